@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "savegame/result.h"
+
+namespace tarnholt {
+
+// Random-access, read-only bytes. Reads at or past the end return 0 bytes; a
+// short count means the end was reached.
+class ByteSource {
+public:
+    virtual ~ByteSource() = default;
+    virtual Result<std::size_t> ReadAt(std::int64_t offset, std::span<std::uint8_t> out) = 0;
+    // How a failure names this source to the user.
+    virtual std::string Name() const = 0;
+};
+
+class MemorySource final : public ByteSource {
+public:
+    explicit MemorySource(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
+    explicit MemorySource(std::string_view bytes) : bytes_(bytes.begin(), bytes.end()) {}
+    Result<std::size_t> ReadAt(std::int64_t offset, std::span<std::uint8_t> out) override;
+    std::string Name() const override { return "(memory)"; }
+
+private:
+    std::vector<std::uint8_t> bytes_;
+};
+
+// A game file opened for reading only. Anything but a regular file (a
+// directory, a pipe, a device, a dangling link) fails to open, and opening never
+// waits on a pipe's writer.
+class ReadOnlyFile final : public ByteSource {
+public:
+    static Result<ReadOnlyFile> Open(const std::filesystem::path& path, std::string shownPath);
+
+    ReadOnlyFile(ReadOnlyFile&& other) noexcept;
+    ReadOnlyFile& operator=(ReadOnlyFile&& other) noexcept;
+    ReadOnlyFile(const ReadOnlyFile&) = delete;
+    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+    ~ReadOnlyFile() override;
+
+    Result<std::size_t> ReadAt(std::int64_t offset, std::span<std::uint8_t> out) override;
+    std::string Name() const override { return shownPath_; }
+
+private:
+#ifdef _WIN32
+    using Handle = std::FILE*;
+    static constexpr Handle kNone = nullptr;
+#else
+    using Handle = int;
+    static constexpr Handle kNone = -1;
+#endif
+    ReadOnlyFile(Handle handle, std::string shownPath) : handle_(handle), shownPath_(std::move(shownPath)) {}
+    Handle handle_ = kNone;
+    std::string shownPath_;
+};
+
+}  // namespace tarnholt

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tarnholt {
+
+// Names in the save files are bytes in the game's 8-bit Western code page
+// (Windows-1252); these convert them for display and back for searching.
+std::string Cp1252ToUtf8(std::string_view bytes);
+
+// Nothing when the text holds a character the code page cannot spell, since no
+// byte in the file could then match it.
+std::optional<std::string> Utf8ToCp1252(std::string_view utf8);
+
+}  // namespace tarnholt

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "savegame/bytesource.h"
+#include "savegame/mappos.h"
+#include "savegame/readoptions.h"
+#include "savegame/result.h"
+
+namespace tarnholt {
+
+// The search box holds at most this many characters, and a text shorter than
+// kMinPattern is not searched for.
+inline constexpr std::size_t kMaxPattern = 63;
+inline constexpr std::size_t kMinPattern = 2;
+
+// A found name is the text plus the printable bytes after it, up to this length.
+inline constexpr std::size_t kFoundNameMax = 59;
+
+struct QuestMatch {
+    std::string name;        // raw code-page bytes
+    std::int64_t first;      // offset of the match's first byte
+    std::int64_t searchPos;  // offset of its last byte: where "Again" starts
+    MapPos pos;              // the position group 64 bytes before the match
+    friend bool operator==(const QuestMatch&, const QuestMatch&) = default;
+};
+
+// The first occurrence of `pattern` (case-sensitive, raw bytes) that begins at
+// or after `from`. Occurrences starting within the first 64 bytes have no
+// position group and are passed over. Nothing is found for a text shorter than
+// two bytes; a longer one than 63 is cut to 63.
+Result<std::optional<QuestMatch>> SearchSaveTree(ByteSource& source, std::string_view pattern, std::int64_t from,
+                                                 ReadOptions options = {});
+Result<std::optional<QuestMatch>> SearchSaveTree(const std::filesystem::path& gameDir, int slot,
+                                                 std::string_view pattern, std::int64_t from);
+
+}  // namespace tarnholt

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstddef>
+
+namespace tarnholt {
+
+// How much of a save tree is read at a time. Memory stays bounded by this
+// whatever the file's size; tests shrink it to put names across block edges.
+struct ReadOptions {
+    std::size_t blockSize = std::size_t{1} << 18;
+};
+
+}  // namespace tarnholt

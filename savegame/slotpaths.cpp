@@ -1,0 +1,58 @@
+#include "savegame/slotpaths.h"
+
+#include <algorithm>
+#include <system_error>
+#include <vector>
+
+namespace tarnholt {
+
+std::string SlotPathText(std::string_view pattern, int slot) {
+    std::string text(pattern);
+    text[4] = static_cast<char>('0' + slot);
+    return text;
+}
+
+namespace {
+
+char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return FoldAscii(x) == FoldAscii(y);
+           });
+}
+
+std::filesystem::path FindPart(const std::filesystem::path& dir, const std::string& part) {
+    std::error_code ec;
+    const auto exact = dir / part;
+    if (std::filesystem::exists(std::filesystem::symlink_status(exact, ec))) return exact;
+
+    // Several case variants may sit side by side; take the first in name order
+    // so that every run picks the same one.
+    std::vector<std::string> matches;
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (SameIgnoringCase(name, part)) matches.push_back(name);
+    }
+    if (matches.empty()) return exact;
+    return dir / *std::min_element(matches.begin(), matches.end());
+}
+
+}  // namespace
+
+std::filesystem::path ResolveSlotPath(const std::filesystem::path& gameDir, std::string_view pathText) {
+#ifdef _WIN32
+    return gameDir / std::filesystem::path(std::string(pathText));
+#else
+    std::filesystem::path path = gameDir;
+    std::size_t start = 0;
+    while (start <= pathText.size()) {
+        const std::size_t end = std::min(pathText.find('\\', start), pathText.size());
+        path = FindPart(path, std::string(pathText.substr(start, end - start)));
+        start = end + 1;
+    }
+    return path;
+#endif
+}
+
+}  // namespace tarnholt

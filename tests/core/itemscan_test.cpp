@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "fixture.h"
+#include "reference.h"
+#include "savegame/itemscan.h"
+
+namespace tarnholt {
+namespace {
+
+using test::Bytes;
+using test::SaveTree;
+
+std::vector<std::string> Names(const Bytes& bytes, ReadOptions options = {}) {
+    MemorySource file(bytes);
+    auto scan = ScanItems(file, options);
+    EXPECT_TRUE(scan);
+    std::vector<std::string> names;
+    if (scan)
+        for (const auto& item : scan->items) names.push_back(item.name);
+    return names;
+}
+
+TEST(ItemScan, ListsNearNamesInFileOrderWithTheirPositions) {
+    SaveTree tree({1000, 2000, 30});
+    const auto sword = tree.Item("Longsword", {1500, 2500, 900});
+    tree.Item("Far away", {900000, 2000, 0});
+    tree.Item("Long shirt", {-18000, -17000, -5000});
+    tree.Item("Longsword", {1000, 2000, 30});
+    MemorySource file(tree.bytes());
+    const auto scan = ScanItems(file);
+    ASSERT_TRUE(scan);
+    EXPECT_EQ(scan->player, (MapPos{1000, 2000, 30}));
+    ASSERT_EQ(scan->items.size(), 3u);
+    EXPECT_EQ(scan->items[0], (FoundItem{"Longsword", static_cast<std::int64_t>(sword), {1500, 2500, 900}}));
+    EXPECT_EQ(scan->items[1].name, "Long shirt");
+    EXPECT_EQ(scan->items[2].name, "Longsword");
+    EXPECT_EQ(scan->lastJudged, (MapPos{1000, 2000, 30}));
+}
+
+TEST(ItemScan, RunLengths) {
+    // The player stands where "xxxx" groups point, so that the tail of a long
+    // run, whose group lies inside the run itself, is near too; the records'
+    // own groups are near without being printable runs themselves.
+    SaveTree tree({0x78787878, 0x78787878, 0});
+    const MapPos here{0x78788001, 0x78788001, 0};
+    tree.Item("abc", here);                 // three bytes: never judged
+    tree.Item("abcd", here);                // four: judged
+    tree.Item(std::string(70, 'x'), here);  // 63, then the 64th belongs to no run, then 6
+    tree.Item("Ring{of}", here);            // '{' ends a run
+    EXPECT_EQ(Names(tree.bytes()),
+              (std::vector<std::string>{"abcd", std::string(63, 'x'), std::string(6, 'x'), "Ring"}));
+}
+
+TEST(ItemScan, ARunOfExactly63IsWholeAndTheNextByteStartsAfresh) {
+    const MapPos here{0x71717171, 0x71717171, 0};
+    SaveTree tree(here);
+    tree.Item(std::string(63, 'q') + "\x01" + "tail", here);
+    EXPECT_EQ(Names(tree.bytes()), (std::vector<std::string>{std::string(63, 'q'), "tail"}));
+}
+
+TEST(ItemScan, ARunEndingAtTheEndOfTheFileIsJudged) {
+    SaveTree tree;
+    tree.Item("Amulet", {});
+    tree.bytes().pop_back();  // drop the zero after the name
+    EXPECT_EQ(Names(tree.bytes()), (std::vector<std::string>{"Amulet"}));
+}
+
+struct NearCase {
+    MapPos item;
+    bool listed;
+};
+
+class NearTest : public testing::TestWithParam<NearCase> {};
+
+TEST_P(NearTest, StrictlyWithin20000OnBothHorizontalAxes) {
+    SaveTree tree({100, -100, 50});
+    tree.Item("Quest item", GetParam().item);
+    EXPECT_EQ(Names(tree.bytes()).size(), GetParam().listed ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boundary, NearTest,
+    testing::Values(NearCase{{100 + 19999, -100 + 19999, 50}, true}, NearCase{{100 - 19999, -100 - 19999, 50}, true},
+                    NearCase{{100 + 20000, -100, 50}, false}, NearCase{{100, -100 - 20000, 50}, false},
+                    NearCase{{100, -100, INT32_MAX}, true}, NearCase{{100, -100, INT32_MIN}, true}));
+
+TEST(ItemScan, FarApartExtremesAreNeverNear) {
+    // INT32_MAX - INT32_MIN wraps to -1 in 32 bits, which would look near.
+    SaveTree tree({INT32_MIN, INT32_MIN, 0});
+    tree.Item("Wrapped", {INT32_MAX, INT32_MAX, 0});
+    EXPECT_TRUE(Names(tree.bytes()).empty());
+    EXPECT_FALSE(IsNear({INT32_MAX, 0, 0}, {INT32_MIN, 0, 0}));
+    EXPECT_FALSE(IsNear({0, INT32_MIN, 0}, {0, INT32_MAX, 0}));
+}
+
+TEST(ItemScan, ARunStartingInTheFirst64BytesHasNoPositionAndIsNotListed) {
+    for (std::size_t first : {0, 16, 63}) {
+        Bytes bytes(200, 0);
+        test::PutText(bytes, first, "Early");
+        EXPECT_TRUE(Names(bytes).empty()) << first;
+    }
+    Bytes bytes(200, 0);
+    test::PutText(bytes, 64, "Just in");
+    EXPECT_EQ(Names(bytes), (std::vector<std::string>{"Just in"}));
+}
+
+TEST(ItemScan, AFileWithNoLongRunsListsNothing) {
+    Bytes bytes(300, 0);
+    test::PutText(bytes, 100, "abc");
+    test::PutText(bytes, 150, "xyz");
+    EXPECT_TRUE(Names(bytes).empty());
+}
+
+TEST(ItemScan, TooShortForThePlayerPositionIsAnError) {
+    MemorySource file(Bytes(15, 'a'));
+    EXPECT_FALSE(ScanItems(file));
+}
+
+// The fast scan against the plain one, on files whose runs straddle every kind
+// of block edge.
+TEST(ItemScan, MatchesThePlainReadingForAnyBlockSize) {
+    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+        const Bytes bytes = test::RandomSaveTree(seed, 3000 + seed * 517);
+        std::FILE* f = std::tmpfile();
+        ASSERT_NE(f, nullptr);
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        const auto expected = reference::ScanItems(f);
+        std::fclose(f);
+        ASSERT_TRUE(expected);
+        ASSERT_FALSE(expected->items.empty());
+        for (std::size_t block : {1, 2, 7, 63, 64, 127, 128, 129, 1000, 1 << 18}) {
+            MemorySource file(bytes);
+            const auto scan = ScanItems(file, {block});
+            ASSERT_TRUE(scan);
+            EXPECT_EQ(scan->items, expected->items) << "seed " << seed << ", block " << block;
+            EXPECT_EQ(scan->lastJudged, expected->lastJudged);
+            EXPECT_EQ(scan->player, expected->player);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tarnholt

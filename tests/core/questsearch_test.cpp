@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "fixture.h"
+#include "reference.h"
+#include "savegame/questsearch.h"
+
+namespace tarnholt {
+namespace {
+
+using test::Bytes;
+using test::SaveTree;
+
+std::optional<QuestMatch> Find(const Bytes& bytes, std::string_view pattern, std::int64_t from = 0,
+                               ReadOptions options = {}) {
+    MemorySource file(bytes);
+    auto result = SearchSaveTree(file, pattern, from, options);
+    EXPECT_TRUE(result);
+    return result ? *result : std::nullopt;
+}
+
+TEST(QuestSearch, SearchThenAgainWalksThroughTheMatches) {
+    SaveTree tree;
+    const auto sword = tree.Item("Longsword", {10, 20, 30});
+    const auto shirt = tree.Item("Long shirt", {-1, -2, -3});
+    tree.Item("Short sword", {});
+
+    auto first = Find(tree.bytes(), "Long");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->name, "Longsword");
+    EXPECT_EQ(first->first, static_cast<std::int64_t>(sword));
+    EXPECT_EQ(first->searchPos, static_cast<std::int64_t>(sword + 3));  // the match's last byte
+    EXPECT_EQ(first->pos, (MapPos{10, 20, 30}));
+
+    auto second = Find(tree.bytes(), "Long", first->searchPos);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->name, "Long shirt");
+    EXPECT_EQ(second->first, static_cast<std::int64_t>(shirt));
+    EXPECT_EQ(second->pos, (MapPos{-1, -2, -3}));
+
+    EXPECT_FALSE(Find(tree.bytes(), "Long", second->searchPos));
+}
+
+TEST(QuestSearch, IsCaseSensitive) {
+    SaveTree tree;
+    tree.Item("Longsword", {});
+    EXPECT_FALSE(Find(tree.bytes(), "long"));
+    EXPECT_TRUE(Find(tree.bytes(), "Long"));
+}
+
+struct FoundCase {
+    std::string file;
+    const char* pattern;
+    const char* name;
+};
+
+class FoundTest : public testing::TestWithParam<FoundCase> {};
+
+TEST_P(FoundTest, FindsEveryOccurrenceAndExtendsThroughPrintableBytes) {
+    SaveTree tree;
+    tree.Raw(GetParam().file);
+    const auto match = Find(tree.bytes(), GetParam().pattern);
+    ASSERT_TRUE(match);
+    EXPECT_EQ(match->name, GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, FoundTest,
+    testing::Values(
+        // A partial match that breaks does not hide one that begins inside it.
+        FoundCase{"aab", "ab", "ab"}, FoundCase{"aaab", "aab", "aab"}, FoundCase{"LoLongsword", "Long", "Longsword"},
+        FoundCase{"Ax", "Ax", "Ax"},                        // two characters is enough
+        FoundCase{std::string("Dagger\0rest", 11), "Dag", "Dagger"},  // a zero byte ends the name
+        FoundCase{"Mace{x}", "Ma", "Mace"},                 // so does '{'
+        FoundCase{"Salt & <b>pepper</b>", "Salt", "Salt & <b>pepper</b>"}));
+
+TEST(QuestSearch, ConsecutiveMatchesMayShareOneByte) {
+    SaveTree tree;
+    tree.Raw("aaa");
+    const auto first = Find(tree.bytes(), "aa");
+    ASSERT_TRUE(first);
+    const auto second = Find(tree.bytes(), "aa", first->searchPos);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->first, first->first + 1);
+    EXPECT_FALSE(Find(tree.bytes(), "aa", second->searchPos));
+}
+
+TEST(QuestSearch, FoundNameIsCutAt59) {
+    SaveTree tree;
+    tree.Raw(std::string(80, 'z'));
+    EXPECT_EQ(Find(tree.bytes(), "zz")->name, std::string(59, 'z'));
+    EXPECT_EQ(Find(tree.bytes(), std::string(58, 'z'))->name, std::string(59, 'z'));
+    // A text of 59 or more is taken whole, and past 63 it is cut to 63.
+    EXPECT_EQ(Find(tree.bytes(), std::string(61, 'z'))->name, std::string(61, 'z'));
+    EXPECT_EQ(Find(tree.bytes(), std::string(70, 'z'))->name, std::string(63, 'z'));
+}
+
+TEST(QuestSearch, ATextShorterThanTwoIsNotSearched) {
+    SaveTree tree;
+    tree.Raw("xxxx");
+    EXPECT_FALSE(Find(tree.bytes(), ""));
+    EXPECT_FALSE(Find(tree.bytes(), "x"));
+}
+
+TEST(QuestSearch, AMatchInTheFirst64BytesIsPassedOverToTheNext) {
+    Bytes bytes(200, 0);
+    test::PutText(bytes, 10, "Gem");
+    test::PutText(bytes, 62, "Gem");  // begins before 64, ends after it
+    EXPECT_FALSE(Find(bytes, "Gem"));
+    test::PutText(bytes, 150, "Gem of light");
+    test::PutGroup(bytes, 150 - 64, {7, 8, 9});
+    const auto match = Find(bytes, "Gem");
+    ASSERT_TRUE(match);
+    EXPECT_EQ(match->first, 150);
+    EXPECT_EQ(match->pos, (MapPos{7, 8, 9}));
+}
+
+TEST(QuestSearch, AMatchAtTheVeryEndOfTheFile) {
+    SaveTree tree;
+    tree.Raw("Skull");
+    const auto match = Find(tree.bytes(), "Skull");
+    ASSERT_TRUE(match);
+    EXPECT_EQ(match->name, "Skull");
+    EXPECT_EQ(match->searchPos, static_cast<std::int64_t>(tree.bytes().size() - 1));
+    EXPECT_FALSE(Find(tree.bytes(), "Skulls"));
+}
+
+TEST(QuestSearch, MatchesThePlainReadingForAnyBlockSize) {
+    for (std::uint32_t seed = 1; seed <= 10; ++seed) {
+        const Bytes bytes = test::RandomSaveTree(seed, 4000);
+        std::FILE* f = std::tmpfile();
+        ASSERT_NE(f, nullptr);
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        for (const std::string pattern : {"ab", "xyz", "a a", "{|", "qq"}) {
+            for (std::size_t block : {1, 2, 5, 64, 4096}) {
+                std::int64_t from = 0;
+                for (int round = 0; round < 50; ++round) {
+                    const auto expected = reference::Search(f, pattern, from);
+                    const auto got = Find(bytes, pattern, from, {block});
+                    ASSERT_EQ(got, expected) << "seed " << seed << " '" << pattern << "' block " << block;
+                    if (!got) break;
+                    from = got->searchPos;
+                }
+            }
+        }
+        std::fclose(f);
+    }
+}
+
+}  // namespace
+}  // namespace tarnholt

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "fixture.h"
+#include "savegame/savetree.h"
+
+namespace tarnholt {
+namespace {
+
+using test::Bytes;
+
+struct LongCase {
+    Bytes bytes;
+    std::int32_t value;
+};
+
+class ReadLongTest : public testing::TestWithParam<LongCase> {};
+
+TEST_P(ReadLongTest, ReadsLittleEndianSigned) {
+    EXPECT_EQ(ReadLong(GetParam().bytes.data()), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ReadLongTest,
+                         testing::Values(LongCase{{0x10, 0, 0, 0}, 16}, LongCase{{0x01, 0x02, 0x03, 0x04}, 0x04030201},
+                                         LongCase{{0xFF, 0xFF, 0xFF, 0xFF}, -1},
+                                         LongCase{{0x00, 0x00, 0x00, 0x80}, INT32_MIN},
+                                         LongCase{{0xFF, 0xFF, 0xFF, 0x7F}, INT32_MAX}));
+
+TEST(PositionGroup, IsStoredXThenUpDownThenY) {
+    // Bytes 4..15 of the file: 16, 32, 48.
+    MemorySource file(Bytes{0, 0, 0, 0, 0x10, 0, 0, 0, 0x20, 0, 0, 0, 0x30, 0, 0, 0});
+    const auto pos = ReadPlayerPos(file);
+    ASSERT_TRUE(pos);
+    EXPECT_EQ(pos->X, 16);
+    EXPECT_EQ(pos->U, 32);
+    EXPECT_EQ(pos->Y, 48);
+}
+
+TEST(PlayerPos, FileTooShortForThePositionIsRefused) {
+    for (std::size_t size : {0, 1, 4, 15}) {
+        MemorySource file(Bytes(size, 0x11));
+        EXPECT_FALSE(ReadPlayerPos(file)) << size << " bytes";
+    }
+    MemorySource exact(Bytes(16, 0xFF));
+    ASSERT_TRUE(ReadPlayerPos(exact));
+    EXPECT_EQ(*ReadPlayerPos(exact), (MapPos{-1, -1, -1}));
+}
+
+TEST(PlayerPos, FromAGameDirectoryAndItsErrors) {
+    test::GameDir game;
+    game.Tree(2, test::SaveTree({-5, 7, 300}).bytes());
+    const auto pos = ReadPlayerPos(game.path(), 2);
+    ASSERT_TRUE(pos);
+    EXPECT_EQ(*pos, (MapPos{-5, 7, 300}));
+
+    const auto missing = ReadPlayerPos(game.path(), 3);
+    ASSERT_FALSE(missing);
+    EXPECT_NE(missing.error().path.find("Save3"), std::string::npos) << missing.error().path;
+    EXPECT_FALSE(ReadPlayerPos(game.path(), 6));
+    EXPECT_FALSE(ReadPlayerPos(game.path(), -1));
+}
+
+}  // namespace
+}  // namespace tarnholt

@@ -1,0 +1,130 @@
+#pragma once
+
+// Small save files built from literal bytes, and a throw-away game directory.
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "savegame/mappos.h"
+
+namespace tarnholt::test {
+
+using Bytes = std::vector<std::uint8_t>;
+
+inline void PutLong(Bytes& bytes, std::size_t at, std::int32_t value) {
+    if (bytes.size() < at + 4) bytes.resize(at + 4, 0);
+    const auto v = static_cast<std::uint32_t>(value);
+    for (int k = 0; k < 4; ++k) bytes[at + k] = static_cast<std::uint8_t>(v >> (8 * k));
+}
+
+// A position group as the game stores it: X, U, Y.
+inline void PutGroup(Bytes& bytes, std::size_t at, const MapPos& pos) {
+    PutLong(bytes, at, pos.X);
+    PutLong(bytes, at + 4, pos.U);
+    PutLong(bytes, at + 8, pos.Y);
+}
+
+inline void PutText(Bytes& bytes, std::size_t at, std::string_view text) {
+    if (bytes.size() < at + text.size()) bytes.resize(at + text.size(), 0);
+    for (std::size_t i = 0; i < text.size(); ++i) bytes[at + i] = static_cast<std::uint8_t>(text[i]);
+}
+
+// A save tree with the player at offset 4 and item records appended after a
+// zero-filled header: each record's position group lies 64 bytes before its
+// name, and a zero byte follows the name.
+class SaveTree {
+public:
+    explicit SaveTree(MapPos player = {}, std::size_t header = 100) : bytes_(header, 0) {
+        PutGroup(bytes_, 4, player);
+    }
+    // Returns the offset of the name's first byte.
+    std::size_t Item(std::string_view name, const MapPos& pos, std::size_t gapBefore = 8) {
+        const std::size_t group = bytes_.size() + gapBefore;
+        const std::size_t at = group + 64;
+        bytes_.resize(at, 0);
+        PutGroup(bytes_, group, pos);
+        PutText(bytes_, at, name);
+        bytes_.push_back(0);
+        return at;
+    }
+    SaveTree& Raw(std::string_view text) {
+        PutText(bytes_, bytes_.size(), text);
+        return *this;
+    }
+    const Bytes& bytes() const { return bytes_; }
+    Bytes& bytes() { return bytes_; }
+
+private:
+    Bytes bytes_;
+};
+
+inline void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+inline Bytes NameFile(std::string_view name, std::size_t size = 33) {
+    Bytes bytes(size, 0);
+    for (std::size_t i = 0; i < name.size() && i < size; ++i) bytes[i] = static_cast<std::uint8_t>(name[i]);
+    return bytes;
+}
+
+// A game directory below the system's temporary folder, removed afterwards.
+class GameDir {
+public:
+    GameDir() {
+        std::random_device seed;
+        path_ = std::filesystem::temp_directory_path() /
+                ("tarnholt-test-" + std::to_string(seed()) + "-" + std::to_string(seed()));
+        std::filesystem::create_directories(path_);
+    }
+    ~GameDir() {
+        std::error_code ec;
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
+        std::filesystem::remove_all(path_, ec);
+    }
+    GameDir(const GameDir&) = delete;
+    GameDir& operator=(const GameDir&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+    // Slots as the game writes them: SAVEn\SAVENAME.TXT and SAVEn\SAVETREE.DAT.
+    void Name(int slot, std::string_view name) { WriteFile(SlotDir(slot) / "SAVENAME.TXT", NameFile(name)); }
+    void Tree(int slot, const Bytes& bytes) { WriteFile(SlotDir(slot) / "SAVETREE.DAT", bytes); }
+    void SixNames() {
+        for (int slot = 0; slot < 6; ++slot) Name(slot, "Save game " + std::to_string(slot));
+    }
+    std::filesystem::path SlotDir(int slot) const { return path_ / ("SAVE" + std::to_string(slot)); }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Noise with item records sown through it, near and far, with names of every
+// length and every kind of ending, for comparing the core with the plain
+// reading.
+inline Bytes RandomSaveTree(std::uint32_t seed, std::size_t size) {
+    std::mt19937 rng(seed);
+    Bytes bytes(size);
+    for (auto& b : bytes) {
+        const auto r = rng() % 100;
+        b = static_cast<std::uint8_t>(r < 40 ? 'a' + rng() % 26 : r < 45 ? ' ' : r < 50 ? '{' + rng() % 6 : rng() % 256);
+    }
+    if (size >= 16) PutGroup(bytes, 4, {0, 0, 0});
+    for (std::size_t at = 16 + rng() % 64; at + 64 + 80 < size; at += 64 + rng() % 120) {
+        const auto spread = [&] { return static_cast<std::int32_t>(rng() % 50000) - 25000; };
+        PutGroup(bytes, at, {spread(), spread(), static_cast<std::int32_t>(rng())});
+        const std::size_t len = 1 + rng() % 80;
+        for (std::size_t i = 0; i < len; ++i) bytes[at + 64 + i] = static_cast<std::uint8_t>(' ' + rng() % 91);
+    }
+    return bytes;
+}
+
+}  // namespace tarnholt::test

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+
+#include "ui/colors.h"
+
+namespace tarnholt::ui {
+
+// A bitmap with a pen (colour, width, position) and a brush that persist
+// between calls, drawn as the classic GDI calls draw: shapes span from the
+// first corner up to, not including, the second.
+class TCanvas {
+public:
+    explicit TCanvas(QSize size);
+
+    int Width() const { return image_.width(); }
+    int Height() const { return image_.height(); }
+    const QImage& Image() const { return image_; }
+
+    void SetPenColor(TColor color) { penColor_ = ToQColor(color); }
+    void SetPenWidth(int width) { penWidth_ = width; }
+    void SetBrushColor(TColor color) { brushColor_ = ToQColor(color); }
+    QColor PenColor() const { return penColor_; }
+    int PenWidth() const { return penWidth_; }
+    QPoint PenPos() const { return penPos_; }
+
+    void Rectangle(int x1, int y1, int x2, int y2);
+    void Ellipse(int x1, int y1, int x2, int y2);
+    void MoveTo(int x, int y) { penPos_ = {x, y}; }
+    void LineTo(int x, int y);
+
+private:
+    QImage image_;
+    QColor penColor_{Qt::black};
+    int penWidth_ = 1;
+    QColor brushColor_{Qt::white};
+    QPoint penPos_{0, 0};
+};
+
+}  // namespace tarnholt::ui
