@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Builds Tarnholt and starts it in a game's main directory:
+#   ./run.sh [GAME_DIR]
+# Without GAME_DIR it starts in the sample game that comes with the project.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+game="$(cd "${1:-$here/sample-game}" && pwd)"
+
+"$here/scripts/deps.sh" build
+(
+  cd "$here"
+  cmake --preset default >/dev/null
+  cmake --build --preset default --target tarnholt -j "$(nproc)" >/dev/null
+)
+# The program reads the save slots of its working directory.
+cd "$game"
+exec "$here/build/default/tarnholt"
