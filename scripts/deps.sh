@@ -9,7 +9,7 @@ declare -A groups=(
   [build]="cmake g++ make qt6-base-dev libgtest-dev libgmock-dev libcli11-dev nlohmann-json3-dev fonts-dejavu-core"
   [bench]="libbenchmark-dev"
   [fuzz]="clang libclang-rt-14-dev"
-  [screenshot]="xvfb xauth imagemagick"
+  [screenshot]="xvfb xauth imagemagick xdotool"
   [package]="desktop-file-utils dpkg-dev"
 )
 

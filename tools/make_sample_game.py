@@ -48,7 +48,7 @@ def save_tree(rng, player, items):
 
 # Units: 256 to a dungeon level; quest items often lie a little above one.
 SLOTS = [
-    ("Scourg Barrow, level 2", (123456, -654321, 768), [
+    ("Scourg Barrow", (123456, -654321, 768), [
         ("Longsword", 1800, -2400, -228),
         ("Gold pieces", 300, 150, 0),
         ("Iron helm", 25000, 4000, 0),

@@ -5,7 +5,11 @@
 
 namespace tarnholt::ui {
 
-TCanvas::TCanvas(QSize size) : image_(size, QImage::Format_RGB32) { image_.fill(Qt::white); }
+TCanvas::TCanvas(QSize size, qreal pixelRatio)
+    : size_(size), image_(size * pixelRatio, QImage::Format_RGB32) {
+    image_.setDevicePixelRatio(pixelRatio);
+    image_.fill(Qt::white);
+}
 
 namespace {
 QPen MakePen(const QColor& color, int width) {

@@ -12,10 +12,12 @@ namespace tarnholt::ui {
 // first corner up to, not including, the second.
 class TCanvas {
 public:
-    explicit TCanvas(QSize size);
+    // Coordinates are the image's own; on a high-density screen the bitmap
+    // holds more pixels than that, so the picture stays sharp.
+    explicit TCanvas(QSize size, qreal pixelRatio = 1.0);
 
-    int Width() const { return image_.width(); }
-    int Height() const { return image_.height(); }
+    int Width() const { return size_.width(); }
+    int Height() const { return size_.height(); }
     const QImage& Image() const { return image_; }
 
     void SetPenColor(TColor color) { penColor_ = ToQColor(color); }
@@ -31,6 +33,7 @@ public:
     void LineTo(int x, int y);
 
 private:
+    QSize size_;
     QImage image_;
     QColor penColor_{Qt::black};
     int penWidth_ = 1;

@@ -175,7 +175,9 @@ TImage::TImage(const char* name, TForm* form) : QWidget(form) {
 }
 
 TCanvas& TImage::Canvas() {
-    if (!canvas_ || canvas_->Image().size() != size()) canvas_ = std::make_unique<TCanvas>(size());
+    if (!canvas_ || QSize(canvas_->Width(), canvas_->Height()) != size() ||
+        canvas_->Image().devicePixelRatio() != devicePixelRatioF())
+        canvas_ = std::make_unique<TCanvas>(size(), devicePixelRatioF());
     return *canvas_;
 }
 
