@@ -22,4 +22,10 @@ struct SaveList {
 
 SaveList ReadSaveList(const std::filesystem::path& gameDir);
 
+class ByteSource;
+
+// One name file's name: its first 33 bytes up to the first zero byte; a
+// shorter file gives what it holds.
+Result<std::string> ReadSaveName(ByteSource& file);
+
 }  // namespace tarnholt
