@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
-# Builds Tarnholt and runs every test; fails on the first thing that fails.
+# Builds Tarnholt and runs every test, once as released and once under
+# AddressSanitizer and UndefinedBehaviorSanitizer; fails on the first failure.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 cd "$here"
+jobs="$(nproc)"
 
 scripts/deps.sh build
-cmake --preset default
-cmake --build --preset default -j "$(nproc)"
-ctest --preset default -j "$(nproc)"
+for preset in default asan; do
+  echo "== $preset build"
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -j "$jobs"
+  ctest --preset "$preset" -j "$jobs"
+done

@@ -25,7 +25,11 @@ INSTANTIATE_TEST_SUITE_P(Values, ReadLongTest,
                          testing::Values(LongCase{{0x10, 0, 0, 0}, 16}, LongCase{{0x01, 0x02, 0x03, 0x04}, 0x04030201},
                                          LongCase{{0xFF, 0xFF, 0xFF, 0xFF}, -1},
                                          LongCase{{0x00, 0x00, 0x00, 0x80}, INT32_MIN},
-                                         LongCase{{0xFF, 0xFF, 0xFF, 0x7F}, INT32_MAX}));
+                                         LongCase{{0xFF, 0xFF, 0xFF, 0x7F}, INT32_MAX}),
+                         [](const auto& info) {
+                             const auto v = info.param.value;
+                             return (v < 0 ? "minus" : "") + std::to_string(v < 0 ? -static_cast<std::int64_t>(v) : v);
+                         });
 
 TEST(PositionGroup, IsStoredXThenUpDownThenY) {
     // Bytes 4..15 of the file: 16, 32, 48.
