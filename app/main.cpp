@@ -14,8 +14,6 @@ int main(int argc, char** argv) {
     try {
         Form1 = new TForm1();
         Form2 = new TForm2();
-        // Only the main window's closing ends the program.
-        Form2->setAttribute(Qt::WA_QuitOnClose, false);
         Form1->show();
         QApplication::exec();
     } catch (const std::exception& e) {

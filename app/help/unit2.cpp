@@ -38,6 +38,8 @@ QStringList HelpText() {
 
 TForm2::TForm2(double scale) : TForm("Form2", scale) {
     setWindowTitle(QStringLiteral("Form2"));
+    // Only the main window's closing ends the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
     PlaceForm(112, 254, 448, 300);
     HelpMemo = new ui::TMemo("HelpMemo", this);
     Place(HelpMemo, 8, 8, 425, 257);

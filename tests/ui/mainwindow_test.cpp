@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "app/help/unit2.h"
@@ -213,6 +214,23 @@ private slots:
         QVERIFY(help_->isVisible());
         QCOMPARE(help_->pos(), where);
         QCOMPARE(help_->HelpMemo->Lines().last(), QStringLiteral("my note"));
+    }
+
+    void onlyClosingTheMainWindowEndsTheProgram() {
+        TForm1& form = Open();
+        bool runningAfterHelpClosed = false;
+        QTimer::singleShot(0, [&] {
+            QTest::mouseClick(form.HelpBtn, Qt::LeftButton);
+            help_->close();
+        });
+        QTimer::singleShot(100, [&] {
+            runningAfterHelpClosed = true;
+            QTest::mouseClick(form.HelpBtn, Qt::LeftButton);
+            form.close();  // with the help window still open
+        });
+        QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(runningAfterHelpClosed);
     }
 
     void clickingTheAlreadySelectedFirstSaveShowsThePlayer() {
