@@ -1,0 +1,252 @@
+// tarnholt-cli: the window's answers in a terminal. Every answer comes from the
+// same core calls the window makes; this file only parses and prints.
+
+#include <CLI/CLI.hpp>
+#include <cstdint>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "compass/readout.h"
+#include "savegame/cp1252.h"
+#include "savegame/itemscan.h"
+#include "savegame/questsearch.h"
+#include "savegame/savenames.h"
+#include "savegame/savetree.h"
+#include "savegame/slotpaths.h"
+
+namespace {
+
+using namespace tarnholt;
+using Json = nlohmann::ordered_json;
+
+constexpr int kAnswered = 0;
+constexpr int kNotFound = 1;
+constexpr int kTrouble = 2;
+
+constexpr std::string_view kProgram = "tarnholt-cli";
+
+struct Options {
+    std::filesystem::path gameDir = ".";
+    bool json = false;
+};
+
+int CannotRead(const ReadError& error) {
+    std::cerr << kProgram << ": " << error.path << ": " << error.reason << '\n';
+    return kTrouble;
+}
+
+void PrintJson(const Json& object) {
+    // Names are decoded to valid UTF-8 already; replacing is a last guard only.
+    std::cout << object.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+}
+
+// Labelled one axis a line, in the window's column order, so that a screen
+// reader says which axis each number belongs to.
+void PrintPosition(const MapPos& pos) {
+    std::cout << "East-West   " << CoordinateText(pos.X) << '\n'
+              << "Up-Down     " << CoordinateText(pos.U) << '\n'
+              << "North-South " << CoordinateText(pos.Y) << '\n';
+}
+
+// The search box holds kMaxPattern characters, not bytes, so the terminal's
+// UTF-8 is cut there before it becomes code-page bytes.
+std::optional<std::string> SearchPattern(std::string_view utf8) {
+    std::size_t end = 0;
+    for (std::size_t chars = 0; end < utf8.size(); ++end) {
+        const bool startsCharacter = (static_cast<unsigned char>(utf8[end]) & 0xC0) != 0x80;
+        if (startsCharacter && chars++ == kMaxPattern) break;
+    }
+    auto pattern = Utf8ToCp1252(utf8.substr(0, end));
+    if (!pattern || pattern->size() < kMinPattern) return std::nullopt;
+    return pattern;
+}
+
+int Saves(const Options& options) {
+    const SaveList list = ReadSaveList(options.gameDir);
+    if (!options.json) {
+        for (const std::string& entry : list.entries) std::cout << Cp1252ToUtf8(entry) << '\n';
+    } else if (list.failure) {
+        Json entries = Json::array();
+        for (const std::string& entry : list.entries) entries.push_back(Cp1252ToUtf8(entry));
+        PrintJson({{"error", entries}});
+    } else {
+        for (int slot = 0; slot < static_cast<int>(list.entries.size()); ++slot)
+            PrintJson({{"slot", slot}, {"name", Cp1252ToUtf8(list.entries[slot])}});
+    }
+    // The error entries are what the window lists, but they are no answer.
+    return list.failure ? CannotRead(*list.failure) : kAnswered;
+}
+
+int Player(const Options& options, int slot) {
+    const auto pos = ReadPlayerPos(options.gameDir, slot);
+    if (!pos) return CannotRead(pos.error());
+    if (options.json)
+        PrintJson({{"x", pos->X}, {"u", pos->U}, {"y", pos->Y}});
+    else
+        PrintPosition(*pos);
+    return kAnswered;
+}
+
+int Items(const Options& options, int slot) {
+    auto tree = OpenSaveTree(options.gameDir, slot);
+    if (!tree) return CannotRead(tree.error());
+    // Printed as they are met, so a huge save tree never has to fit in memory.
+    const auto scan = ScanNearItems(*tree, [&](const FoundItem& item) {
+        if (options.json)
+            PrintJson({{"name", Cp1252ToUtf8(item.name)},
+                       {"offset", item.offset},
+                       {"x", item.pos.X},
+                       {"u", item.pos.U},
+                       {"y", item.pos.Y}});
+        else
+            std::cout << Cp1252ToUtf8(item.name) << '\n';
+    });
+    return scan ? kAnswered : CannotRead(scan.error());
+}
+
+void PrintMatch(const QuestMatch& match, const MapPos& player, bool json) {
+    const Offsets d = OffsetsBetween(match.pos, player);
+    if (json) {
+        PrintJson({{"name", Cp1252ToUtf8(match.name)},
+                   {"search_pos", match.searchPos},
+                   {"x", match.pos.X},
+                   {"u", match.pos.U},
+                   {"y", match.pos.Y},
+                   {"dx", d.dx},
+                   {"du", d.du},
+                   {"dy", d.dy}});
+        return;
+    }
+    std::cout << Cp1252ToUtf8(match.name) << '\n';
+    PrintPosition(match.pos);
+    std::cout << DirectionLine(Axis::EastWest, d.dx) << '\n'
+              << DirectionLine(Axis::NorthSouth, d.dy) << '\n'
+              << DirectionLine(Axis::UpDown, d.du) << '\n';
+}
+
+// "Search", then with `all` "Again" until it fails, as the window's buttons go.
+int Find(const Options& options, int slot, const std::string& text, bool all) {
+    auto tree = OpenSaveTree(options.gameDir, slot);
+    if (!tree) return CannotRead(tree.error());
+    const auto player = ReadPlayerPos(*tree);
+    if (!player) return CannotRead(player.error());
+
+    const auto pattern = SearchPattern(text);
+    std::int64_t from = 0;
+    int shown = 0;
+    while (pattern) {
+        const auto found = SearchSaveTree(*tree, *pattern, from);
+        if (!found) return CannotRead(found.error());
+        if (!*found) break;
+        if (shown > 0 && !options.json) std::cout << '\n';
+        PrintMatch(**found, *player, options.json);
+        ++shown;
+        from = (*found)->searchPos;
+        if (!all) break;
+    }
+    if (shown == 0) {
+        // JSON Lines output holds matches only; the exit status says the rest.
+        if (!options.json) std::cout << "Not found once\n";
+        return kNotFound;
+    }
+    if (all && !options.json) std::cout << "\nNot found again\n";
+    return kAnswered;
+}
+
+int UsageError(const CLI::App& app, const CLI::ParseError& error) {
+    if (error.get_exit_code() == 0) return app.exit(error);  // --help, --version
+    std::string message = error.what();
+    for (char& c : message)
+        if (c == '\n') c = ' ';
+    std::cerr << kProgram << ": " << message << " (see " << kProgram << " --help)\n";
+    return kTrouble;
+}
+
+int Run(int argc, char** argv) {
+    CLI::App app{"Finds the object of a Daggerfall quest in a saved game, as the Tarnholt window does.",
+                 std::string(kProgram)};
+    app.set_version_flag("--version", std::string(kProgram) + " " + TARNHOLT_VERSION);
+    app.require_subcommand(1);
+    app.footer(
+        "Run it in the game's main directory (the DAGGER folder), or name that directory with -C.\n"
+        "Exit status: 0 answered, 1 nothing found, 2 usage error or a file that cannot be read.");
+
+    std::string gameDir = ".";
+    app.add_option("-C", gameDir, "The game's main directory, in place of the working directory")
+        ->type_name("DIR")
+        ->check(CLI::Validator(CLI::ExistingDirectory).description(""));
+
+    Options options;
+    std::string slotText;
+    std::string text;
+    bool all = false;
+
+    // Only a slot number 0 to 5 gets through, so nothing else ever reaches a path.
+    const CLI::Validator slotCheck(
+        [](std::string& value) -> std::string {
+            const bool ok = value.size() == 1 && value[0] >= '0' && value[0] < '0' + kSlotCount;
+            return ok ? std::string() : "a save slot is a number from 0 to 5";
+        },
+        "", "slot");
+    auto addSlot = [&](CLI::App* command) {
+        command->add_option("SLOT", slotText, "The save slot, 0 to 5, in the order of the window's list")
+            ->type_name("")
+            ->required()
+            ->check(slotCheck);
+    };
+    auto addJson = [&](CLI::App* command) {
+        command->add_flag("--json", options.json, "One JSON object a line (JSON Lines) instead of text");
+    };
+
+    CLI::App* saves = app.add_subcommand("saves", "The six saved games by name, one a line, slot 0 first");
+    addJson(saves);
+    CLI::App* player = app.add_subcommand("player", "The player's position: east-west, up-down, north-south");
+    addSlot(player);
+    addJson(player);
+    CLI::App* items = app.add_subcommand("items", "The names of the items near the player, in file order");
+    addSlot(items);
+    addJson(items);
+    CLI::App* find =
+        app.add_subcommand("find", "Search for TEXT as the window does: the full name, position and way to walk");
+    addSlot(find);
+    find->add_option("TEXT", text, "The start of the item's name; case-sensitive")->type_name("")->required();
+    find->add_flag("--all", all, "Go on to the next item, as \"Again\" does, until none is left");
+    addJson(find);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return UsageError(app, error);
+    }
+    options.gameDir = gameDir;
+    const int slot = slotText.empty() ? 0 : slotText[0] - '0';
+
+    int status = kTrouble;
+    if (saves->parsed()) status = Saves(options);
+    if (player->parsed()) status = Player(options, slot);
+    if (items->parsed()) status = Items(options, slot);
+    if (find->parsed()) status = Find(options, slot, text, all);
+
+    std::cout.flush();
+    if (!std::cout) {
+        std::cerr << kProgram << ": standard output: write error\n";
+        return kTrouble;
+    }
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& e) {
+        std::cerr << kProgram << ": " << e.what() << '\n';
+        return kTrouble;
+    }
+}

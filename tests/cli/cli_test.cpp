@@ -1,0 +1,487 @@
+// Runs the built tarnholt-cli as a process on small game directories and holds
+// it to what the window shows: its lines, its JSON, its exit status and its
+// one line of complaint.
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <functional>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "fixture.h"
+
+namespace tarnholt {
+namespace {
+
+using testing::ElementsAreArray;
+using testing::HasSubstr;
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs tarnholt-cli with `args`, in `cwd` when one is given.
+Outcome RunCli(const std::vector<std::string>& args, const std::filesystem::path& cwd = {}) {
+    std::vector<char*> argv{const_cast<char*>(TARNHOLT_CLI)};
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+
+    int outPipe[2], errPipe[2];
+    if (::pipe2(outPipe, O_CLOEXEC) != 0 || ::pipe2(errPipe, O_CLOEXEC) != 0) return {};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(outPipe[1], 1);
+        ::dup2(errPipe[1], 2);
+        if (!cwd.empty() && ::chdir(cwd.c_str()) != 0) ::_exit(127);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(outPipe[1]);
+    ::close(errPipe[1]);
+
+    Outcome outcome;
+    // Both pipes are drained together, so a full one never stalls the child.
+    std::array<pollfd, 2> fds{pollfd{outPipe[0], POLLIN, 0}, pollfd{errPipe[0], POLLIN, 0}};
+    std::array<std::string*, 2> sinks{&outcome.out, &outcome.err};
+    int open = 2;
+    while (open > 0 && ::poll(fds.data(), fds.size(), -1) >= 0) {
+        for (std::size_t i = 0; i < fds.size(); ++i) {
+            if (fds[i].fd < 0 || fds[i].revents == 0) continue;
+            char buf[4096];
+            const ssize_t n = ::read(fds[i].fd, buf, sizeof buf);
+            if (n > 0) {
+                sinks[i]->append(buf, static_cast<std::size_t>(n));
+            } else {
+                ::close(fds[i].fd);
+                fds[i].fd = -1;
+                --open;
+            }
+        }
+    }
+    int status = 0;
+    if (pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status)) outcome.status = WEXITSTATUS(status);
+    return outcome;
+}
+
+// Every line ends in a newline; a missing last one shows as an odd last line.
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    if (start < text.size()) lines.push_back("<no newline>" + text.substr(start));
+    return lines;
+}
+
+// The player and three items: two near, in file order, and one just out of
+// reach on the east-west axis.
+const MapPos kPlayer{.X = 1000, .Y = -2000, .U = 512};
+
+struct Dungeon {
+    test::Bytes tree;
+    std::int64_t sword, helm, shirt;  // offsets of the names' first bytes
+};
+
+const Dungeon& TheDungeon() {
+    static const Dungeon dungeon = [] {
+        test::SaveTree tree(kPlayer);
+        Dungeon d;
+        d.sword = static_cast<std::int64_t>(tree.Item("Longsword", {.X = 2234, .Y = -3000, .U = 256}));
+        d.helm = static_cast<std::int64_t>(tree.Item("Iron helm", {.X = 21000, .Y = -2000, .U = 512}));
+        d.shirt = static_cast<std::int64_t>(tree.Item("Long shirt", {.X = -4200, .Y = 5300, .U = 768}));
+        d.tree = tree.bytes();
+        return d;
+    }();
+    return dungeon;
+}
+
+std::string At(std::int64_t offset) { return std::to_string(offset); }
+
+using Setup = std::function<void(test::GameDir&)>;
+
+void SixSaves(test::GameDir& game) {
+    game.SixNames();
+    for (int slot = 0; slot < 6; ++slot) game.Tree(slot, TheDungeon().tree);
+}
+
+Setup With(Setup more) {
+    return [more](test::GameDir& game) {
+        SixSaves(game);
+        more(game);
+    };
+}
+
+Setup Without(const std::string& file, int slot) {
+    return With([=](test::GameDir& game) { std::filesystem::remove(game.SlotDir(slot) / file); });
+}
+
+Setup DirectoryFor(const std::string& file, int slot) {
+    return With([=](test::GameDir& game) {
+        std::filesystem::remove(game.SlotDir(slot) / file);
+        std::filesystem::create_directory(game.SlotDir(slot) / file);
+    });
+}
+
+Setup Unreadable(const std::string& file, int slot) {
+    return With([=](test::GameDir& game) {
+        std::filesystem::permissions(game.SlotDir(slot) / file, std::filesystem::perms::none);
+    });
+}
+
+Setup TreeInSlot(int slot, test::Bytes tree) {
+    return With([=](test::GameDir& game) { game.Tree(slot, tree); });
+}
+
+struct Case {
+    std::string name;
+    Setup setup;
+    std::vector<std::string> args;  // after "-C <game dir>"
+    int status;
+    std::vector<std::string> out = {};  // stdout by lines: JSON objects when args hold --json
+    std::vector<std::string> err = {};  // what the one stderr line holds, "{dir}" standing for the game
+                                   // directory; when empty, stderr stays empty
+    bool needsPermissions = false;
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+std::string ReplaceDir(std::string text, const std::string& dir) {
+    const std::string mark = "{dir}";
+    for (std::size_t at; (at = text.find(mark)) != std::string::npos;) text.replace(at, mark.size(), dir);
+    return text;
+}
+
+void Check(const Case& c) {
+    // chmod 000 stops no reads for root, and the tests run as root in CI.
+    if (c.needsPermissions && ::geteuid() == 0) GTEST_SKIP() << "file permissions do not stop root from reading";
+    test::GameDir game;
+    c.setup(game);
+    std::vector<std::string> args{"-C", game.path().string()};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const Outcome got = RunCli(args);
+
+    EXPECT_EQ(got.status, c.status) << got.err;
+    const std::vector<std::string> lines = Lines(got.out);
+    if (std::find(c.args.begin(), c.args.end(), "--json") != c.args.end()) {
+        ASSERT_EQ(lines.size(), c.out.size()) << got.out;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const auto parsed = nlohmann::json::parse(lines[i], nullptr, false);
+            ASSERT_FALSE(parsed.is_discarded()) << "not JSON: " << lines[i];
+            EXPECT_EQ(parsed, nlohmann::json::parse(c.out[i])) << "line " << i;
+        }
+    } else {
+        EXPECT_THAT(lines, ElementsAreArray(c.out));
+    }
+
+    if (c.err.empty()) {
+        EXPECT_EQ(got.err, "");
+    } else {
+        EXPECT_EQ(Lines(got.err).size(), 1u) << got.err;
+        EXPECT_TRUE(got.err.ends_with('\n')) << got.err;
+        for (const std::string& piece : c.err) EXPECT_THAT(got.err, HasSubstr(ReplaceDir(piece, game.path().string())));
+    }
+}
+
+std::string CaseName(const testing::TestParamInfo<Case>& info) {
+    std::string n = info.param.name;
+    for (char& ch : n)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return n;
+}
+
+const std::vector<std::string> kErrorEntries4 = {"ERROR !!!!!!!", "Can't find file", "Save4\\savename.txt",
+                                                 "Please EXIT."};
+const std::vector<std::string> kSixNames = {"Save game 0", "Save game 1", "Save game 2",
+                                            "César's",     "Save game 4", "Save game 5"};
+
+void CodePageName(test::GameDir& game) {
+    SixSaves(game);
+    test::WriteFile(game.SlotDir(3) / "SAVENAME.TXT", {'C', 0xE9, 's', 'a', 'r', '\'', 's', 0});
+}
+
+class SavesCommand : public testing::TestWithParam<Case> {};
+TEST_P(SavesCommand, ListsWhatTheWindowLists) { Check(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SavesCommand,
+    testing::Values(
+        Case{"six names, decoded from the code page", CodePageName, {"saves"}, 0, kSixNames},
+        Case{"six names as JSON",
+             CodePageName,
+             {"saves", "--json"},
+             0,
+             {R"({"slot":0,"name":"Save game 0"})", R"({"slot":1,"name":"Save game 1"})",
+              R"({"slot":2,"name":"Save game 2"})", R"({"slot":3,"name":"César's"})",
+              R"({"slot":4,"name":"Save game 4"})", R"({"slot":5,"name":"Save game 5"})"}},
+        Case{"a missing name file gives the error entries",
+             Without("SAVENAME.TXT", 4),
+             {"saves"},
+             2,
+             kErrorEntries4,
+             {"{dir}/SAVE4/savename.txt: No such file or directory"}},
+        Case{"the error entries as JSON",
+             Without("SAVENAME.TXT", 4),
+             {"saves", "--json"},
+             2,
+             {R"({"error":["ERROR !!!!!!!","Can't find file","Save4\\savename.txt","Please EXIT."]})"},
+             {"{dir}/SAVE4/savename.txt"}},
+        Case{"an empty game directory fails at slot 0",
+             [](test::GameDir&) {},
+             {"saves"},
+             2,
+             {"ERROR !!!!!!!", "Can't find file", "Save0\\savename.txt", "Please EXIT."},
+             {"{dir}/Save0/savename.txt"}},
+        Case{"a directory in place of the name file",
+             DirectoryFor("SAVENAME.TXT", 4),
+             {"saves"},
+             2,
+             kErrorEntries4,
+             {"{dir}/SAVE4/SAVENAME.TXT: is a directory"}},
+        Case{"an unreadable name file",
+             Unreadable("SAVENAME.TXT", 4),
+             {"saves"},
+             2,
+             kErrorEntries4,
+             {"{dir}/SAVE4/SAVENAME.TXT: Permission denied"},
+             true}),
+    CaseName);
+
+const std::vector<std::string> kSlotUsage = {"SLOT", "0 to 5"};
+
+// A slot the game never writes, holding a good save tree: it must not be read.
+Setup SlotSix() { return TreeInSlot(6, TheDungeon().tree); }
+
+class PlayerCommand : public testing::TestWithParam<Case> {};
+TEST_P(PlayerCommand, ShowsThePlayersPosition) { Check(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlayerCommand,
+    testing::Values(
+        Case{"one axis a line, east-west, up-down, north-south",
+             SixSaves,
+             {"player", "2"},
+             0,
+             {"East-West         1000", "Up-Down            512", "North-South      -2000"}},
+        Case{"as JSON", SixSaves, {"player", "5", "--json"}, 0, {R"({"x":1000,"u":512,"y":-2000})"}},
+        Case{"a missing slot",
+             [](test::GameDir& game) { game.SixNames(); },
+             {"player", "1"},
+             2,
+             {},
+             {"{dir}/SAVE1/Savetree.dat: No such file or directory"}},
+        Case{"a directory in place of the save tree",
+             DirectoryFor("SAVETREE.DAT", 1),
+             {"player", "1"},
+             2,
+             {},
+             {"{dir}/SAVE1/SAVETREE.DAT: is a directory"}},
+        Case{"an unreadable save tree",
+             Unreadable("SAVETREE.DAT", 1),
+             {"player", "1"},
+             2,
+             {},
+             {"{dir}/SAVE1/SAVETREE.DAT: Permission denied"},
+             true},
+        Case{"a save tree too short for the position",
+             TreeInSlot(1, test::Bytes(15, 0)),
+             {"player", "1"},
+             2,
+             {},
+             {"{dir}/SAVE1/SAVETREE.DAT: too short"}},
+        Case{"slot 6 is no slot, even where a folder for it exists", SlotSix(), {"player", "6"}, 2, {}, kSlotUsage},
+        Case{"a negative slot", SixSaves, {"player", "-1"}, 2, {}, kSlotUsage},
+        Case{"a slot that is no number", SixSaves, {"player", "../SAVE0"}, 2, {}, kSlotUsage},
+        Case{"no slot", SixSaves, {"player"}, 2, {}, {"SLOT"}}),
+    CaseName);
+
+class ItemsCommand : public testing::TestWithParam<Case> {};
+TEST_P(ItemsCommand, ListsTheItemsNearThePlayer) { Check(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ItemsCommand,
+    testing::Values(
+        Case{"near names in file order", SixSaves, {"items", "0"}, 0, {"Longsword", "Long shirt"}},
+        Case{"as JSON, with each name's offset",
+             SixSaves,
+             {"items", "0", "--json"},
+             0,
+             {R"({"name":"Longsword","offset":)" + At(TheDungeon().sword) + R"(,"x":2234,"u":256,"y":-3000})",
+              R"({"name":"Long shirt","offset":)" + At(TheDungeon().shirt) + R"(,"x":-4200,"u":768,"y":5300})"}},
+        Case{"nothing near is an empty answer",
+             TreeInSlot(0, [] {
+                 test::SaveTree tree(kPlayer);
+                 tree.Item("Iron helm", {.X = 21000, .Y = -2000, .U = 512});
+                 return tree.bytes();
+             }()),
+             {"items", "0"},
+             0,
+             {}},
+        Case{"a missing slot",
+             [](test::GameDir& game) { game.SixNames(); },
+             {"items", "3"},
+             2,
+             {},
+             {"{dir}/SAVE3/Savetree.dat: No such file or directory"}},
+        Case{"a directory in place of the save tree",
+             DirectoryFor("SAVETREE.DAT", 3),
+             {"items", "3"},
+             2,
+             {},
+             {"{dir}/SAVE3/SAVETREE.DAT: is a directory"}},
+        Case{"an unreadable save tree",
+             Unreadable("SAVETREE.DAT", 3),
+             {"items", "3"},
+             2,
+             {},
+             {"{dir}/SAVE3/SAVETREE.DAT: Permission denied"},
+             true},
+        Case{"a save tree too short for the position",
+             TreeInSlot(3, test::Bytes(15, 0)),
+             {"items", "3", "--json"},
+             2,
+             {},
+             {"{dir}/SAVE3/SAVETREE.DAT: too short"}},
+        Case{"slot 6", SlotSix(), {"items", "6"}, 2, {}, kSlotUsage}),
+    CaseName);
+
+const std::vector<std::string> kSwordBlock = {"Longsword",           "East-West         2234", "Up-Down            256",
+                                              "North-South      -3000", "Go  East       1234",    "Go South       1000",
+                                              "Go    Up        256"};
+const std::vector<std::string> kShirtBlock = {"Long shirt",          "East-West        -4200", "Up-Down            768",
+                                              "North-South       5300", "Go  West       5200",    "Go North       7300",
+                                              "Go  Down        256"};
+
+std::vector<std::string> Blocks(std::vector<std::vector<std::string>> blocks) {
+    std::vector<std::string> lines;
+    for (const auto& block : blocks) {
+        if (!lines.empty()) lines.push_back("");
+        lines.insert(lines.end(), block.begin(), block.end());
+    }
+    return lines;
+}
+
+// Names the terminal spells in UTF-8 and the save tree in the code page.
+Setup CodePageItems() {
+    test::SaveTree tree(kPlayer);
+    tree.Item("\xC9p\xE9" "e", {.X = 1000, .Y = -2000, .U = 512});
+    tree.Item(std::string(62, 'a') + "\xE9", {.X = 1000, .Y = -2000, .U = 512});
+    return TreeInSlot(0, tree.bytes());
+}
+
+const std::vector<std::string> kHereBlock = {"East-West         1000", "Up-Down            512",
+                                             "North-South      -2000", "Go  West          0",
+                                             "Go South          0",    "Go    Up          0"};
+
+std::vector<std::string> HereBlock(const std::string& name) {
+    std::vector<std::string> lines{name};
+    lines.insert(lines.end(), kHereBlock.begin(), kHereBlock.end());
+    return lines;
+}
+
+class FindCommand : public testing::TestWithParam<Case> {};
+TEST_P(FindCommand, ShowsWhatSearchAndAgainShow) { Check(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FindCommand,
+    testing::Values(
+        Case{"the first match: name, position, directions", SixSaves, {"find", "0", "Long"}, 0, kSwordBlock},
+        Case{"every match with --all, then the failed Again",
+             SixSaves,
+             {"find", "0", "Long", "--all"},
+             0,
+             Blocks({kSwordBlock, kShirtBlock, {"Not found again"}})},
+        Case{"every match as JSON",
+             SixSaves,
+             {"find", "4", "Long", "--all", "--json"},
+             0,
+             {R"({"name":"Longsword","search_pos":)" + At(TheDungeon().sword + 3) +
+                  R"(,"x":2234,"u":256,"y":-3000,"dx":1234,"du":-256,"dy":-1000})",
+              R"({"name":"Long shirt","search_pos":)" + At(TheDungeon().shirt + 3) +
+                  R"(,"x":-4200,"u":768,"y":5300,"dx":-5200,"du":256,"dy":7300})"}},
+        Case{"nothing found", SixSaves, {"find", "0", "Dagger"}, 1, {"Not found once"}},
+        Case{"nothing found as JSON prints nothing", SixSaves, {"find", "0", "Dagger", "--json"}, 1, {}},
+        Case{"the search is case-sensitive", SixSaves, {"find", "0", "long"}, 1, {"Not found once"}},
+        Case{"one character is too short to search", SixSaves, {"find", "0", "L"}, 1, {"Not found once"}},
+        Case{"a text the code page cannot spell", SixSaves, {"find", "0", "Long\xCE\xA9"}, 1, {"Not found once"}},
+        Case{"UTF-8 text finds code-page bytes", CodePageItems(), {"find", "0", "Épé"}, 0, HereBlock("Épée")},
+        Case{"the text is cut at 63 characters, not bytes",
+             CodePageItems(),
+             {"find", "0", std::string(62, 'a') + "éZ"},
+             0,
+             HereBlock(std::string(62, 'a') + "é")},
+        Case{"a missing slot",
+             [](test::GameDir& game) { game.SixNames(); },
+             {"find", "5", "Long"},
+             2,
+             {},
+             {"{dir}/SAVE5/Savetree.dat: No such file or directory"}},
+        Case{"a directory in place of the save tree",
+             DirectoryFor("SAVETREE.DAT", 5),
+             {"find", "5", "Long"},
+             2,
+             {},
+             {"{dir}/SAVE5/SAVETREE.DAT: is a directory"}},
+        Case{"an unreadable save tree",
+             Unreadable("SAVETREE.DAT", 5),
+             {"find", "5", "Long"},
+             2,
+             {},
+             {"{dir}/SAVE5/SAVETREE.DAT: Permission denied"},
+             true},
+        Case{"a save tree too short for the position",
+             TreeInSlot(5, test::Bytes(15, 0)),
+             {"find", "5", "Long"},
+             2,
+             {},
+             {"{dir}/SAVE5/SAVETREE.DAT: too short"}},
+        Case{"slot 6", SlotSix(), {"find", "6", "Long"}, 2, {}, kSlotUsage},
+        Case{"no text", SixSaves, {"find", "0"}, 2, {}, {"TEXT"}}),
+    CaseName);
+
+TEST(Cli, ReadsTheWorkingDirectoryWithoutDashC) {
+    test::GameDir game;
+    SixSaves(game);
+    const Outcome got = RunCli({"items", "1"}, game.path());
+    EXPECT_EQ(got.status, 0) << got.err;
+    EXPECT_THAT(Lines(got.out), ElementsAreArray({"Longsword", "Long shirt"}));
+}
+
+TEST(Cli, UsageErrorsAreOneLineAndStatusTwo) {
+    test::GameDir game;
+    SixSaves(game);
+    const std::string missing = (game.path() / "no such dir").string();
+    const std::vector<std::vector<std::string>> usages = {
+        {}, {"quest"}, {"-C", missing, "saves"}, {"saves", "extra"}, {"saves", "-C", game.path().string()}};
+    for (const auto& args : usages) {
+        const Outcome got = RunCli(args, game.path());
+        EXPECT_EQ(got.status, 2) << testing::PrintToString(args);
+        EXPECT_EQ(got.out, "") << testing::PrintToString(args);
+        EXPECT_EQ(Lines(got.err).size(), 1u) << got.err;
+    }
+    EXPECT_THAT(RunCli({"-C", missing, "saves"}).err, HasSubstr(missing));
+}
+
+TEST(Cli, EveryCommandHasHelp) {
+    for (const char* command : {"saves", "player", "items", "find"}) {
+        const Outcome got = RunCli({command, "--help"});
+        EXPECT_EQ(got.status, 0) << command;
+        EXPECT_THAT(got.out, HasSubstr(std::string("Usage: tarnholt-cli ") + command)) << got.out;
+    }
+    const Outcome version = RunCli({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "tarnholt-cli " TARNHOLT_VERSION "\n");
+}
+
+}  // namespace
+}  // namespace tarnholt
