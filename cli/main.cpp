@@ -40,6 +40,17 @@ int CannotRead(const ReadError& error) {
     return kTrouble;
 }
 
+// A save name may hold any byte. Control characters would steer the terminal
+// rather than show, so text output shows each as '?'; JSON escapes them.
+std::string ForTerminal(std::string bytes) {
+    for (char& c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        // 0x81, 0x8D, 0x8F, 0x90 and 0x9D are the code page's C1 controls.
+        if (b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D) c = '?';
+    }
+    return Cp1252ToUtf8(bytes);
+}
+
 void PrintJson(const Json& object) {
     // Names are decoded to valid UTF-8 already; replacing is a last guard only.
     std::cout << object.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
@@ -69,7 +80,7 @@ std::optional<std::string> SearchPattern(std::string_view utf8) {
 int Saves(const Options& options) {
     const SaveList list = ReadSaveList(options.gameDir);
     if (!options.json) {
-        for (const std::string& entry : list.entries) std::cout << Cp1252ToUtf8(entry) << '\n';
+        for (const std::string& entry : list.entries) std::cout << ForTerminal(entry) << '\n';
     } else if (list.failure) {
         Json entries = Json::array();
         for (const std::string& entry : list.entries) entries.push_back(Cp1252ToUtf8(entry));
@@ -104,7 +115,7 @@ int Items(const Options& options, int slot) {
                        {"u", item.pos.U},
                        {"y", item.pos.Y}});
         else
-            std::cout << Cp1252ToUtf8(item.name) << '\n';
+            std::cout << ForTerminal(item.name) << '\n';
     });
     return scan ? kAnswered : CannotRead(scan.error());
 }
@@ -122,7 +133,7 @@ void PrintMatch(const QuestMatch& match, const MapPos& player, bool json) {
                    {"dy", d.dy}});
         return;
     }
-    std::cout << Cp1252ToUtf8(match.name) << '\n';
+    std::cout << ForTerminal(match.name) << '\n';
     PrintPosition(match.pos);
     std::cout << DirectionLine(Axis::EastWest, d.dx) << '\n'
               << DirectionLine(Axis::NorthSouth, d.dy) << '\n'

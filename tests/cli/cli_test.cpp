@@ -224,6 +224,25 @@ INSTANTIATE_TEST_SUITE_P(
              {R"({"slot":0,"name":"Save game 0"})", R"({"slot":1,"name":"Save game 1"})",
               R"({"slot":2,"name":"Save game 2"})", R"({"slot":3,"name":"César's"})",
               R"({"slot":4,"name":"Save game 4"})", R"({"slot":5,"name":"Save game 5"})"}},
+        // A name that would drive the terminal is shown, not obeyed; JSON escapes it.
+        Case{"control bytes in a name are shown as question marks",
+             [](test::GameDir& game) {
+                 SixSaves(game);
+                 test::WriteFile(game.SlotDir(1) / "SAVENAME.TXT", {0x1B, '[', '2', 'J', 'x', 0x9D, 0x07, 0});
+             },
+             {"saves"},
+             0,
+             {"Save game 0", "?[2Jx??", "Save game 2", "Save game 3", "Save game 4", "Save game 5"}},
+        Case{"control bytes in a name as JSON",
+             [](test::GameDir& game) {
+                 SixSaves(game);
+                 test::WriteFile(game.SlotDir(1) / "SAVENAME.TXT", {0x1B, '[', '2', 'J', 0});
+             },
+             {"saves", "--json"},
+             0,
+             {R"({"slot":0,"name":"Save game 0"})", R"({"slot":1,"name":"\u001b[2J"})",
+              R"({"slot":2,"name":"Save game 2"})", R"({"slot":3,"name":"Save game 3"})",
+              R"({"slot":4,"name":"Save game 4"})", R"({"slot":5,"name":"Save game 5"})"}},
         Case{"a missing name file gives the error entries",
              Without("SAVENAME.TXT", 4),
              {"saves"},
