@@ -27,7 +27,7 @@ xvfb-run -a -s "-screen 0 720x660x24" bash -c '
   click 300 238; xdotool key ctrl+a; xdotool type --delay 20 "$4"; sleep 0.2
   click 253 204                     # Search
   sleep 0.3
-  import -window root "$3"
+  import -window "$(xdotool search --name "^Tarnholt$" | head -n 1)" "$3"
   kill $pid
 ' _ "$game" "$bin" "$out" "$text"
 echo "$out"
