@@ -17,7 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "brokengames.h"
 #include "fixture.h"
+#include "snapshot.h"
 
 namespace tarnholt {
 namespace {
@@ -500,6 +502,80 @@ TEST(Cli, EveryCommandHasHelp) {
     const Outcome version = RunCli({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "tarnholt-cli " TARNHOLT_VERSION "\n");
+}
+
+// The window's table of broken game directories, answered in the terminal.
+class BrokenGameTest : public testing::TestWithParam<test::BrokenGame> {};
+
+TEST_P(BrokenGameTest, AnswersAsTheWindowDoes) {
+    const test::BrokenGame& broken = GetParam();
+    test::GameDir game;
+    broken.setup(game);
+    const std::string dir = game.path().string();
+
+    const Outcome saves = RunCli({"-C", dir, "saves"});
+    EXPECT_EQ(saves.status, broken.listFails() ? 2 : 0) << saves.err;
+    const auto names = Lines(saves.out);
+    ASSERT_GE(names.size(), 3u);
+    EXPECT_EQ(names[0], broken.firstEntry);
+    EXPECT_EQ(names[2], broken.thirdEntry);
+
+    const Outcome player = RunCli({"-C", dir, "player", "0"});
+    if (broken.playerX == "?") {
+        EXPECT_EQ(player.status, 2);
+        EXPECT_EQ(Lines(player.err).size(), 1u) << player.err;
+        EXPECT_THAT(player.err, HasSubstr(dir));
+    } else {
+        EXPECT_EQ(player.status, 0) << player.err;
+        EXPECT_EQ(Lines(player.out).at(0), "East-West   " + broken.playerX);
+    }
+
+    const Outcome items = RunCli({"-C", dir, "items", "0"});
+    EXPECT_EQ(items.status, broken.treeFails() ? 2 : 0) << items.err;
+    EXPECT_EQ(Lines(items.out).size(), static_cast<std::size_t>(std::max(broken.items, 0)));
+
+    // Where the window can only say "Not found once", the terminal says why.
+    const Outcome find = RunCli({"-C", dir, "find", "0", "Long"});
+    if (broken.treeFails()) {
+        EXPECT_EQ(find.status, 2);
+        EXPECT_EQ(Lines(find.err).size(), 1u) << find.err;
+    } else {
+        EXPECT_EQ(find.status, broken.found == "Not found once" ? 1 : 0) << find.err;
+        EXPECT_EQ(Lines(find.out).at(0), broken.found);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BrokenGameTest, testing::ValuesIn(test::BrokenGames()), [](const auto& info) {
+    std::string n = info.param.name;
+    for (char& ch : n)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return n;
+});
+
+TEST(Cli, EveryCommandLeavesAReadOnlyGameUntouched) {
+    test::GameDir scratch;
+    const std::filesystem::path game = scratch.path() / "DAGGER";
+    test::CopyReadOnly(TARNHOLT_SAMPLE_GAME, game);
+    const auto before = test::Snapshot(game);
+    ASSERT_GE(before.size(), 18u);
+    const std::string dir = game.string();
+    for (const char* json : {"", "--json"}) {
+        std::vector<std::vector<std::string>> runs = {{"saves"}};
+        for (const char* slot : {"0", "1", "2", "3", "4", "5"}) {
+            runs.push_back({"player", slot});
+            runs.push_back({"items", slot});
+            runs.push_back({"find", slot, "Lo"});
+            runs.push_back({"find", slot, "o", "--all"});
+            runs.push_back({"find", slot, "Long", "--all"});
+        }
+        for (auto args : runs) {
+            args.insert(args.begin(), {"-C", dir});
+            if (*json) args.push_back(json);
+            const Outcome got = RunCli(args);
+            EXPECT_LE(got.status, 1) << testing::PrintToString(args) << got.err;
+        }
+    }
+    EXPECT_TRUE(test::Snapshot(game) == before);
 }
 
 }  // namespace

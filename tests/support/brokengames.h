@@ -1,0 +1,105 @@
+#pragma once
+
+// Game directories in the states players leave them, with what both front
+// ends must show for each: the window's tests and tarnholt-cli's walk the same
+// rows.
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "fixture.h"
+
+namespace tarnholt::test {
+
+struct BrokenGame {
+    std::string name;
+    std::function<void(GameDir&)> setup;
+    std::string firstEntry;  // entry 0 of the save list
+    std::string thirdEntry;  // entry 2: the failing path when the list shows the error entries
+    std::string playerX;     // slot 0's east-west coordinate as shown, or "?" when it cannot be read
+    int items;               // how many names "Find Items" lists for slot 0; -1 when the scan fails
+    std::string found;       // what "Search" for "Long" shows in slot 0
+
+    bool listFails() const { return firstEntry == "ERROR !!!!!!!"; }
+    bool treeFails() const { return items < 0; }
+};
+
+// Six good slots; each save tree holds "Longsword" near the player.
+inline void GoodGame(GameDir& game) {
+    game.SixNames();
+    for (int slot = 0; slot < 6; ++slot) {
+        SaveTree tree({10, 20, 30});
+        tree.Item("Longsword", {11, 21, 31});
+        game.Tree(slot, tree.bytes());
+    }
+}
+
+inline std::vector<BrokenGame> BrokenGames() {
+    namespace fs = std::filesystem;
+    using Make = std::function<void(const fs::path&)>;
+    // A good game with one file of one slot replaced by something else.
+    auto replaced = [](int slot, const char* file, Make make) {
+        return [=](GameDir& g) {
+            GoodGame(g);
+            const fs::path p = g.SlotDir(slot) / file;
+            fs::remove_all(p);
+            if (make) make(p);
+        };
+    };
+    const Make folder = [](const fs::path& p) { fs::create_directory(p); };
+    const Make pipe = [](const fs::path& p) { ::mkfifo(p.c_str(), 0600); };
+    const Make nowhere = [](const fs::path& p) { fs::create_symlink(p.parent_path() / "gone", p); };
+    const Make itself = [](const fs::path& p) { fs::create_symlink(p, p); };
+    const Make device = [](const fs::path& p) { fs::create_symlink("/dev/zero", p); };
+    auto bytes = [](Bytes b) { return Make([b](const fs::path& p) { WriteFile(p, b); }); };
+
+    const std::string error = "ERROR !!!!!!!";
+    const std::string save3 = "Save3\\savename.txt";
+    return {
+        {"good", GoodGame, "Save game 0", "Save game 2", "        10", 1, "Longsword"},
+        {"empty folder", [](GameDir&) {}, error, "Save0\\savename.txt", "?", -1, "Not found once"},
+        {"slot 3 missing", [](GameDir& g) { GoodGame(g), fs::remove_all(g.SlotDir(3)); }, error, save3,
+         "        10", 1, "Longsword"},
+        {"name file is a folder", replaced(3, "SAVENAME.TXT", folder), error, save3, "        10", 1, "Longsword"},
+        {"name file is a pipe", replaced(3, "SAVENAME.TXT", pipe), error, save3, "        10", 1, "Longsword"},
+        {"name file links nowhere", replaced(3, "SAVENAME.TXT", nowhere), error, save3, "        10", 1,
+         "Longsword"},
+        {"name file links to itself", replaced(3, "SAVENAME.TXT", itself), error, save3, "        10", 1,
+         "Longsword"},
+        {"name file of no bytes", replaced(3, "SAVENAME.TXT", bytes({})), "Save game 0", "Save game 2",
+         "        10", 1, "Longsword"},
+        {"save tree missing", replaced(0, "SAVETREE.DAT", nullptr), "Save game 0", "Save game 2", "?", -1,
+         "Not found once"},
+        {"save tree is a folder", replaced(0, "SAVETREE.DAT", folder), "Save game 0", "Save game 2", "?", -1,
+         "Not found once"},
+        {"save tree is a pipe", replaced(0, "SAVETREE.DAT", pipe), "Save game 0", "Save game 2", "?", -1,
+         "Not found once"},
+        {"save tree is a device", replaced(0, "SAVETREE.DAT", device), "Save game 0", "Save game 2", "?", -1,
+         "Not found once"},
+        {"save tree links to itself", replaced(0, "SAVETREE.DAT", itself), "Save game 0", "Save game 2", "?", -1,
+         "Not found once"},
+        {"save tree of one byte", replaced(0, "SAVETREE.DAT", bytes({'L'})), "Save game 0", "Save game 2", "?",
+         -1, "Not found once"},
+        {"save tree of 15 bytes", replaced(0, "SAVETREE.DAT", bytes(Bytes(15, 0xFF))), "Save game 0",
+         "Save game 2", "?", -1, "Not found once"},
+        {"save tree of 16 bytes", replaced(0, "SAVETREE.DAT", bytes(Bytes(16, 0xFF))), "Save game 0",
+         "Save game 2", "        -1", 0, "Not found once"},
+        {"names in lower case",
+         [](GameDir& g) {
+             for (int slot = 0; slot < 6; ++slot) {
+                 const fs::path dir = g.path() / ("save" + std::to_string(slot));
+                 WriteFile(dir / "savename.txt", NameFile("low"));
+                 SaveTree tree({-7, 0, 0});
+                 tree.Item("Long shirt", {-8, 1, 0});
+                 WriteFile(dir / "savetree.dat", tree.bytes());
+             }
+         },
+         "low", "low", "        -7", 1, "Long shirt"},
+    };
+}
+
+}  // namespace tarnholt::test
