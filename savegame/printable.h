@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tarnholt {
 
 // Item names are runs of these bytes: blank to 'z'. '{' to '~' are not.
@@ -27,39 +31,65 @@ constexpr std::uint64_t PrintableMask(std::uint64_t x) {
     return atLeastFirst & ~pastLast;
 }
 
+// Eight bytes with p[0] as the lowest, whatever the machine's byte order, so
+// that bit k of a mask always stands for p[k].
 inline std::uint64_t Load8(const std::uint8_t* p) {
     std::uint64_t x;
     std::memcpy(&x, p, sizeof x);
-    return x;
-}
-
-// Byte index, in memory order, of the first marked byte of a non-zero mask.
-inline std::size_t FirstMarked(std::uint64_t mask) {
-    if constexpr (std::endian::native == std::endian::little)
-        return static_cast<std::size_t>(std::countr_zero(mask)) / 8;
-    else
-        return static_cast<std::size_t>(std::countl_zero(mask)) / 8;
-}
-
-template <bool WantPrintable>
-std::size_t FindFirst(const std::uint8_t* p, std::size_t n) {
-    std::size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
-        std::uint64_t mask = PrintableMask(Load8(p + i));
-        if constexpr (!WantPrintable) mask = ~mask & kHighBits;
-        if (mask) return i + FirstMarked(mask);
+    if constexpr (std::endian::native == std::endian::big) {
+        std::uint64_t swapped = 0;
+        for (int k = 0; k < 8; ++k) swapped |= ((x >> (8 * k)) & 0xFF) << (8 * (7 - k));
+        x = swapped;
     }
-    for (; i < n; ++i)
-        if (IsPrintable(p[i]) == WantPrintable) return i;
-    return n;
+    return x;
 }
 
 }  // namespace detail
 
-// Index of the first printable byte among p[0..n), or n.
-inline std::size_t FindFirstPrintable(const std::uint8_t* p, std::size_t n) { return detail::FindFirst<true>(p, n); }
+// Index of the first byte among p[0..n) that is not printable, or n. For the
+// few bytes after a match; the scan works on masks.
+inline std::size_t FindFirstNonPrintable(const std::uint8_t* p, std::size_t n) {
+    std::size_t i = 0;
+    while (i < n && IsPrintable(p[i])) ++i;
+    return i;
+}
 
-// Index of the first byte among p[0..n) that is not printable, or n.
-inline std::size_t FindFirstNonPrintable(const std::uint8_t* p, std::size_t n) { return detail::FindFirst<false>(p, n); }
+// Bit k of PrintableBits(p) says whether p[k] is printable, for the 64 bytes
+// from p. The scan works on these masks; the plain version is what machines
+// without SSE2 run, and the tests run both.
+namespace portable {
+
+inline std::uint64_t PrintableBits(const std::uint8_t* p) {
+    std::uint64_t bits = 0;
+    for (int k = 0; k < 8; ++k) {
+        // Gathers the eight high bits into one byte: each lands on its own
+        // bit of the top byte, so the product never carries.
+        const std::uint64_t high = detail::PrintableMask(detail::Load8(p + 8 * k));
+        bits |= ((high * 0x0002040810204081ULL) >> 56) << (8 * k);
+    }
+    return bits;
+}
+
+}  // namespace portable
+
+#if defined(__SSE2__)
+namespace sse2 {
+
+inline std::uint64_t PrintableBits(const std::uint8_t* p) {
+    // Shifting by 0x60 puts 32..122 at the bottom of the signed range, -128..-38,
+    // and every other byte above it: one signed compare per lane.
+    const __m128i shift = _mm_set1_epi8(0x60);
+    const __m128i limit = _mm_set1_epi8(-37);
+    std::uint64_t bits = 0;
+    for (int k = 0; k < 4; ++k) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+        const __m128i in = _mm_cmplt_epi8(_mm_add_epi8(v, shift), limit);
+        bits |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm_movemask_epi8(in)) & 0xFFFF) << (16 * k);
+    }
+    return bits;
+}
+
+}  // namespace sse2
+#endif
 
 }  // namespace tarnholt

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
+#include <bit>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -13,19 +14,108 @@ namespace tarnholt {
 
 namespace {
 
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+// Candidates are where two of the pattern's bytes stand at their distance:
+// its first, and its last that differs from the first, so that a stretch of
+// one repeated byte does not make every position a candidate. Each candidate
+// is then compared whole.
+struct Needle {
+    explicit Needle(std::string_view pattern)
+        : bytes(reinterpret_cast<const std::uint8_t*>(pattern.data())), size(pattern.size()), second(size - 1) {
+        while (second > 1 && bytes[second] == bytes[0]) --second;
+    }
+    bool At(const std::uint8_t* p) const { return std::memcmp(p, bytes, size) == 0; }
+
+    const std::uint8_t* bytes;
+    std::size_t size;
+    std::size_t second;  // index of the second byte compared, 1 or more
+};
+
+// The first of the candidates marked in `marks` (one per byte from p[from], in
+// bitsPerByte bits each) that is a whole match inside p[0..n), or kNone.
+template <class Marks>
+std::size_t Confirm(const Needle& needle, const std::uint8_t* p, std::size_t n, std::size_t from, Marks marks,
+                    std::size_t bitsPerByte) {
+    while (marks) {
+        const std::size_t at = from + static_cast<std::size_t>(std::countr_zero(marks)) / bitsPerByte;
+        if (at + needle.size <= n && needle.At(p + at)) return at;
+        marks &= marks - 1;
+    }
+    return kNone;
+}
+
+std::size_t FindBytewise(const Needle& needle, const std::uint8_t* p, std::size_t n, std::size_t i) {
+    for (; i + needle.size <= n; ++i)
+        if (p[i] == needle.bytes[0] && needle.At(p + i)) return i;
+    return kNone;
+}
+
+// The high bit of each byte says whether that byte of x is zero; exact, as
+// no addition carries into the next byte.
+constexpr std::uint64_t ZeroBytes(std::uint64_t x) {
+    constexpr std::uint64_t low7 = 0x7F7F7F7F7F7F7F7FULL;
+    return ~(((x & low7) + low7) | x | low7);
+}
+
+std::size_t FindPortable(const Needle& needle, const std::uint8_t* p, std::size_t n) {
+    const std::uint64_t first = detail::kOnes * needle.bytes[0];
+    const std::uint64_t second = detail::kOnes * needle.bytes[needle.second];
+    std::size_t i = 0;
+    for (; i + needle.second + 8 <= n; i += 8) {
+        const std::uint64_t marks =
+            ZeroBytes(detail::Load8(p + i) ^ first) & ZeroBytes(detail::Load8(p + i + needle.second) ^ second);
+        if (marks) {
+            const std::size_t at = Confirm(needle, p, n, i, marks, 8);
+            if (at != kNone) return at;
+        }
+    }
+    return FindBytewise(needle, p, n, i);
+}
+
+#if defined(__SSE2__)
+std::size_t FindSse2(const Needle& needle, const std::uint8_t* p, std::size_t n) {
+    const __m128i first = _mm_set1_epi8(static_cast<char>(needle.bytes[0]));
+    const __m128i second = _mm_set1_epi8(static_cast<char>(needle.bytes[needle.second]));
+    std::size_t i = 0;
+    for (; i + needle.second + 16 <= n; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + needle.second));
+        const auto marks = static_cast<std::uint32_t>(
+            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, second))));
+        if (marks) {
+            const std::size_t at = Confirm(needle, p, n, i, marks, 1);
+            if (at != kNone) return at;
+        }
+    }
+    return FindBytewise(needle, p, n, i);
+}
+#endif
+
+// The first read is small, as "Again" mostly finds the next match close by;
+// later reads grow to the full block.
+constexpr std::size_t kFirstRead = 4096;
+
 Result<std::optional<std::int64_t>> FindOccurrence(ByteSource& source, std::string_view pattern, std::int64_t from,
-                                                   std::size_t block) {
+                                                   const ReadOptions& options) {
+    const Needle needle(pattern);
     const std::size_t overlap = pattern.size() - 1;
-    std::vector<std::uint8_t> buf(block + overlap);
-    const auto* first = reinterpret_cast<const std::uint8_t*>(pattern.data());
-    const std::boyer_moore_horspool_searcher searcher(first, first + pattern.size());
-    for (std::int64_t at = from;; at += static_cast<std::int64_t>(block)) {
-        auto got = source.ReadAt(at, buf);
+    const std::size_t block = std::max<std::size_t>(options.blockSize, 1);
+    std::vector<std::uint8_t> buf;
+    for (std::size_t step = std::min(kFirstRead, block);; step = std::min(2 * step, block)) {
+        buf.resize(step + overlap);
+        auto got = source.ReadAt(from, buf);
         if (!got) return got.error();
-        const auto end = buf.begin() + static_cast<std::ptrdiff_t>(*got);
-        const auto hit = std::search(buf.begin(), end, searcher);
-        if (hit != end) return std::optional<std::int64_t>(at + (hit - buf.begin()));
+        std::size_t hit;
+#if defined(__SSE2__)
+        if (!options.portableOnly)
+            hit = FindSse2(needle, buf.data(), *got);
+        else
+#endif
+            hit = FindPortable(needle, buf.data(), *got);
+        if (hit != kNone) return std::optional<std::int64_t>(from + static_cast<std::int64_t>(hit));
         if (*got < buf.size()) return std::optional<std::int64_t>();
+        from += static_cast<std::int64_t>(step);
     }
 }
 
@@ -37,8 +127,7 @@ Result<std::optional<QuestMatch>> SearchSaveTree(ByteSource& source, std::string
     if (pattern.size() < kMinPattern) return std::optional<QuestMatch>();
     const std::size_t n = pattern.size();
 
-    auto found = FindOccurrence(source, pattern, std::max(from, kGroupBeforeName),
-                                std::max<std::size_t>(options.blockSize, 1));
+    auto found = FindOccurrence(source, pattern, std::max(from, kGroupBeforeName), options);
     if (!found) return found.error();
     if (!*found) return std::optional<QuestMatch>();
 

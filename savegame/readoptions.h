@@ -8,6 +8,9 @@ namespace tarnholt {
 // whatever the file's size; tests shrink it to put names across block edges.
 struct ReadOptions {
     std::size_t blockSize = std::size_t{1} << 18;
+    // Only the plain code, as on machines without vector instructions; the
+    // tests run both.
+    bool portableOnly = false;
 };
 
 }  // namespace tarnholt

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <random>
 
 #include "fixture.h"
 #include "reference.h"
 #include "savegame/itemscan.h"
+#include "savegame/printable.h"
 
 namespace tarnholt {
 namespace {
@@ -118,26 +120,67 @@ TEST(ItemScan, TooShortForThePlayerPositionIsAnError) {
     EXPECT_FALSE(ScanItems(file));
 }
 
-// The fast scan against the plain one, on files whose runs straddle every kind
-// of block edge.
+// The vector path and the plain fallback, at block sizes from a byte to more
+// than the file, so that runs straddle every kind of block edge.
+std::vector<ReadOptions> EveryWayOfReading() {
+    std::vector<ReadOptions> ways;
+    for (bool portableOnly : {false, true})
+        for (std::size_t block : {1, 2, 7, 63, 64, 127, 128, 129, 200, 256, 1000, 1 << 18})
+            ways.push_back({block, portableOnly});
+    return ways;
+}
+
+void ExpectScanLikePlain(const Bytes& bytes, const std::string& what) {
+    std::FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    const auto expected = reference::ScanItems(f);
+    std::fclose(f);
+    ASSERT_TRUE(expected);
+    for (const ReadOptions& way : EveryWayOfReading()) {
+        MemorySource file(bytes);
+        const auto scan = ScanItems(file, way);
+        ASSERT_TRUE(scan);
+        EXPECT_EQ(scan->items, expected->items)
+            << what << ", block " << way.blockSize << (way.portableOnly ? ", portable" : "");
+        EXPECT_EQ(scan->lastJudged, expected->lastJudged) << what << ", block " << way.blockSize;
+        EXPECT_EQ(scan->player, expected->player);
+    }
+}
+
 TEST(ItemScan, MatchesThePlainReadingForAnyBlockSize) {
-    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
-        const Bytes bytes = test::RandomSaveTree(seed, 3000 + seed * 517);
-        std::FILE* f = std::tmpfile();
-        ASSERT_NE(f, nullptr);
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
-        const auto expected = reference::ScanItems(f);
-        std::fclose(f);
-        ASSERT_TRUE(expected);
-        ASSERT_FALSE(expected->items.empty());
-        for (std::size_t block : {1, 2, 7, 63, 64, 127, 128, 129, 1000, 1 << 18}) {
-            MemorySource file(bytes);
-            const auto scan = ScanItems(file, {block});
-            ASSERT_TRUE(scan);
-            EXPECT_EQ(scan->items, expected->items) << "seed " << seed << ", block " << block;
-            EXPECT_EQ(scan->lastJudged, expected->lastJudged);
-            EXPECT_EQ(scan->player, expected->player);
-        }
+    for (std::uint32_t seed = 1; seed <= 12; ++seed)
+        ExpectScanLikePlain(test::RandomSaveTree(seed, 3000 + seed * 517), "seed " + std::to_string(seed));
+}
+
+// One stretch of printable bytes of each telling length, then a short run, at
+// every offset within and across 16-byte lanes and 64-byte masks. With the player at "xxxx" the
+// runs whose position group lies inside the stretch are near; with the player
+// at zero, those whose group lies in the zeros before it.
+TEST(ItemScan, StretchesAtEveryOffsetMatchThePlainReading) {
+    for (std::size_t len : {3, 4, 5, 15, 16, 17, 62, 63, 64, 65, 66, 126, 127, 128, 129, 200})
+        for (std::size_t at = 256; at < 256 + 80; ++at)
+            for (const std::int32_t player : {0, 0x78787878}) {
+                SaveTree tree({player, player, 0}, at);
+                tree.Raw(std::string(len, 'x')).Raw("\x01" "abcd" "\x02").Raw(std::string(150, '\0'));
+                ExpectScanLikePlain(tree.bytes(), std::to_string(len) + " at " + std::to_string(at));
+            }
+}
+
+TEST(PrintableBits, EveryByteValueInEveryLane) {
+    std::mt19937 rng(7);
+    std::uint8_t bytes[64];
+    for (int round = 0; round < 256 + 1000; ++round) {
+        // First each value at each lane beside its neighbours in turn, then noise.
+        for (int k = 0; k < 64; ++k)
+            bytes[k] = static_cast<std::uint8_t>(round < 256 ? k * 3 + round : static_cast<int>(rng()));
+        std::uint64_t expected = 0;
+        for (int k = 0; k < 64; ++k)
+            if (IsPrintable(bytes[k])) expected |= std::uint64_t{1} << k;
+        EXPECT_EQ(portable::PrintableBits(bytes), expected) << round;
+#if defined(__SSE2__)
+        EXPECT_EQ(sse2::PrintableBits(bytes), expected) << round;
+#endif
     }
 }
 

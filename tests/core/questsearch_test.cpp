@@ -128,23 +128,58 @@ TEST(QuestSearch, AMatchAtTheVeryEndOfTheFile) {
 
 TEST(QuestSearch, MatchesThePlainReadingForAnyBlockSize) {
     for (std::uint32_t seed = 1; seed <= 10; ++seed) {
-        const Bytes bytes = test::RandomSaveTree(seed, 4000);
+        // The larger trees take several reads even at the full block size.
+        const Bytes bytes = test::RandomSaveTree(seed, seed % 3 == 0 ? 40000 : 4000);
         std::FILE* f = std::tmpfile();
         ASSERT_NE(f, nullptr);
         std::fwrite(bytes.data(), 1, bytes.size(), f);
-        for (const std::string pattern : {"ab", "xyz", "a a", "{|", "qq"}) {
-            for (std::size_t block : {1, 2, 5, 64, 4096}) {
-                std::int64_t from = 0;
-                for (int round = 0; round < 50; ++round) {
-                    const auto expected = reference::Search(f, pattern, from);
-                    const auto got = Find(bytes, pattern, from, {block});
-                    ASSERT_EQ(got, expected) << "seed " << seed << " '" << pattern << "' block " << block;
-                    if (!got) break;
-                    from = got->searchPos;
+        for (const std::string pattern : {"ab", "xyz", "a a", "{|", "qq", "aba", "zzab"}) {
+            for (bool portableOnly : {false, true}) {
+                for (std::size_t block : {1, 2, 5, 64, 4096, 1 << 18}) {
+                    std::int64_t from = 0;
+                    for (int round = 0; round < 50; ++round) {
+                        const auto expected = reference::Search(f, pattern, from);
+                        const auto got = Find(bytes, pattern, from, {block, portableOnly});
+                        ASSERT_EQ(got, expected) << "seed " << seed << " '" << pattern << "' block " << block
+                                                 << (portableOnly ? ", portable" : "");
+                        if (!got) break;
+                        from = got->searchPos;
+                    }
                 }
             }
         }
         std::fclose(f);
+    }
+}
+
+// Each text at every offset across 16-byte lanes, 8-byte words and block
+// edges, after near misses that share the bytes the search looks at first.
+TEST(QuestSearch, FindsTheTextAtEveryOffsetPastNearMisses) {
+    struct Case {
+        std::string text, miss;
+    };
+    const Case cases[] = {
+        {"ab", "bba"},                                 // two bytes
+        {"aba", "abba"},                               // ends as it begins
+        {"Longsword", "Longswork"},                    // differs at the end
+        {"Longsword", "Lxngsword"},                    // differs inside
+        {std::string(63, 'q'), std::string(62, 'q')},  // one byte throughout, full length
+    };
+    for (const Case& c : cases) {
+        for (std::size_t at = 200; at < 200 + 40; ++at) {
+            Bytes bytes(at, 0);
+            test::PutText(bytes, 66, c.miss);
+            test::PutText(bytes, at - c.miss.size() - 1, c.miss);
+            test::PutText(bytes, at, c.text);
+            bytes.resize(bytes.size() + at % 3, 0);  // the match at or near the very end
+            for (bool portableOnly : {false, true}) {
+                for (std::size_t block : {1, 15, 16, 17, 100, 1 << 18}) {
+                    const auto match = Find(bytes, c.text, 0, {block, portableOnly});
+                    ASSERT_TRUE(match) << c.text << " at " << at << ", block " << block;
+                    EXPECT_EQ(match->first, static_cast<std::int64_t>(at)) << c.text << ", block " << block;
+                }
+            }
+        }
     }
 }
 
