@@ -1,0 +1,151 @@
+// Writes a game directory with one large save tree, for the benchmarks:
+//
+//     tarnholt_make_save_tree OUT_DIR MEGABYTES
+//
+// OUT_DIR gets SAVE0..SAVE5/SAVENAME.TXT and SAVE0/SAVETREE.DAT of the given
+// size. The tree is item records in binary filler, laid out as the game lays
+// them out: the player's position at offset 4, each record's position 64 bytes
+// before its name. About one record in twelve lies near the player, so a
+// 100 MB tree lists tens of thousands of names. Now and then a record carries
+// a long text, so runs are cut at 63 too. The same arguments give the same
+// bytes on every machine: only the generator's raw output is used, never a
+// library distribution.
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr std::int32_t kPlayerX = 1234567, kPlayerY = -2345678, kPlayerU = 3072;
+
+constexpr std::array<std::string_view, 24> kNames = {
+    "Longsword",          "Long shirt",        "Dwarven dagger",   "Elven broadsword", "Leather cuirass",
+    "Chain boots",        "Ruby",              "Gold pieces",      "Letter of credit", "Potion of healing",
+    "Ebony claymore",     "Mithril gauntlets", "Silver ring",      "Daedric helm",     "Orcish tower shield",
+    "Iron mace",          "Steel katana",      "Adamantium staff", "Holy water",       "Parchment",
+    "Torch",              "Glass war axe",     "Bone amulet",      "Map of the barrow",
+};
+
+constexpr std::string_view kText =
+    "The bearer of this letter is to be given every help the guild can offer, by order of the "
+    "Lady of the keep, who asks that the reader keep its contents to himself until the moon is new. ";
+
+class Writer {
+public:
+    explicit Writer(std::uint32_t seed) : rng_(seed) {}
+
+    std::uint32_t Next() { return static_cast<std::uint32_t>(rng_()); }
+    std::uint32_t Below(std::uint32_t n) { return Next() % n; }
+
+    void Long(std::int32_t v) {
+        const auto u = static_cast<std::uint32_t>(v);
+        for (int k = 0; k < 4; ++k) out_.push_back(static_cast<std::uint8_t>(u >> (8 * k)));
+    }
+    void Group(std::int32_t x, std::int32_t y, std::int32_t u) {
+        Long(x);
+        Long(u);
+        Long(y);
+    }
+    void Text(std::string_view text) { out_.insert(out_.end(), text.begin(), text.end()); }
+    void Byte(std::uint8_t b) { out_.push_back(b); }
+
+    // Record fields as the game writes them: mostly zeros and small counts,
+    // some flags and handles, now and then a stray 32-bit value.
+    void Fields(std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto r = Below(100);
+            Long(r < 45   ? 0
+                 : r < 75 ? static_cast<std::int32_t>(Below(256))
+                 : r < 90 ? static_cast<std::int32_t>(Below(65536))
+                          : static_cast<std::int32_t>(Next()));
+        }
+    }
+
+    Bytes& bytes() { return out_; }
+
+private:
+    std::mt19937 rng_;
+    Bytes out_;
+};
+
+void Record(Writer& w) {
+    w.Fields(2 + w.Below(30));
+    const bool near = w.Below(12) == 0;
+    const auto spread = [&](std::uint32_t range) { return static_cast<std::int32_t>(w.Below(2 * range)) - static_cast<std::int32_t>(range); };
+    if (near)
+        w.Group(kPlayerX + spread(19999), kPlayerY + spread(19999), kPlayerU + spread(2000));
+    else
+        w.Group(static_cast<std::int32_t>(w.Next()) / 4, static_cast<std::int32_t>(w.Next()) / 4, spread(20000));
+    w.Fields(12);
+    w.Long(0);  // the last field before the name is a zero length word
+    const auto name = kNames[w.Below(kNames.size())];
+    w.Text(name);
+    if (w.Below(40) == 0) {
+        w.Byte(' ');
+        w.Text(kText.substr(0, 60 + w.Below(static_cast<std::uint32_t>(kText.size()) - 60)));
+    }
+    w.Byte(0);
+    w.Fields(w.Below(8));
+}
+
+bool WriteAll(const std::filesystem::path& path, const Bytes& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s OUT_DIR MEGABYTES\n", argv[0]);
+        return 2;
+    }
+    const std::filesystem::path dir = argv[1];
+    const std::uint64_t size = std::strtoull(argv[2], nullptr, 10) << 20;
+    if (size < 256) {
+        std::fprintf(stderr, "%s: size too small\n", argv[0]);
+        return 2;
+    }
+
+    for (int slot = 0; slot < 6; ++slot) {
+        const auto slotDir = dir / ("SAVE" + std::to_string(slot));
+        std::filesystem::create_directories(slotDir);
+        Bytes name(33, 0);
+        const std::string text = "Benchmark " + std::to_string(slot);
+        std::copy(text.begin(), text.end(), name.begin());
+        if (!WriteAll(slotDir / "SAVENAME.TXT", name)) return 1;
+    }
+
+    // Written in pieces, so that even a gigabyte never sits in memory.
+    const auto treePath = dir / "SAVE0" / "SAVETREE.DAT";
+    std::ofstream out(treePath, std::ios::binary | std::ios::trunc);
+    Writer w(20240531);
+    w.Long(0);
+    w.Group(kPlayerX, kPlayerY, kPlayerU);
+    w.Fields(30);
+    std::uint64_t written = 0;
+    while (written < size) {
+        while (w.bytes().size() < (1u << 20)) Record(w);
+        const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(w.bytes().size(), size - written));
+        out.write(reinterpret_cast<const char*>(w.bytes().data()), static_cast<std::streamsize>(n));
+        written += n;
+        w.bytes().clear();
+    }
+    out.close();
+    if (!out) {
+        std::fprintf(stderr, "%s: cannot write %s\n", argv[0], treePath.string().c_str());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# Measures the reading core against its targets and prints each ratio with the
+# figures it came from:
+#   scripts/bench.sh [ROUNDS]     (default 7)
+# Builds a Release tree in build/bench, writes generated save trees (100 MB,
+# 10 MB and, for a moment, 1 GB) to a temporary directory and removes them
+# afterwards. Every figure is the best of ROUNDS runs, taken in turns with what
+# it is compared with, so a busy spell on a shared machine slows both sides.
+# Fails when a ratio misses its target.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+rounds="${1:-7}"
+jobs="${JOBS:-$(nproc)}"
+cd "$here"
+
+scripts/deps.sh build bench
+build="$here/build/bench"
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DTARNHOLT_BENCH=ON -DTARNHOLT_TESTS=ON >/dev/null
+cmake --build "$build" -j "$jobs" --target bench >/dev/null
+
+make_tree="$build/bench/tarnholt_make_save_tree"
+measure="$build/bench/tarnholt_measure"
+core_bench="$build/bench/tarnholt_bench"
+window_bench="$build/bench/tarnholt_window_bench"
+cli="$build/cli/tarnholt-cli"
+absent="Wand"   # in no record of the generated trees
+
+work="$(mktemp -d "${TMPDIR:-/tmp}/tarnholt-bench.XXXXXX")"
+trap 'rm -rf "$work"' EXIT
+need_kb=$(( (1024 + 100 + 10 + 64) * 1024 ))
+free_kb=$(df -Pk "$work" | awk 'NR == 2 { print $4 }')
+if (( free_kb < need_kb )); then
+  echo "bench.sh: $work needs $((need_kb / 1024)) MB free, has $((free_kb / 1024)) MB" >&2
+  exit 1
+fi
+
+tree() { echo "$1/SAVE0/SAVETREE.DAT"; }
+"$make_tree" "$work/g100" 100
+"$make_tree" "$work/g10" 10
+cat "$(tree "$work/g100")" "$(tree "$work/g10")" >/dev/null   # into the page cache
+if grep -q -F "$absent" "$(tree "$work/g100")"; then
+  echo "bench.sh: the generated tree holds '$absent'" >&2
+  exit 1
+fi
+
+failed=0
+row() {  # work, figures, ratio, target, within (1 or 0)
+  local verdict=ok
+  [[ "$5" == 1 ]] || { verdict=MISSED; failed=1; }
+  printf '%-44s %-40s %-15s %-26s %s\n' "$1" "$2" "$3" "$4" "$verdict"
+}
+ms() { awk -v a="$1" 'BEGIN { printf "%.1f ms", a }'; }
+mb() { awk -v a="$1" 'BEGIN { printf "%.1f MB", a / 1024 }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+within() { awk -v r="$1" -v op="$2" -v t="$3" 'BEGIN { print (op == "le" ? r <= t : r >= t) ? 1 : 0 }'; }
+
+# The best time of each named benchmark, in milliseconds, as "NAME MS" lines.
+bench_min() {
+  local out="$work/bench.csv"
+  "$@" --benchmark_out="$out" --benchmark_out_format=csv >/dev/null 2>&1
+  awk -F, '$1 ~ /_min"$/ { name = $1; gsub(/"|\/.*/, "", name); print name, $3 }' "$out"
+}
+pick() { awk -v n="$1" '$1 == n { print $2 }'; }
+
+echo "Tarnholt benchmarks: $(nproc) cores, best of $rounds, generated save trees"
+printf '%-44s %-40s %-15s %-26s %s\n' "work" "figures" "ratio" "target" ""
+
+# The item scan as a whole program against reading the file once.
+# tarnholt_measure prints "BEST_MS MAX_RSS_KB EXIT_CODE" per command.
+m=($("$measure" "$rounds" "$cli" -C "$work/g100" items 0 \; cat "$(tree "$work/g100")"))
+scan_ms=${m[0]} cat_ms=${m[3]}
+r=$(ratio "$scan_ms" "$cat_ms")
+row "item scan, 100 MB (tarnholt-cli items)" "$(ms "$scan_ms") vs cat $(ms "$cat_ms")" "${r}x" "at most 5x" "$(within "$r" le 5)"
+
+# The core's scan against the plain byte-at-a-time reading, in one process.
+core=$(bench_min "$core_bench" "$work/g100" --benchmark_filter='^BM_ScanItems(Plain)?/' --benchmark_repetitions="$rounds")
+fast=$(pick BM_ScanItems <<<"$core")
+plain=$(pick BM_ScanItemsPlain <<<"$core")
+r=$(ratio "$plain" "$fast")
+row "item scan vs the plain fgetc reading" "$(ms "$fast") vs $(ms "$plain")" "${r}x faster" "at least 20x faster" "$(within "$r" ge 20)"
+
+# A search that reads the whole file, against grep.
+# grep takes the file for binary, which slows it; with -a it reads it as text,
+# the harder comparison, shown beside the target's.
+m=($("$measure" "$rounds" "$cli" -C "$work/g100" find 0 "$absent" \; \
+  env LC_ALL=C grep -c -F "$absent" "$(tree "$work/g100")" \; env LC_ALL=C grep -a -c -F "$absent" "$(tree "$work/g100")"))
+find_ms=${m[0]} grep_ms=${m[3]} grep_a_ms=${m[6]}
+r=$(ratio "$find_ms" "$grep_ms")
+row "search for absent text (tarnholt-cli find)" "$(ms "$find_ms") vs grep -c -F $(ms "$grep_ms")" "${r}x" "at most 2x" "$(within "$r" le 2)"
+printf '%-44s %-40s %-15s %-26s %s\n' "  the same, for comparison" "$(ms "$find_ms") vs grep -a -c -F $(ms "$grep_a_ms")" \
+  "$(ratio "$find_ms" "$grep_a_ms")x" "" ""
+
+# Peak memory on a small and a huge file; the huge one exists only meanwhile.
+"$make_tree" "$work/g1024" 1024
+m=($("$measure" 3 "$cli" -C "$work/g10" items 0 \; "$cli" -C "$work/g1024" items 0 \; \
+  "$cli" -C "$work/g10" find 0 "$absent" \; "$cli" -C "$work/g1024" find 0 "$absent"))
+s10=${m[1]} s1g=${m[4]} f10=${m[7]} f1g=${m[10]}
+rm -rf "$work/g1024"
+for kind in scan search; do
+  if [[ $kind == scan ]]; then small=$s10 big=$s1g; else small=$f10 big=$f1g; fi
+  diff_kb=$(( big > small ? big - small : small - big ))
+  ok=$(( diff_kb <= 2048 && small < 32768 && big < 32768 ))
+  row "peak memory, $kind, 10 MB vs 1 GB" "$(mb "$small") vs $(mb "$big")" "differ $(mb "$diff_kb")" "within 2 MB, under 32 MB" "$ok"
+done
+
+# "Find Items" in the shown window, until the filled list is drawn.
+win=$(bench_min env QT_QPA_PLATFORM=offscreen "$window_bench" "$work/g100" --benchmark_repetitions="$rounds")
+click=$(pick BM_FindItemsClick <<<"$win")
+alone=$(pick BM_ScanItems <<<"$win")
+r=$(ratio "$click" "$alone")
+row "Find Items in the window, 100 MB" "$(ms "$click") vs scan $(ms "$alone")" "${r}x" "at most 3x" "$(within "$r" le 3)"
+
+exit "$failed"
