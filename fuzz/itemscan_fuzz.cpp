@@ -6,16 +6,17 @@
 using namespace tarnholt;
 
 // The first byte picks the block size, so that names meet block edges at
-// every offset; the rest is the save tree.
+// every offset; the rest is the save tree. The vector and the plain code are
+// both held to the plain reading.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     const std::size_t block = 1 + data[0] % 160;
     ++data;
     --size;
     const auto plain = reference::ScanItems(fuzz::AsFile(data, size).get());
-    for (std::size_t b : {block, std::size_t{1} << 18}) {
+    for (const ReadOptions options : {ReadOptions{block, false}, ReadOptions{block, true}, ReadOptions{}}) {
         MemorySource memory(std::vector<std::uint8_t>(data, data + size));
-        const auto scan = ScanItems(memory, {b});
+        const auto scan = ScanItems(memory, options);
         fuzz::Check(scan.ok() == plain.has_value(), "fails exactly when too short");
         if (!scan) continue;
         fuzz::Check(scan->player == plain->player, "same player");

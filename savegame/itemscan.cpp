@@ -24,20 +24,6 @@ static_assert(kCarry >= kMaxRun + kGroupBeforeName);
 
 using Bits = std::uint64_t (*)(const std::uint8_t*);
 
-// ReadPositionGroup, seen by the compiler: every run is judged, and a call it
-// cannot see through makes it reload the scan's whole state afterwards.
-inline std::int32_t LongAt(const std::uint8_t* b) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8) |
-                                     (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24));
-}
-inline MapPos GroupAt(const std::uint8_t* b) {
-    MapPos pos;
-    pos.X = LongAt(b);
-    pos.U = LongAt(b + 4);
-    pos.Y = LongAt(b + 8);
-    return pos;
-}
-
 // One pass over the file in blocks. Between blocks only the look-back and the
 // run in progress survive, so memory is one block whatever the file's size.
 template <Bits PrintableBits>
@@ -124,7 +110,7 @@ private:
         if (len < kMinRun) return;
         const std::int64_t offset = bufStart_ + static_cast<std::int64_t>(first);
         if (offset < kGroupBeforeName) return;
-        const MapPos pos = GroupAt(p_ + first - kGroupBeforeName);
+        const MapPos pos = ReadPositionGroup(p_ + first - kGroupBeforeName);
         summary_.lastJudged = pos;
         if (IsNear(pos, summary_.player))
             near_(FoundItem{std::string(reinterpret_cast<const char*>(p_ + first), len), offset, pos});

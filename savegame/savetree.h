@@ -15,10 +15,21 @@ inline constexpr std::int64_t kGroupBeforeName = 64;
 inline constexpr std::size_t kPositionGroupSize = 12;
 
 // Little-endian signed 32-bit: the first byte is the least significant.
-std::int32_t ReadLong(const std::uint8_t* fourBytes);
+// Inline, as the scan reads a group for every run it judges.
+inline std::int32_t ReadLong(const std::uint8_t* b) {
+    const std::uint32_t v = static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8) |
+                            (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
+    return static_cast<std::int32_t>(v);
+}
 
 // A 12-byte position group, stored X, U, Y.
-MapPos ReadPositionGroup(const std::uint8_t* twelveBytes);
+inline MapPos ReadPositionGroup(const std::uint8_t* b) {
+    MapPos pos;
+    pos.X = ReadLong(b);
+    pos.U = ReadLong(b + 4);
+    pos.Y = ReadLong(b + 8);
+    return pos;
+}
 
 // How far the next byte is from `pos` on one axis, without 32-bit overflow.
 constexpr std::int64_t Delta(std::int32_t to, std::int32_t from) {

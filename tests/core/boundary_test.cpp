@@ -30,9 +30,11 @@ struct TmpFile {
 void ExpectScanLikePlain(const Bytes& bytes, const std::string& what) {
     TmpFile file(bytes);
     const auto plain = reference::ScanItems(file.f);
-    for (std::size_t block : {1, 13, 1 << 18}) {
+    for (const ReadOptions options : {ReadOptions{1, false}, ReadOptions{13, true}, ReadOptions{1 << 18, false},
+                                      ReadOptions{1 << 18, true}}) {
+        const std::size_t block = options.blockSize;
         MemorySource memory(bytes);
-        const auto scan = ScanItems(memory, {block});
+        const auto scan = ScanItems(memory, options);
         ASSERT_EQ(scan.ok(), plain.has_value()) << what;
         if (!scan) continue;
         EXPECT_EQ(scan->items, plain->items) << what << ", block " << block;
@@ -42,12 +44,14 @@ void ExpectScanLikePlain(const Bytes& bytes, const std::string& what) {
 
 void ExpectSearchLikePlain(const Bytes& bytes, const std::string& pattern, const std::string& what) {
     TmpFile file(bytes);
-    for (std::size_t block : {1, 13, 1 << 18}) {
+    for (const ReadOptions options : {ReadOptions{1, false}, ReadOptions{13, true}, ReadOptions{1 << 18, false},
+                                      ReadOptions{1 << 18, true}}) {
+        const std::size_t block = options.blockSize;
         MemorySource memory(bytes);
         std::int64_t from = 0;
         for (int round = 0; round < 200; ++round) {
             const auto plain = reference::Search(file.f, pattern, from);
-            const auto found = SearchSaveTree(memory, pattern, from, {block});
+            const auto found = SearchSaveTree(memory, pattern, from, options);
             ASSERT_TRUE(found) << what;
             ASSERT_EQ(*found, plain) << what << ", block " << block << ", from " << from;
             if (!plain) break;
