@@ -20,7 +20,10 @@ double ScreenScale() {
 
 QFont DesignFont(int height, double scale) {
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif")});
+    // Then the faces nearest its widths, so that designed lines still fit;
+    // failing those, the system's sans-serif face.
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
+                      QStringLiteral("Liberation Sans"), QStringLiteral("Helvetica"), QStringLiteral("Nimbus Sans")});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(std::abs(height) * scale))));
     return font;

@@ -23,8 +23,9 @@ using Handler = std::function<void()>;
 inline constexpr double kDesignDpi = 120.0;
 double ScreenScale();
 
-// "MS Sans Serif" at a pixel height, or the system's sans-serif face where
-// that font is missing. A negative height is the character height in pixels.
+// "MS Sans Serif" at a pixel height, or a face of like widths, or the
+// system's sans-serif face where none is installed. A negative height is the
+// character height in pixels.
 QFont DesignFont(int height, double scale);
 
 class TForm : public QWidget {
