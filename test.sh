@@ -6,7 +6,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 cd "$here"
 jobs="$(nproc)"
 
-scripts/deps.sh build
+scripts/deps.sh build package
 for preset in default asan; do
   echo "== $preset build"
   cmake --preset "$preset" >/dev/null
