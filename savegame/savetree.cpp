@@ -1,15 +1,16 @@
 #include "savegame/savetree.h"
 
 #include <array>
+#include <string>
 
 #include "savegame/slotpaths.h"
 
 namespace tarnholt {
 
 Result<ReadOnlyFile> OpenSaveTree(const std::filesystem::path& gameDir, int slot) {
-    const std::string text = SlotPathText(kSaveTreeFile, slot);
-    if (!IsSlot(slot)) return ReadError{text, "no such save slot"};
-    const auto path = ResolveSlotPath(gameDir, text);
+    // A slot out of range never becomes a path, not even in a message.
+    if (!IsSlot(slot)) return ReadError{"save slot " + std::to_string(slot), "no such save slot"};
+    const auto path = ResolveSlotPath(gameDir, SlotPathText(kSaveTreeFile, slot));
     return ReadOnlyFile::Open(path, path.string());
 }
 

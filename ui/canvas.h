@@ -23,9 +23,6 @@ public:
     void SetPenColor(TColor color) { penColor_ = ToQColor(color); }
     void SetPenWidth(int width) { penWidth_ = width; }
     void SetBrushColor(TColor color) { brushColor_ = ToQColor(color); }
-    QColor PenColor() const { return penColor_; }
-    int PenWidth() const { return penWidth_; }
-    QPoint PenPos() const { return penPos_; }
 
     void Rectangle(int x1, int y1, int x2, int y2);
     void Ellipse(int x1, int y1, int x2, int y2);

@@ -74,7 +74,6 @@ class TListBox : public QListWidget {
 public:
     TListBox(const char* name, TForm* form);
     void Clear() { clear(); }
-    void Add(const QString& entry) { addItem(entry); }
     void AddAll(const QStringList& entries) { addItems(entries); }
     int Count() const { return count(); }
     QString Entry(int index) const;
