@@ -174,13 +174,11 @@ void MainWindow::layOut(double scale) {
     grid.place(goEastWest_, {432, 368, 208, 24});
     grid.place(goNorthSouth_, {432, 392, 208, 24});
     grid.place(goUpDown_, {432, 416, 208, 24});
-    // Room to grow: the item list widens, the save list and the compass both
-    // ways, the found name's room gets taller; the rest keeps its size.
-    grid.stretchColumn(177, 2);
+    // Room to grow: the save list and the compass widen, the item list, the
+    // found name's room and the compass get taller; the rows of coordinates
+    // and the buttons keep their designed size. Six saves never need more rows.
     grid.stretchColumn(432, 1);
     grid.stretchColumn(569, 1);
-    grid.stretchRow(84, 1);
-    grid.stretchRow(252, 1);
     grid.stretchRow(264, 1);
     grid.install(this);
 }

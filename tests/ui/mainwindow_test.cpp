@@ -179,8 +179,8 @@ private slots:
                     QVERIFY2(!widget->geometry().intersects(other->geometry()),
                              qPrintable(widget->objectName() + QLatin1String(" overlaps ") + other->objectName()));
         }
-        QVERIFY(window.saveList()->width() > 201 && window.saveList()->height() > 137);
-        QVERIFY(window.itemList()->width() > 177 && window.itemList()->height() > 265);
+        QVERIFY(window.saveList()->width() > 201);
+        QVERIFY(window.itemList()->height() > 265);
         const QSize compass = window.compass()->size();
         QVERIFY2(compass.width() >= 300 && compass.height() >= 300, qPrintable(QStringLiteral("%1x%2")
                                                                                   .arg(compass.width())
