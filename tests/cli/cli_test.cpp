@@ -231,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
              },
              {"saves"},
              0,
-             {"Save game 0", "? ~?€?????ž ", "Save game 2", "Save game 3", "Save game 4", "Save game 5"}}),
+             {"Save game 0", "? ~?\u20AC?????\u017E\u00A0", "Save game 2", "Save game 3", "Save game 4", "Save game 5"}}),
     CaseName);
 
 const std::vector<std::string> kSlotUsage = {"SLOT", "0 to 5"};
