@@ -143,6 +143,19 @@ struct Case {
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
+// On a case-blind file system the game's own spelling of each path part is
+// found first, so a message names Save3/savename.txt where SAVE3/SAVENAME.TXT
+// lies; there, messages are compared without regard to case.
+std::string AsCompared(std::string text) {
+    static const bool caseSensitive = [] {
+        test::GameDir probe;
+        return test::CaseSensitive(probe.path());
+    }();
+    if (!caseSensitive)
+        for (char& c : text) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    return text;
+}
+
 std::string ReplaceDir(std::string text, const std::string& dir) {
     const std::string mark = "{dir}";
     for (std::size_t at; (at = text.find(mark)) != std::string::npos;) text.replace(at, mark.size(), dir);
@@ -441,7 +454,7 @@ TEST_P(BrokenGameTest, AnswersAsTheWindowDoes) {
     }
     for (const Outcome* got : {&saves, &savesJson}) {
         EXPECT_EQ(got->status, broken.listFails() ? 2 : 0);
-        EXPECT_EQ(got->err, complaint(broken.listError));
+        EXPECT_EQ(AsCompared(got->err), AsCompared(complaint(broken.listError)));
     }
 
     for (const bool json : {false, true}) {
@@ -458,7 +471,7 @@ TEST_P(BrokenGameTest, AnswersAsTheWindowDoes) {
             for (const Outcome* got : {&player, &items, &find}) {
                 EXPECT_EQ(got->status, 2) << how;
                 EXPECT_EQ(got->out, "") << how;
-                EXPECT_EQ(got->err, complaint(broken.treeError)) << how;
+                EXPECT_EQ(AsCompared(got->err), AsCompared(complaint(broken.treeError))) << how;
             }
             continue;
         }
@@ -506,7 +519,8 @@ TEST(Cli, EachCommandReadsTheSlotItIsGiven) {
     for (const char* command : {"player", "items"}) {
         const Outcome got = RunCli({"-C", dir, command, "5"});
         EXPECT_EQ(got.status, 2) << command;
-        EXPECT_EQ(got.err, "tarnholt-cli: " + dir + "/SAVE5/Savetree.dat: No such file or directory\n") << command;
+        EXPECT_EQ(AsCompared(got.err), AsCompared("tarnholt-cli: " + dir + "/SAVE5/Savetree.dat: No such file or directory\n"))
+            << command;
     }
 }
 
@@ -556,7 +570,7 @@ TEST(Cli, AFileWithoutReadPermissionIsPermissionDenied) {
     const Outcome saves = RunCliInShell(prefix, {"-C", dir, "saves"});
     EXPECT_EQ(saves.status, 2);
     EXPECT_THAT(Lines(saves.out), ElementsAre("ERROR !!!!!!!", "Can't find file", "Save4\\savename.txt", "Please EXIT."));
-    EXPECT_EQ(saves.err, "tarnholt-cli: " + dir + "/SAVE4/SAVENAME.TXT: Permission denied\n");
+    EXPECT_EQ(AsCompared(saves.err), AsCompared("tarnholt-cli: " + dir + "/SAVE4/SAVENAME.TXT: Permission denied\n"));
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"player", "1"}, {"items", "1"}, {"find", "1", "Long"}, {"items", "1", "--json"}}) {
         std::vector<std::string> all{"-C", dir};
@@ -564,7 +578,8 @@ TEST(Cli, AFileWithoutReadPermissionIsPermissionDenied) {
         const Outcome got = RunCliInShell(prefix, all);
         EXPECT_EQ(got.status, 2) << args[0];
         EXPECT_EQ(got.out, "") << args[0];
-        EXPECT_EQ(got.err, "tarnholt-cli: " + dir + "/SAVE1/SAVETREE.DAT: Permission denied\n") << args[0];
+        EXPECT_EQ(AsCompared(got.err), AsCompared("tarnholt-cli: " + dir + "/SAVE1/SAVETREE.DAT: Permission denied\n"))
+            << args[0];
     }
 }
 

@@ -41,6 +41,8 @@ TEST(SlotPaths, ASlotOutOfRangeIsNeverRead) {
 #ifndef _WIN32
 TEST(SlotPaths, EachPartIsFoundWithoutRegardToCase) {
     test::GameDir game;
+    // Elsewhere the game's own spelling is found first, as it is meant to be.
+    if (!test::CaseSensitive(game.path())) GTEST_SKIP() << "this file system finds Save1 as SAVE1 by itself";
     test::WriteFile(game.path() / "SAVE1" / "SAVENAME.TXT", {1});
     test::WriteFile(game.path() / "save2" / "SaveName.Txt", {2});
     EXPECT_EQ(ResolveSlotPath(game.path(), "Save1\\savename.txt"), game.path() / "SAVE1" / "SAVENAME.TXT");

@@ -80,9 +80,12 @@ inline void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
 // Whether names that differ only in letter case can stand side by side in
 // `dir`; not so on the usual macOS and Windows volumes.
 inline bool CaseSensitive(const std::filesystem::path& dir) {
-    WriteFile(dir / "case-probe", {});
-    const bool sensitive = !std::filesystem::exists(dir / "CASE-PROBE");
-    std::filesystem::remove(dir / "case-probe");
+    const auto probe = dir / ("case-probe-" + std::to_string(std::random_device{}()));
+    WriteFile(probe, {});
+    std::string upper = probe.filename().string();
+    for (char& c : upper) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    const bool sensitive = !std::filesystem::exists(dir / upper);
+    std::filesystem::remove(probe);
     return sensitive;
 }
 
