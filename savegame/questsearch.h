@@ -8,6 +8,7 @@
 
 #include "savegame/bytesource.h"
 #include "savegame/mappos.h"
+#include "savegame/questmatch.h"
 #include "savegame/readoptions.h"
 #include "savegame/result.h"
 
@@ -20,14 +21,6 @@ inline constexpr std::size_t kMinPattern = 2;
 
 // A found name is the text plus the printable bytes after it, up to this length.
 inline constexpr std::size_t kFoundNameMax = 59;
-
-struct QuestMatch {
-    std::string name;        // raw code-page bytes
-    std::int64_t first;      // offset of the match's first byte
-    std::int64_t searchPos;  // offset of its last byte: where "Again" starts
-    MapPos pos;              // the position group 64 bytes before the match
-    friend bool operator==(const QuestMatch&, const QuestMatch&) = default;
-};
 
 // The first occurrence of `pattern` (case-sensitive, raw bytes) that begins at
 // or after `from`. Occurrences starting within the first 64 bytes have no

@@ -112,7 +112,7 @@ TEST(Boundaries, TinyAndEmptyFiles) {
         MemorySource memory(bytes);
         const auto name = ReadSaveName(memory);
         ASSERT_TRUE(name);
-        EXPECT_EQ(name->size(), std::min<std::size_t>(bytes.size(), kSaveNameBytes));
+        EXPECT_EQ(name->size(), std::min<std::size_t>(bytes.size(), 33));
     }
 }
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ostream>
 
 #include "fixture.h"
+#include "flakysource.h"
 #include "reference.h"
 #include "savegame/questsearch.h"
 
@@ -50,30 +52,41 @@ TEST(QuestSearch, IsCaseSensitive) {
 }
 
 struct FoundCase {
+    const char* what;
     std::string file;
     const char* pattern;
     const char* name;
 };
+
+void PrintTo(const FoundCase& c, std::ostream* os) { *os << c.what; }
 
 class FoundTest : public testing::TestWithParam<FoundCase> {};
 
 TEST_P(FoundTest, FindsEveryOccurrenceAndExtendsThroughPrintableBytes) {
     SaveTree tree;
     tree.Raw(GetParam().file);
-    const auto match = Find(tree.bytes(), GetParam().pattern);
-    ASSERT_TRUE(match);
-    EXPECT_EQ(match->name, GetParam().name);
+    for (const bool portableOnly : {false, true}) {
+        const auto match = Find(tree.bytes(), GetParam().pattern, 0, {1 << 18, portableOnly});
+        ASSERT_TRUE(match);
+        EXPECT_EQ(match->name, GetParam().name);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, FoundTest,
     testing::Values(
         // A partial match that breaks does not hide one that begins inside it.
-        FoundCase{"aab", "ab", "ab"}, FoundCase{"aaab", "aab", "aab"}, FoundCase{"LoLongsword", "Long", "Longsword"},
-        FoundCase{"Ax", "Ax", "Ax"},                        // two characters is enough
-        FoundCase{std::string("Dagger\0rest", 11), "Dag", "Dagger"},  // a zero byte ends the name
-        FoundCase{"Mace{x}", "Ma", "Mace"},                 // so does '{'
-        FoundCase{"Salt & <b>pepper</b>", "Salt", "Salt & <b>pepper</b>"}));
+        FoundCase{"inside a broken match", "aab", "ab", "ab"},
+        FoundCase{"inside a longer broken match", "aaab", "aab", "aab"},
+        FoundCase{"after a false start", "LoLongsword", "Long", "Longsword"},
+        FoundCase{"two characters are enough", "Ax", "Ax", "Ax"},
+        FoundCase{"a zero byte ends the name", std::string("Dagger\0rest", 11), "Dag", "Dagger"},
+        FoundCase{"so does an opening brace", "Mace{x}", "Ma", "Mace"},
+        FoundCase{"and a control byte", "Wand of zeal\x1Fx", "Wand", "Wand of zeal"},
+        FoundCase{"and the delete byte", "Orb\x7Fx", "Or", "Orb"},
+        FoundCase{"and a byte of the high half", "Ring\xE9x", "Ri", "Ring"},
+        FoundCase{"blanks and marks are printable", "Salt & <b>pepper</b>", "Salt", "Salt & <b>pepper</b>"}),
+    [](const auto& info) { return test::Identifier(info.param.what); });
 
 TEST(QuestSearch, ConsecutiveMatchesMayShareOneByte) {
     SaveTree tree;
@@ -124,6 +137,53 @@ TEST(QuestSearch, AMatchAtTheVeryEndOfTheFile) {
     EXPECT_EQ(match->name, "Skull");
     EXPECT_EQ(match->searchPos, static_cast<std::int64_t>(tree.bytes().size() - 1));
     EXPECT_FALSE(Find(tree.bytes(), "Skulls"));
+}
+
+using Fault = test::FlakySource::Fault;
+
+// "Long shirt" at 300172, so that at the block size used here the search
+// reads many times before it finds it, then reads its position and the rest
+// of its name.
+Bytes FarShirt() {
+    SaveTree tree({}, 300100);
+    tree.Item("Long shirt", {7, 8, 9});
+    return tree.bytes();
+}
+
+TEST(QuestSearch, AFailedReadAnywhereIsAnErrorRatherThanNotFound) {
+    const Bytes bytes = FarShirt();
+    for (const ReadOptions options : {ReadOptions{}, ReadOptions{1 << 15, true}}) {
+        test::FlakySource clean(bytes, 0, Fault::Fails);
+        const auto found = SearchSaveTree(clean, "Long", 0, options);
+        ASSERT_TRUE(found);
+        ASSERT_TRUE(*found);
+        EXPECT_EQ(**found, (QuestMatch{"Long shirt", 300172, 300175, {7, 8, 9}}));
+        ASSERT_GE(clean.reads(), 4) << "too few reads to fail after the first";
+        for (int bad = 1; bad <= clean.reads(); ++bad) {
+            test::FlakySource file(bytes, bad, Fault::Fails);
+            const auto failed = SearchSaveTree(file, "Long", 0, options);
+            ASSERT_FALSE(failed) << "read " << bad << " of " << clean.reads() << ", block " << options.blockSize;
+            EXPECT_EQ(failed.error().path, "flaky.dat");
+            EXPECT_EQ(failed.error().reason, "Input/output error");
+        }
+    }
+}
+
+TEST(QuestSearch, AShortReadEndsTheFileThere) {
+    SaveTree tree({}, 100);
+    tree.Item("Long shirt", {7, 8, 9});  // the name at 172 to 181, a zero at 182
+    // The first read brings bytes 64 to 182 and reports half: the file ends
+    // at 123, before the name.
+    test::FlakySource early(tree.bytes(), 1, Fault::ComesUpShort);
+    EXPECT_EQ(*SearchSaveTree(early, "Long", 0), std::nullopt);
+    // The position group comes up short: the file changed under the search.
+    test::FlakySource group(tree.bytes(), 2, Fault::ComesUpShort);
+    const auto changed = SearchSaveTree(group, "Long", 0);
+    ASSERT_FALSE(changed);
+    EXPECT_EQ(changed.error().reason, "changed while it was being read");
+    // The rest of the name, " shirt" and the zero, comes up short at " sh".
+    test::FlakySource tail(tree.bytes(), 3, Fault::ComesUpShort);
+    EXPECT_EQ(*SearchSaveTree(tail, "Long", 0), (QuestMatch{"Long sh", 172, 175, {7, 8, 9}}));
 }
 
 TEST(QuestSearch, MatchesThePlainReadingForAnyBlockSize) {

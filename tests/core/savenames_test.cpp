@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "asnobody.h"
 #include "fixture.h"
+#include "flakysource.h"
 #include "savegame/savenames.h"
 
 namespace tarnholt {
@@ -57,12 +59,21 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"short file", Repeat('s', 5), "sssss"},
                     NameCase{"empty file", {}, ""},
                     NameCase{"code-page bytes kept raw", {'C', 0xE9, 's', 0xE0, 'r', 0}, "C\xE9s\xE0r"}),
-    [](const auto& info) {
-        std::string n = info.param.what;
-        for (char& c : n)
-            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-        return n;
-    });
+    [](const auto& info) { return test::Identifier(info.param.what); });
+
+TEST(SaveName, AFailedReadIsAnErrorRatherThanAnEmptyName) {
+    test::FlakySource file(test::NameFile("Dungeon run"), 1, test::FlakySource::Fault::Fails);
+    const auto name = ReadSaveName(file);
+    ASSERT_FALSE(name);
+    EXPECT_EQ(name.error().path, "flaky.dat");
+    EXPECT_EQ(name.error().reason, "Input/output error");
+}
+
+TEST(SaveName, AShortReadGivesTheBytesThatCameAndNoFiller) {
+    // Asked for 33, the source reports 16.
+    test::FlakySource file(Repeat('N', 40), 1, test::FlakySource::Fault::ComesUpShort);
+    EXPECT_EQ(*ReadSaveName(file), std::string(16, 'N'));
+}
 
 #ifndef _WIN32
 TEST(SaveList, ADirectoryInPlaceOfTheNameFileCannotBeRead) {
@@ -71,6 +82,32 @@ TEST(SaveList, ADirectoryInPlaceOfTheNameFileCannotBeRead) {
     std::filesystem::remove(game.SlotDir(1) / "SAVENAME.TXT");
     std::filesystem::create_directories(game.SlotDir(1) / "SAVENAME.TXT");
     EXPECT_EQ(ReadSaveList(game.path()).entries.at(2), "Save1\\savename.txt");
+}
+
+std::string Shown(const SaveList& list) {
+    std::string text;
+    for (const std::string& entry : list.entries) text += entry + "|";
+    return text + (list.failure ? list.failure->reason : "no failure");
+}
+
+TEST(SaveList, ANameFileWithoutReadPermissionGivesTheErrorEntries) {
+    test::GameDir game;
+    game.SixNames();
+    std::filesystem::permissions(game.SlotDir(2) / "SAVENAME.TXT", std::filesystem::perms::none);
+    const auto shown = test::AsNobody([&] { return Shown(ReadSaveList(game.path())); });
+    ASSERT_TRUE(shown) << "the child could not drop to user 65534";
+    EXPECT_EQ(*shown, "ERROR !!!!!!!|Can't find file|Save2\\savename.txt|Please EXIT.|Permission denied");
+}
+#endif
+
+#ifdef __linux__
+TEST(SaveList, ANameFileWhoseReadFailsGivesTheErrorEntries) {
+    test::GameDir game;
+    game.SixNames();
+    std::filesystem::remove(game.SlotDir(5) / "SAVENAME.TXT");
+    std::filesystem::create_symlink("/proc/self/mem", game.SlotDir(5) / "SAVENAME.TXT");  // every read fails
+    EXPECT_EQ(Shown(ReadSaveList(game.path())),
+              "ERROR !!!!!!!|Can't find file|Save5\\savename.txt|Please EXIT.|Input/output error");
 }
 #endif
 
