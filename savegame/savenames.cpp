@@ -53,6 +53,8 @@ std::vector<SaveSlot> ReadSaveSlots(const std::filesystem::path& gameDir) {
     return slots;
 }
 
+std::string EmptySlotEntry(int slot) { return "(empty slot " + std::to_string(slot) + ")"; }
+
 SaveList ReadSaveList(const std::filesystem::path& gameDir) {
     SaveList list;
     for (int slot = 0; slot < kSlotCount; ++slot) {

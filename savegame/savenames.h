@@ -30,6 +30,9 @@ struct SaveSlot {
 // The six slots in slot order, each read on its own.
 std::vector<SaveSlot> ReadSaveSlots(const std::filesystem::path& gameDir);
 
+// What the list shows for a slot whose name cannot be read: "(empty slot 3)".
+std::string EmptySlotEntry(int slot);
+
 // The list as the window has shown it so far: the six names in slot order
 // (raw code-page bytes), or, when any slot's name file cannot be read, the four
 // error entries in place of all of them. Kept until the window lists

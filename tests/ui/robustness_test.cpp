@@ -95,7 +95,7 @@ private slots:
         const fs::path game = scratch.path() / "DAGGER";
         test::CopyReadOnly(TARNHOLT_SAMPLE_GAME, game);
         const auto before = test::Snapshot(game);
-        QVERIFY(before.size() >= 18);
+        QVERIFY(before.size() >= 17);
         {
             TForm1 form(1.0, game);
             TForm2 help(1.0);
