@@ -65,11 +65,14 @@ inline std::vector<BrokenGame> BrokenGames() {
     const std::string error = "ERROR !!!!!!!";
     const std::string save3 = "Save3\\savename.txt";
     const std::string good0 = "Save game 0", good2 = "Save game 2", x10 = "        10";
+    // A folder without any slot folder is no game folder at all.
+    const std::string kNoSlots =
+        "no save slots (SAVE0..SAVE5) in {dir}; run it in the game's DAGGER folder or name that folder with -C";
     const std::string name3 = "{dir}/SAVE3/SAVENAME.TXT: ", tree0 = "{dir}/SAVE0/SAVETREE.DAT: ";
     std::vector<BrokenGame> games = {
         {"good", GoodGame, good0, good2, x10, 1, "Longsword"},
         {"empty folder", [](GameDir&) {}, error, "Save0\\savename.txt", "?", -1, "Not found once",
-         "{dir}/Save0/savename.txt: No such file or directory", "{dir}/Save0/Savetree.dat: No such file or directory"},
+         kNoSlots, kNoSlots},
         {"slot 3 missing", [](GameDir& g) { GoodGame(g), fs::remove_all(g.SlotDir(3)); }, error, save3, x10, 1,
          "Longsword", "{dir}/Save3/savename.txt: No such file or directory"},
         // A part that is missing keeps the spelling of the game's path.

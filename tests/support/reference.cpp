@@ -41,6 +41,27 @@ bool Near(const MapPos& item, const MapPos& player) {
     return std::llabs(dx) < 20000 && std::llabs(dy) < 20000;
 }
 
+// Whether the match lies in a run of printable bytes (32 to 122) that the
+// scan lists: 4 to 63 bytes, starting 64 or more into the file. If so, the
+// match takes that run's name and position.
+bool InListedName(std::FILE* file, QuestMatch& match) {
+    std::int64_t start = match.first;
+    while (start > 0 && match.first - start < 64) {
+        std::fseek(file, static_cast<long>(start - 1), SEEK_SET);
+        if (!Printable(std::getc(file))) break;
+        --start;
+    }
+    std::fseek(file, static_cast<long>(start), SEEK_SET);
+    std::string run;
+    for (int c; run.size() < 64 && (c = std::getc(file)) != EOF && Printable(c);) run += static_cast<char>(c);
+    if (start + static_cast<std::int64_t>(run.size()) <= match.searchPos) return false;  // not all printable
+    if (run.size() < 4 || run.size() > 63 || start < 64) return false;
+    match.nameStart = start;
+    match.name = run;
+    match.pos = *GroupAt(file, start - 64);
+    return true;
+}
+
 }  // namespace
 
 std::optional<MapPos> PlayerPos(std::FILE* file) { return GroupAt(file, 4); }
@@ -93,6 +114,9 @@ std::optional<QuestMatch> Search(std::FILE* file, const std::string& text, std::
             QuestMatch match;
             match.first = o - static_cast<std::int64_t>(n) + 1;
             match.searchPos = o;
+            if (InListedName(file, match)) return match;
+            std::fseek(file, static_cast<long>(o + 1), SEEK_SET);
+            match.nameStart = match.first;
             match.name = pattern;
             while (match.name.size() < 59) {
                 const int next = std::getc(file);
