@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "savegame/itemscan.h"
 #include "savegame/printable.h"
 #include "savegame/savetree.h"
 
@@ -135,20 +136,40 @@ Result<std::optional<QuestMatch>> SearchSaveTree(ByteSource& source, std::string
     match.first = **found;
     match.searchPos = match.first + static_cast<std::int64_t>(n) - 1;
 
-    std::array<std::uint8_t, kPositionGroupSize> group{};
-    auto got = source.ReadAt(match.first - kGroupBeforeName, group);
+    // The bytes around the match: back to the position group of a name that
+    // starts up to 63 bytes before it, and on far enough to tell a name of at
+    // most 63 bytes from a longer run.
+    constexpr std::int64_t kBefore = static_cast<std::int64_t>(kMaxRun) + kGroupBeforeName;
+    constexpr std::size_t kAfter = kMaxRun + 1;
+    const std::int64_t lo = std::max<std::int64_t>(0, match.first - kBefore);
+    std::array<std::uint8_t, kBefore + kMaxPattern + kAfter> around{};
+    const auto at = static_cast<std::size_t>(match.first - lo);
+    auto got = source.ReadAt(lo, std::span(around.data(), at + n + kAfter));
     if (!got) return got.error();
-    if (*got < group.size()) return ReadError{source.Name(), "changed while it was being read"};
-    match.pos = ReadPositionGroup(group.data());
+    if (*got < at + n) return ReadError{source.Name(), "changed while it was being read"};
+    const std::uint8_t* p = around.data();
 
-    match.name.assign(pattern);
-    if (n < kFoundNameMax) {
-        std::array<std::uint8_t, kFoundNameMax> tail{};
-        auto more = source.ReadAt(match.first + static_cast<std::int64_t>(n), std::span(tail.data(), kFoundNameMax - n));
-        if (!more) return more.error();
-        const std::size_t k = FindFirstNonPrintable(tail.data(), *more);
-        match.name.append(reinterpret_cast<const char*>(tail.data()), k);
+    const bool printablePattern = FindFirstNonPrintable(p + at, n) == n;
+    std::size_t start = at;
+    while (printablePattern && start > 0 && at - start <= kMaxRun && IsPrintable(p[start - 1])) --start;
+    const std::size_t end = at + n + FindFirstNonPrintable(p + at + n, std::min(*got - at - n, kAfter));
+    const std::size_t runLength = end - start;
+    // The first byte of `around` may be inside the run only when that run is
+    // longer than 63 bytes, so the run is whole whenever it is short enough.
+    const bool listedName = printablePattern && runLength >= kMinRun && runLength <= kMaxRun &&
+                            lo + static_cast<std::int64_t>(start) >= kGroupBeforeName;
+    if (listedName) {
+        match.nameStart = lo + static_cast<std::int64_t>(start);
+        match.name.assign(reinterpret_cast<const char*>(p + start), runLength);
+    } else {
+        match.nameStart = match.first;
+        match.name.assign(pattern);
+        if (n < kFoundNameMax) {
+            const std::size_t tail = std::min(*got - at - n, kFoundNameMax - n);
+            match.name.append(reinterpret_cast<const char*>(p + at + n), FindFirstNonPrintable(p + at + n, tail));
+        }
     }
+    match.pos = ReadPositionGroup(p + static_cast<std::size_t>(match.nameStart - lo - kGroupBeforeName));
     return std::optional<QuestMatch>(std::move(match));
 }
 

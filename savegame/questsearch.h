@@ -25,7 +25,8 @@ struct QuestMatch {
     std::string name;        // raw code-page bytes
     std::int64_t first;      // offset of the match's first byte
     std::int64_t searchPos;  // offset of its last byte: where "Again" starts
-    MapPos pos;              // the position group 64 bytes before the match
+    MapPos pos;              // the position group 64 bytes before the name
+    std::int64_t nameStart;  // offset of the name's first byte
     friend bool operator==(const QuestMatch&, const QuestMatch&) = default;
 };
 
@@ -33,6 +34,13 @@ struct QuestMatch {
 // or after `from`. Occurrences starting within the first 64 bytes have no
 // position group and are passed over. Nothing is found for a text shorter than
 // two bytes; a longer one than 63 is cut to 63.
+//
+// A match inside a run of printable bytes that the item scan lists (4 to 63
+// bytes, starting 64 or more bytes into the file) belongs to the name that run
+// is: "sword" finds "Longsword", with that name's position. Anywhere else,
+// within a longer run among them, the match starts the name: the text and the
+// printable bytes after it, 59 at most, with the position 64 bytes before the
+// match.
 Result<std::optional<QuestMatch>> SearchSaveTree(ByteSource& source, std::string_view pattern, std::int64_t from,
                                                  ReadOptions options = {});
 Result<std::optional<QuestMatch>> SearchSaveTree(const std::filesystem::path& gameDir, int slot,

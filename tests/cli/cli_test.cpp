@@ -10,10 +10,12 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdlib>
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -202,8 +204,13 @@ std::string CaseName(const testing::TestParamInfo<Case>& info) {
     return n;
 }
 
-const std::vector<std::string> kErrorEntries4 = {"ERROR !!!!!!!", "Can't find file", "Save4\\savename.txt",
-                                                 "Please EXIT."};
+const std::vector<std::string> kSlot4Empty = {"Save game 0", "Save game 1",    "Save game 2",
+                                             "Save game 3", "(empty slot 4)", "Save game 5"};
+std::vector<std::string> SixJson(const std::string& slot4) {
+    return {R"({"slot":0,"name":"Save game 0"})", R"({"slot":1,"name":"Save game 1"})",
+            R"({"slot":2,"name":"Save game 2"})", R"({"slot":3,"name":"Save game 3"})", slot4,
+            R"({"slot":5,"name":"Save game 5"})"};
+}
 const std::vector<std::string> kSixNames = {"Save game 0", "Save game 1", "Save game 2",
                                             "César's",     "Save game 4", "Save game 5"};
 
@@ -245,37 +252,89 @@ INSTANTIATE_TEST_SUITE_P(
              {R"({"slot":0,"name":"Save game 0"})", R"({"slot":1,"name":"\u001b[2J"})",
               R"({"slot":2,"name":"Save game 2"})", R"({"slot":3,"name":"Save game 3"})",
               R"({"slot":4,"name":"Save game 4"})", R"({"slot":5,"name":"Save game 5"})"}},
-        Case{"a missing name file gives the error entries",
-             Without("SAVENAME.TXT", 4),
-             {"saves"},
-             2,
-             kErrorEntries4,
-             {"{dir}/SAVE4/savename.txt: No such file or directory"}},
-        Case{"the error entries as JSON",
+        Case{"a missing name file leaves that slot empty", Without("SAVENAME.TXT", 4), {"saves"}, 0, kSlot4Empty},
+        Case{"an empty slot as JSON says why",
              Without("SAVENAME.TXT", 4),
              {"saves", "--json"},
-             2,
-             {R"({"error":["ERROR !!!!!!!","Can't find file","Save4\\savename.txt","Please EXIT."]})"},
-             {"{dir}/SAVE4/savename.txt"}},
-        Case{"an empty game directory fails at slot 0",
-             [](test::GameDir&) {},
-             {"saves"},
-             2,
-             {"ERROR !!!!!!!", "Can't find file", "Save0\\savename.txt", "Please EXIT."},
-             {"{dir}/Save0/savename.txt"}},
+             0,
+             SixJson(R"({"slot":4,"error":"no SAVENAME.TXT in SAVE4"})")},
+        Case{"no slot folder", [](test::GameDir& g) { SixSaves(g), std::filesystem::remove_all(g.SlotDir(4)); },
+             {"saves", "--json"}, 0, SixJson(R"({"slot":4,"error":"no SAVE4 folder"})")},
         Case{"a directory in place of the name file",
              DirectoryFor("SAVENAME.TXT", 4),
-             {"saves"},
-             2,
-             kErrorEntries4,
-             {"{dir}/SAVE4/SAVENAME.TXT: is a directory"}},
+             {"saves", "--json"},
+             0,
+             SixJson(R"({"slot":4,"error":"SAVE4/SAVENAME.TXT: is a directory"})")},
         Case{"an unreadable name file",
              Unreadable("SAVENAME.TXT", 4),
+             {"saves", "--json"},
+             0,
+             SixJson(R"({"slot":4,"error":"SAVE4/SAVENAME.TXT: Permission denied"})"),
+             {},
+             true}),
+    CaseName);
+
+void SlotFolders(test::GameDir& game) {
+    for (int slot = 0; slot < 6; ++slot) std::filesystem::create_directories(game.SlotDir(slot));
+}
+
+void SlotsZeroAndTwo(test::GameDir& game) {
+    for (int slot : {0, 2}) {
+        game.Name(slot, "Save game " + std::to_string(slot));
+        game.Tree(slot, TheDungeon().tree);
+    }
+}
+
+const std::string kNoSlots =
+    "tarnholt-cli: no save slots (SAVE0..SAVE5) in {dir}; run it in the game's DAGGER folder or name that folder "
+    "with -C";
+
+// Game folders as players have them: none, only some slots, all.
+class GameFolders : public testing::TestWithParam<Case> {};
+TEST_P(GameFolders, ListTheSlotsThereAre) { Check(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GameFolders,
+    testing::Values(
+        Case{"no slot folders", [](test::GameDir&) {}, {"saves"}, 2, {}, {kNoSlots}},
+        Case{"no slot folders for any command", [](test::GameDir&) {}, {"find", "0", "Long"}, 2, {}, {kNoSlots}},
+        Case{"six empty slot folders, as installed",
+             SlotFolders,
              {"saves"},
              2,
-             kErrorEntries4,
-             {"{dir}/SAVE4/SAVENAME.TXT: Permission denied"},
-             true}),
+             {"(empty slot 0)", "(empty slot 1)", "(empty slot 2)", "(empty slot 3)", "(empty slot 4)",
+              "(empty slot 5)"},
+             {"{dir}/SAVE0/savename.txt: No such file or directory"}},
+        Case{"slots 0 and 2 only",
+             SlotsZeroAndTwo,
+             {"saves"},
+             0,
+             {"Save game 0", "(empty slot 1)", "Save game 2", "(empty slot 3)", "(empty slot 4)", "(empty slot 5)"}},
+        Case{"slots 0 and 2 only, as JSON",
+             SlotsZeroAndTwo,
+             {"saves", "--json"},
+             0,
+             {R"({"slot":0,"name":"Save game 0"})", R"({"slot":1,"error":"no SAVE1 folder"})",
+              R"({"slot":2,"name":"Save game 2"})", R"({"slot":3,"error":"no SAVE3 folder"})",
+              R"({"slot":4,"error":"no SAVE4 folder"})", R"({"slot":5,"error":"no SAVE5 folder"})"}},
+        Case{"a slot of those", SlotsZeroAndTwo, {"items", "2"}, 0, {"Longsword", "Long shirt"}},
+        Case{"a slot not among them",
+             SlotsZeroAndTwo,
+             {"player", "1"},
+             2,
+             {},
+             {"{dir}/Save1/Savetree.dat: No such file or directory"}},
+        Case{"all six", SixSaves, {"saves"}, 0,
+             {"Save game 0", "Save game 1", "Save game 2", "Save game 3", "Save game 4", "Save game 5"}},
+        Case{"--json before the command", SixSaves, {"--json", "player", "2"}, 0, {R"({"x":1000,"u":512,"y":-2000})"}},
+        // -C may name the installation folder that holds DAGGER.
+        Case{"the folder that holds DAGGER",
+             [](test::GameDir& game) {
+                 test::WriteFile(game.path() / "dagger" / "save1" / "savetree.dat", TheDungeon().tree);
+             },
+             {"player", "1"},
+             0,
+             {"East-West         1000", "Up-Down            512", "North-South      -2000"}}),
     CaseName);
 
 const std::vector<std::string> kSlotUsage = {"SLOT", "0 to 5"};
@@ -417,6 +476,14 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, FindCommand,
     testing::Values(
         Case{"the first match: name, position, directions", SixSaves, {"find", "0", "Long"}, 0, kSwordBlock},
+        // The match lies inside a name the scan lists: that name and its position.
+        Case{"a match inside a name shows the whole name", SixSaves, {"find", "0", "sword"}, 0, kSwordBlock},
+        Case{"a match inside a name as JSON",
+             SixSaves,
+             {"find", "0", "sword", "--json"},
+             0,
+             {R"({"name":"Longsword","search_pos":)" + At(TheDungeon().sword + 8) +
+              R"(,"x":2234,"u":256,"y":-3000,"dx":1234,"du":-256,"dy":-1000})"}},
         Case{"every match with --all, then the failed Again",
              SixSaves,
              {"find", "0", "Long", "--all"},
@@ -483,7 +550,7 @@ TEST(Cli, UsageErrorsAreOneLineAndStatusTwo) {
     SixSaves(game);
     const std::string missing = (game.path() / "no such dir").string();
     const std::vector<std::vector<std::string>> usages = {
-        {}, {"quest"}, {"-C", missing, "saves"}, {"saves", "extra"}, {"saves", "-C", game.path().string()}};
+        {}, {"quest"}, {"-C", missing, "saves"}, {"saves", "extra"}, {"saves", "-C", missing}};
     for (const auto& args : usages) {
         const Outcome got = RunCli(args, game.path());
         EXPECT_EQ(got.status, 2) << testing::PrintToString(args);
@@ -491,6 +558,61 @@ TEST(Cli, UsageErrorsAreOneLineAndStatusTwo) {
         EXPECT_EQ(Lines(got.err).size(), 1u) << got.err;
     }
     EXPECT_THAT(RunCli({"-C", missing, "saves"}).err, HasSubstr(missing));
+    EXPECT_EQ(RunCli({"--json", "quest", "0"}).err, "tarnholt-cli: 'quest' is not a command; see tarnholt-cli --help\n");
+}
+
+TEST(Cli, TakesDashCAndJsonAfterTheCommand) {
+    test::GameDir game;
+    SixSaves(game);
+    const Outcome got = RunCli({"player", "3", "-C", game.path().string(), "--json"});
+    EXPECT_EQ(got.status, 0) << got.err;
+    EXPECT_EQ(got.out, "{\"x\":1000,\"u\":512,\"y\":-2000}\n");
+}
+
+// The child inherits the environment, so a fake home folder steers where it
+// looks for the game.
+class FakeHome {
+public:
+    explicit FakeHome(const std::filesystem::path& home) {
+        if (const char* old = std::getenv("HOME")) old_ = old;
+        ::setenv("HOME", home.c_str(), 1);
+    }
+    ~FakeHome() {
+        if (old_)
+            ::setenv("HOME", old_->c_str(), 1);
+        else
+            ::unsetenv("HOME");
+    }
+    FakeHome(const FakeHome&) = delete;
+    FakeHome& operator=(const FakeHome&) = delete;
+
+private:
+    std::optional<std::string> old_;
+};
+
+TEST(Cli, WithoutDashCFindsTheGameInTheUsualPlaces) {
+    test::GameDir scratch;
+    const std::filesystem::path home = scratch.path() / "home";
+    const std::filesystem::path elsewhere = scratch.path() / "elsewhere";
+    std::filesystem::create_directories(elsewhere);
+    FakeHome fake(home);
+
+    Outcome got = RunCli({"saves"}, elsewhere);
+    EXPECT_EQ(got.status, 2);
+    EXPECT_EQ(got.out, "");
+    EXPECT_EQ(got.err, "tarnholt-cli: no save slots (SAVE0..SAVE5) in " + elsewhere.string() +
+                           "; run it in the game's DAGGER folder or name that folder with -C\n");
+
+    const std::filesystem::path gog = home / "GOG Games" / "Daggerfall" / "DAGGER";
+    test::WriteFile(gog / "SAVE2" / "SAVENAME.TXT", test::NameFile("From GOG"));
+    got = RunCli({"saves"}, elsewhere);
+    EXPECT_EQ(got.status, 0) << got.err;
+    EXPECT_EQ(Lines(got.out).at(2), "From GOG");
+
+    // The working directory comes first.
+    test::WriteFile(elsewhere / "SAVE0" / "SAVENAME.TXT", test::NameFile("Here"));
+    got = RunCli({"saves"}, elsewhere);
+    EXPECT_EQ(Lines(got.out).at(0), "Here");
 }
 
 TEST(Cli, EveryCommandHasHelp) {
@@ -513,12 +635,24 @@ TEST_P(BrokenGameTest, AnswersAsTheWindowDoes) {
     broken.setup(game);
     const std::string dir = game.path().string();
 
+    // Where the window lists its error entries, the terminal lists the six
+    // slots with the failing one empty, or says that there are no slots.
     const Outcome saves = RunCli({"-C", dir, "saves"});
-    EXPECT_EQ(saves.status, broken.listFails() ? 2 : 0) << saves.err;
-    const auto names = Lines(saves.out);
-    ASSERT_GE(names.size(), 3u);
-    EXPECT_EQ(names[0], broken.firstEntry);
-    EXPECT_EQ(names[2], broken.thirdEntry);
+    if (std::filesystem::is_empty(game.path())) {
+        EXPECT_EQ(saves.status, 2);
+        EXPECT_THAT(saves.err, HasSubstr("no save slots"));
+    } else {
+        EXPECT_EQ(saves.status, 0) << saves.err;
+        const auto names = Lines(saves.out);
+        ASSERT_EQ(names.size(), 6u);
+        if (broken.listFails()) {
+            const int slot = broken.thirdEntry[4] - '0';
+            EXPECT_EQ(names[slot], "(empty slot " + std::to_string(slot) + ")");
+        } else {
+            EXPECT_EQ(names[0], broken.firstEntry);
+            EXPECT_EQ(names[2], broken.thirdEntry);
+        }
+    }
 
     const Outcome player = RunCli({"-C", dir, "player", "0"});
     if (broken.playerX == "?") {
@@ -557,7 +691,7 @@ TEST(Cli, EveryCommandLeavesAReadOnlyGameUntouched) {
     const std::filesystem::path game = scratch.path() / "DAGGER";
     test::CopyReadOnly(TARNHOLT_SAMPLE_GAME, game);
     const auto before = test::Snapshot(game);
-    ASSERT_GE(before.size(), 18u);
+    ASSERT_GE(before.size(), 17u);
     const std::string dir = game.string();
     for (const char* json : {"", "--json"}) {
         std::vector<std::vector<std::string>> runs = {{"saves"}};
@@ -569,10 +703,12 @@ TEST(Cli, EveryCommandLeavesAReadOnlyGameUntouched) {
             runs.push_back({"find", slot, "Long", "--all"});
         }
         for (auto args : runs) {
+            // Slot 4 is an empty slot folder: no save tree to read.
+            const bool emptySlot = args.size() > 1 && args[1] == "4";
             args.insert(args.begin(), {"-C", dir});
             if (*json) args.push_back(json);
             const Outcome got = RunCli(args);
-            EXPECT_LE(got.status, 1) << testing::PrintToString(args) << got.err;
+            EXPECT_LE(got.status, emptySlot ? 2 : 1) << testing::PrintToString(args) << got.err;
         }
     }
     EXPECT_TRUE(test::Snapshot(game) == before);

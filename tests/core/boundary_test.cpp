@@ -78,6 +78,7 @@ TEST(Boundaries, EveryTruncationOfASaveTree) {
         const std::string what = std::to_string(size) + " bytes";
         ExpectScanLikePlain(cut, what);
         ExpectSearchLikePlain(cut, "Long", what);
+        ExpectSearchLikePlain(cut, "sword", what);
         ExpectSearchLikePlain(cut, std::string(63, 'R'), what);
         MemorySource memory(cut);
         EXPECT_EQ(ReadPlayerPos(memory).ok(), size >= 16) << what;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 
 #include "fixture.h"
@@ -68,12 +69,96 @@ TEST_P(FoundTest, FindsEveryOccurrenceAndExtendsThroughPrintableBytes) {
 INSTANTIATE_TEST_SUITE_P(
     Files, FoundTest,
     testing::Values(
-        // A partial match that breaks does not hide one that begins inside it.
-        FoundCase{"aab", "ab", "ab"}, FoundCase{"aaab", "aab", "aab"}, FoundCase{"LoLongsword", "Long", "Longsword"},
+        // A partial match that breaks does not hide one that begins inside it;
+        // the name is the whole run of four or more that the match lies in.
+        FoundCase{"aab", "ab", "ab"}, FoundCase{"aaab", "aab", "aaab"},
+        FoundCase{"LoLongsword", "Long", "LoLongsword"},
         FoundCase{"Ax", "Ax", "Ax"},                        // two characters is enough
         FoundCase{std::string("Dagger\0rest", 11), "Dag", "Dagger"},  // a zero byte ends the name
         FoundCase{"Mace{x}", "Ma", "Mace"},                 // so does '{'
         FoundCase{"Salt & <b>pepper</b>", "Salt", "Salt & <b>pepper</b>"}));
+
+// A match inside a name the item scan lists takes that whole name and its
+// position; anywhere else the match starts the name, as for "Long".
+struct MidNameCase {
+    std::string what;
+    std::size_t at;       // where the printable bytes start, zero bytes around them
+    std::string text;
+    std::string pattern;
+    std::string name;     // what the search shows
+    bool wholeName;       // the position is the run's, not 64 bytes before the match
+};
+
+void PrintTo(const MidNameCase& c, std::ostream* os) { *os << c.what; }
+
+class MidNameTest : public testing::TestWithParam<MidNameCase> {};
+
+TEST_P(MidNameTest, AMatchBelongsToTheListedNameItLiesIn) {
+    const MidNameCase& c = GetParam();
+    const std::size_t match = c.at + c.text.find(c.pattern);
+    Bytes bytes(c.at + c.text.size() + 100, 0);
+    test::PutText(bytes, c.at, c.text);
+    const MapPos runPos{1, 2, 3};
+    // Bytes "AAAABBBBCCCC": printable, so this group may lie inside the run
+    // without ending it.
+    const MapPos matchPos{0x41414141, 0x43434343, 0x42424242};
+    if (c.wholeName)
+        test::PutGroup(bytes, c.at - 64, runPos);
+    else
+        test::PutGroup(bytes, match - 64, matchPos);
+
+    const auto found = Find(bytes, c.pattern);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->name, c.name);
+    EXPECT_EQ(found->first, static_cast<std::int64_t>(match));
+    EXPECT_EQ(found->searchPos, static_cast<std::int64_t>(match + c.pattern.size() - 1));
+    EXPECT_EQ(found->nameStart, static_cast<std::int64_t>(c.wholeName ? c.at : match));
+    EXPECT_EQ(found->pos, c.wholeName ? runPos : matchPos);
+}
+
+const std::string k63 = std::string(20, 'A') + "Longsword" + std::string(34, 'B');
+const std::string k64 = std::string(15, 'A') + "Longsword" + std::string(40, 'B');
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, MidNameTest,
+    testing::Values(
+        MidNameCase{"inside a name", 200, "Longsword", "sword", "Longsword", true},
+        MidNameCase{"at the name's start", 200, "Longsword", "Long", "Longsword", true},
+        MidNameCase{"a name of four", 200, "Gems", "em", "Gems", true},
+        MidNameCase{"a name ended by a brace", 200, "Longsword{x}", "sword", "Longsword", true},
+        MidNameCase{"a name of 63", 200, k63, "Longsword", k63, true},
+        MidNameCase{"a name of 63 searched whole", 200, k63, k63, k63, true},
+        // The scan cuts such a run at 63 and lists no name of it whole.
+        MidNameCase{"a run of 64", 200, k64, "Longsword", k64.substr(15), false},
+        MidNameCase{"past the cut of a longer run", 200, std::string(64, 'B') + "Longsword", "sword", "sword", false},
+        MidNameCase{"a run of three is no name", 200, "xab", "ab", "ab", false},
+        MidNameCase{"spanning two names", 200, std::string("Longsword\0Long shirt", 20),
+                    std::string("sword\0Long", 10), std::string("sword\0Long shirt", 16), false},
+        // A run that starts within the first 64 bytes has no position group.
+        MidNameCase{"in a run that starts at 60", 60, "Longsword", "sword", "sword", false},
+        MidNameCase{"in a name that starts at 64", 64, "Longsword", "sword", "Longsword", true}),
+    [](const auto& info) {
+        std::string n = info.param.what;
+        for (char& c : n)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        return n;
+    });
+
+TEST(QuestSearch, AgainGoesOnAfterAMidNameMatch) {
+    SaveTree tree;
+    const auto sword = tree.Item("Longsword", {10, 20, 30});
+    const auto shortSword = tree.Item("Short sword", {-1, -2, -3});
+    const auto first = Find(tree.bytes(), "sword");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->name, "Longsword");
+    EXPECT_EQ(first->searchPos, static_cast<std::int64_t>(sword + 8));
+    const auto second = Find(tree.bytes(), "sword", first->searchPos);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->name, "Short sword");
+    EXPECT_EQ(second->nameStart, static_cast<std::int64_t>(shortSword));
+    EXPECT_EQ(second->pos, (MapPos{-1, -2, -3}));
+    EXPECT_FALSE(Find(tree.bytes(), "sword", second->searchPos));
+}
 
 TEST(QuestSearch, ConsecutiveMatchesMayShareOneByte) {
     SaveTree tree;

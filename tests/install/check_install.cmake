@@ -39,7 +39,7 @@ if(NOT rc EQUAL 0 OR NOT out STREQUAL "tarnholt-cli ${VERSION}\n")
 endif()
 
 execute_process(COMMAND "${cli}" -C "${GAME_DIR}" saves RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-set(want "Scourg Barrow\nCastle Daggerfall\nPrivateer's Hold\nCyrène's quest\nEmpty dungeon\nWayrest docks\n")
+set(want "Scourg Barrow\nCastle Daggerfall\nPrivateer's Hold\nCyrène's quest\n(empty slot 4)\nWayrest docks\n")
 if(NOT rc EQUAL 0 OR NOT out STREQUAL want)
   message(FATAL_ERROR "tarnholt-cli saves: status ${rc}, printed\n${out}${err}")
 endif()

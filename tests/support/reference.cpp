@@ -20,6 +20,28 @@ std::optional<MapPos> ReadGroupAt(std::FILE* file, std::int64_t offset) {
     return ReadPositionGroup(group);
 }
 
+// Whether the match lies in a run of printable bytes (32 to 122) that the
+// scan lists: 4 to 63 bytes, starting 64 or more into the file. If so, the
+// match takes that run's name and position.
+bool InListedName(std::FILE* file, QuestMatch& match) {
+    const auto printable = [](int c) { return c >= 32 && c <= 122; };
+    std::int64_t start = match.first;
+    while (start > 0 && match.first - start < 64) {
+        std::fseek(file, static_cast<long>(start - 1), SEEK_SET);
+        if (!printable(std::getc(file))) break;
+        --start;
+    }
+    std::fseek(file, static_cast<long>(start), SEEK_SET);
+    std::string run;
+    for (int c; run.size() < 64 && (c = std::getc(file)) != EOF && printable(c);) run += static_cast<char>(c);
+    if (start + static_cast<std::int64_t>(run.size()) <= match.searchPos) return false;  // not all printable
+    if (run.size() < 4 || run.size() > 63 || start < 64) return false;
+    match.nameStart = start;
+    match.name = run;
+    match.pos = *ReadGroupAt(file, start - 64);
+    return true;
+}
+
 }  // namespace
 
 std::optional<Scan> ScanItems(std::FILE* file) {
@@ -65,6 +87,9 @@ std::optional<QuestMatch> Search(std::FILE* file, const std::string& text, std::
             QuestMatch match;
             match.first = o - static_cast<std::int64_t>(n) + 1;
             match.searchPos = o;
+            if (InListedName(file, match)) return match;
+            std::fseek(file, static_cast<long>(o + 1), SEEK_SET);
+            match.nameStart = match.first;
             match.name = pattern;
             while (match.name.size() < kFoundNameMax) {
                 const int next = std::getc(file);
