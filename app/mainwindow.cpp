@@ -216,8 +216,8 @@ void MainWindow::layOut(double scale) {
     // The widgets' designed places. A label's is the room its caption may
     // take; its text starts at the room's top left corner.
     grid.place(saveList_, {416, 8, 201, 137});
-    grid.place(reReadButton_, {416, 152, 89, 25});
-    grid.place(gameFolderButton_, {513, 152, 104, 25});
+    grid.place(reReadButton_, {416, 152, 76, 25});
+    grid.place(gameFolderButton_, {496, 152, 128, 25});
     grid.place(compass_, {432, 184, 169, 169});
     grid.place(itemList_, {16, 136, 177, 265});
     grid.place(itemsHeading_, {24, 112, 169, 20});
@@ -246,7 +246,7 @@ void MainWindow::layOut(double scale) {
     // buttons under the list, the item list, the found name's room and the
     // compass get taller; the rows of coordinates and the buttons keep their
     // designed size. Six saves never need more rows.
-    grid.stretchColumn(505, 1);
+    grid.stretchColumn(492, 1);
     grid.stretchRow(264, 1);
     grid.install(this);
 }
