@@ -16,6 +16,10 @@ namespace tarnholt {
 QString pathText(const std::filesystem::path& path);
 std::filesystem::path pathFromText(const QString& text);
 
+// A folder's path without "." and ".." parts or a separator at its end, so
+// that "DAGGER/" and "DAGGER" name and show the same folder.
+std::filesystem::path cleanFolderPath(const std::filesystem::path& folder);
+
 // The folder the window starts with: the folder named on the command line, or
 // else the working directory when it holds save slots, the folder chosen last
 // time, or the first usual place holding save slots. A named folder is taken

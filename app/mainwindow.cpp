@@ -279,7 +279,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 // --- The game folder and its slots -------------------------------------------
 
 std::optional<QString> MainWindow::openGameFolder(const std::filesystem::path& chosen) {
-    const auto folder = ResolveChosenFolder(chosen);
+    const auto folder = ResolveChosenFolder(cleanFolderPath(chosen));
     if (!folder)
         return tr("No save slots (SAVE0 to SAVE5) in %1. Choose the game's DAGGER folder, or the folder the game "
                   "is installed in.")
