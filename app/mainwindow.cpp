@@ -442,22 +442,39 @@ void MainWindow::showStatus(const QString& text) {
 
 // --- Reading again -------------------------------------------------------------
 
-void MainWindow::reReadSaves() { reReadKeepingChoice(true); }
+void MainWindow::reReadSaves() { reReadKeepingChoice(true, false); }
 
 // The names, and for the chosen slot, when it may have changed, what it now
 // holds: its position, and the search again from the start if its result was
 // on screen, so that the directions always measure from the position read
-// with the item.
-MainWindow::Refresh MainWindow::reReadKeepingChoice(bool chosenChanged) {
+// with the item. With `followNewSave`, a slot chosen empty gives way to the
+// first slot that has just been saved into.
+MainWindow::Refresh MainWindow::reReadKeepingChoice(bool chosenChanged, bool followNewSave) {
     const bool heldSave = saveChosen();
+    const std::vector<SaveSlot> before = slots_;
     readSaveNames();
-    if (!gameDir_ || !IsSlot(state_.slot)) return Refresh::Untouched;
+    if (!gameDir_) return Refresh::Untouched;
+    // With no save chosen yet, the first saved game is chosen as at start-up.
+    if (!IsSlot(state_.slot)) {
+        selectFirstReadableSave();
+        return saveChosen() ? Refresh::PositionRead : Refresh::Untouched;
+    }
+    if (followNewSave && !saveChosen()) {
+        for (const SaveSlot& slot : slots_) {
+            const bool wasSave = static_cast<std::size_t>(slot.slot) < before.size() && before[slot.slot].name.ok();
+            if (!slot.name || wasSave) continue;
+            state_.slot = slot.slot;
+            chosenChanged = true;
+            break;
+        }
+    }
     {
         const QSignalBlocker quiet(saveList_);
         saveList_->setCurrentRow(state_.slot);
     }
     if (!chosenChanged && heldSave == saveChosen()) return Refresh::Untouched;
     if (!saveChosen()) {
+        if (!heldSave) return Refresh::Untouched;
         showChosenSave();
         return Refresh::NowEmpty;
     }
@@ -478,7 +495,7 @@ void MainWindow::setQuietPeriod(std::chrono::milliseconds period) { saveWatch_->
 
 void MainWindow::savesChanged(const QList<int>& changedSlots) {
     const bool chosenChanged = changedSlots.isEmpty() || changedSlots.contains(state_.slot);
-    const Refresh refresh = reReadKeepingChoice(chosenChanged);
+    const Refresh refresh = reReadKeepingChoice(chosenChanged, true);
     QString what = tr("Saved games");
     if (changedSlots.size() == 1)
         what = slotHoldsSave(changedSlots.first()) ? tr("Save '%1'").arg(saveList_->item(changedSlots.first())->text())

@@ -126,7 +126,7 @@ private:
 
     // Reading the saves again, on "ReRead" or when the game has saved.
     enum class Refresh { Untouched, PositionRead, PositionReRead, SearchedAgain, NowEmpty };
-    Refresh reReadKeepingChoice(bool chosenChanged);
+    Refresh reReadKeepingChoice(bool chosenChanged, bool followNewSave);
     void savesChanged(const QList<int>& changedSlots);
 
     void markSearchReady();

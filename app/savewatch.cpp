@@ -25,6 +25,7 @@ void SaveWatch::watch(const std::optional<fs::path>& gameDir) {
     gameDir_ = gameDir;
     quiet_->stop();
     changed_.clear();
+    folderChanged_ = false;
     rewatch();
 }
 
@@ -33,8 +34,20 @@ void SaveWatch::setQuietPeriod(std::chrono::milliseconds period) { quiet_->setIn
 QStringList SaveWatch::watchedPaths() const { return watcher_->directories() + watcher_->files(); }
 
 void SaveWatch::changed(const QString& path) {
-    if (const auto slot = slotOf_.find(path); slot != slotOf_.end()) changed_.insert(*slot);
-    rewatch();
+    // A slot folder made or removed may already hold files no watch has seen.
+    if (const auto slot = slotOf_.find(path); slot != slotOf_.end())
+        changed_.insert(*slot);
+    else
+        folderChanged_ = true;
+    // Watched anew once the watcher has told every change it read at once:
+    // a path no longer watched would have the rest of them dropped.
+    if (!rewatchQueued_) {
+        rewatchQueued_ = true;
+        QMetaObject::invokeMethod(this, [this] {
+            rewatchQueued_ = false;
+            rewatch();
+        }, Qt::QueuedConnection);
+    }
     // Every change starts the quiet period afresh.
     quiet_->start();
 }
@@ -67,9 +80,11 @@ void SaveWatch::rewatch() {
 }
 
 void SaveWatch::settle() {
-    QList<int> changedSlots(changed_.begin(), changed_.end());
+    QList<int> changedSlots;
+    if (!folderChanged_) changedSlots = QList<int>(changed_.begin(), changed_.end());
     std::sort(changedSlots.begin(), changedSlots.end());
     changed_.clear();
+    folderChanged_ = false;
     emit settled(changedSlots);
 }
 

@@ -34,8 +34,8 @@ public:
     QStringList watchedPaths() const;
 
 signals:
-    // The slots whose folder or files changed, in slot order; empty when only
-    // the game folder itself did.
+    // The slots whose folder or files changed, in slot order; empty when the
+    // game folder itself changed, as then any slot may have.
     void settled(const QList<int>& changedSlots);
 
 private:
@@ -48,6 +48,8 @@ private:
     std::optional<std::filesystem::path> gameDir_;
     QHash<QString, int> slotOf_;
     QSet<int> changed_;
+    bool folderChanged_ = false;
+    bool rewatchQueued_ = false;
 };
 
 }  // namespace tarnholt

@@ -96,12 +96,40 @@ private slots:
 
     void theGameSavingTheChosenSlotIsReadAgain() {
         const test::Window w = Open(20ms);
+        QSignalSpy reads(&w.w, &MainWindow::savesReRead);
         QCOMPARE(w.text("playerEastWest"), QStringLiteral("    123456"));
         game_->Tree(0, ScourgBarrow(-5));
         QTRY_COMPARE(w.text("statusLine"), QStringLiteral("Save 'Scourg Barrow' changed at 21:14; position re-read"));
         QCOMPARE(w.text("playerEastWest"), QStringLiteral("        -5"));
         QCOMPARE(w.saveList()->currentRow(), 0);
         QCOMPARE(w.get<QLabel>("statusLine")->accessibleName(), w.text("statusLine"));
+        // The window's own reading is no change that it would read again for.
+        QTest::qWait(300);
+        QCOMPARE(reads.count(), 1);
+    }
+
+    // The installers' six empty slot folders, then the first save.
+    void theFirstSaveIntoAnEmptyGameIsChosen() {
+        test::GameDir empty;
+        for (int slot = 0; slot < 6; ++slot) fs::create_directories(empty.SlotDir(slot));
+        window_ = std::make_unique<MainWindow>(1.0, empty.path());
+        window_->setQuietPeriod(20ms);
+        window_->setClock([this] { return now_; });
+        window_->show();
+        const test::Window w{*window_};
+        QVERIFY(!w.saveList()->currentItem() || !w.saveList()->currentItem()->isSelected());
+        // A new slot folder with its files at once, before any watch is on it.
+        fs::remove_all(empty.SlotDir(3));
+        QTRY_COMPARE(w.text("statusLine"), QStringLiteral("Saved games changed at 21:14"));
+        const fs::path made = empty.path() / "SAVE3.TMP";
+        test::WriteFile(made / "SAVENAME.TXT", test::NameFile("First steps"));
+        test::WriteFile(made / "SAVETREE.DAT", test::SaveTree({3, 3, 3}).bytes());
+        fs::rename(made, empty.SlotDir(3));
+        QTRY_COMPARE(w.text("statusLine"), QStringLiteral("Saved games changed at 21:14; position read"));
+        QCOMPARE(w.saveList()->currentRow(), 3);
+        QCOMPARE(test::Entry(w.saveList(), 3), QStringLiteral("First steps"));
+        QCOMPARE(w.text("playerEastWest"), QStringLiteral("         3"));
+        QCOMPARE(buttonTextColour(w.search()), kGreen);
     }
 
     // The game replaces its files, which ends the watch on the old file:
