@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds Tarnholt and starts it in a game's main directory:
+# Builds Tarnholt and starts it on a game folder:
 #   ./run.sh [GAME_DIR]
-# Without GAME_DIR it starts in the sample game that comes with the project.
+# Without GAME_DIR it opens the sample game that comes with the project.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 game="$(cd "${1:-$here/sample-game}" && pwd)"
@@ -12,6 +12,4 @@ game="$(cd "${1:-$here/sample-game}" && pwd)"
   cmake --preset default >/dev/null
   cmake --build --preset default --target tarnholt -j "$(nproc)" >/dev/null
 )
-# The program reads the save slots of its working directory.
-cd "$game"
-exec "$here/build/default/tarnholt"
+exec "$here/build/default/tarnholt" "$game"

@@ -20,7 +20,8 @@ public:
         // No width of its own: every row is as wide as the list, and a longer
         // text is cut rather than widening the rows past the list's edge.
         Q_UNUSED(option);
-        Q_UNUSED(index);
+        // An entry may ask for more rows, as a message that wraps does.
+        if (const QVariant own = index.data(Qt::SizeHintRole); own.isValid()) return {1, own.toSize().height()};
         return {1, height_};
     }
 
@@ -28,6 +29,11 @@ public:
                    const QModelIndex& index) override {
         if (event->type() != QEvent::ToolTip) return QStyledItemDelegate::helpEvent(event, view, option, index);
         const QString text = index.data(Qt::DisplayRole).toString();
+        // An entry's own tooltip tells more than its text, so it goes first.
+        if (const QString own = index.data(Qt::ToolTipRole).toString(); !own.isEmpty()) {
+            QToolTip::showText(event->globalPos(), own, view->viewport(), option.rect);
+            return true;
+        }
         QStyleOptionViewItem item = option;
         initStyleOption(&item, index);
         // The text's room is the row less the style's margins on both sides.

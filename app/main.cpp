@@ -1,18 +1,43 @@
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QSettings>
 #include <QStyleFactory>
+#include <filesystem>
+#include <system_error>
 
 #include "app/errorbox.h"
+#include "app/gamefolderchoice.h"
 #include "app/mainwindow.h"
+#include "savegame/gamefolder.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Tarnholt"));
+    QApplication::setApplicationName(QStringLiteral("tarnholt"));
+    QApplication::setApplicationVersion(QStringLiteral(TARNHOLT_VERSION));
     // The status colours live in the buttons' text; Fusion draws them on every desktop.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+
+    QCommandLineParser arguments;
+    arguments.setApplicationDescription(QStringLiteral("Finds the object of a Daggerfall quest in a saved game."));
+    arguments.addHelpOption();
+    arguments.addVersionOption();
+    arguments.addPositionalArgument(QStringLiteral("GAME_DIR"),
+                                    QStringLiteral("The game's DAGGER folder, or the folder it is installed in."),
+                                    QStringLiteral("[GAME_DIR]"));
+    arguments.process(application);
+
     int status = 1;
     // A failure while the window is built is shown; a click's own failures are
     // shown by the window, and its event loop goes on.
     tarnholt::runGuarded({}, [&] {
-        tarnholt::MainWindow window;
+        QSettings settings;
+        std::error_code ec;
+        const auto folder = tarnholt::startingGameFolder(arguments.positionalArguments(),
+                                                         std::filesystem::current_path(ec), tarnholt::HomeFolder(),
+                                                         settings);
+        tarnholt::MainWindow window(tarnholt::screenScale(), folder);
+        window.setSettings(&settings);
         window.show();
         status = QApplication::exec();
     });

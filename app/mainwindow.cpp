@@ -1,24 +1,32 @@
 #include "app/mainwindow.h"
 
+#include <QDir>
+#include <QEvent>
 #include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QTimer>
+#include <algorithm>
 
+#include "app/accessibletext.h"
 #include "app/buttonstatus.h"
 #include "app/designgrid.h"
 #include "app/fittinglabel.h"
 #include "app/help/helpwindow.h"
 #include "app/listentries.h"
+#include "app/savewatch.h"
 #include "compass/compasswidget.h"
 #include "compass/readout.h"
 #include "savegame/cp1252.h"
+#include "savegame/gamefolder.h"
 #include "savegame/itemscan.h"
-#include "savegame/savenames.h"
+#include "savegame/slotpaths.h"
 #include "savegame/savetree.h"
 
 namespace tarnholt {
@@ -28,47 +36,71 @@ namespace {
 QString fromGame(const std::string& bytes) { return QString::fromStdString(Cp1252ToUtf8(bytes)); }
 QString fromUtf8(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 QString coordinateText(std::int32_t value) { return fromUtf8(CoordinateText(value)); }
+QString shownPath(const std::filesystem::path& path) { return QDir::toNativeSeparators(pathText(path)); }
 
 // Design pixels at 120 pixels per inch.
 constexpr QSize kDesignSize{640, 480};
 constexpr QPoint kDesignPosition{22, 109};
 
+// The coordinates stand on navy, where lime and yellow read at 11.7:1 and
+// 14.9:1 and the white headings at 16:1.
+constexpr QColor kPanel{0x00, 0x00, 0x80};
+constexpr QColor kPanelText{0xFF, 0xFF, 0xFF};
+// An empty slot's entry: greyed, still 5:1 on the list's white.
+constexpr QColor kGreyed{0x6E, 0x6E, 0x6E};
+
+// The captions with their access keys.
+QString searchCaption() { return MainWindow::tr("&Search"); }
+QString againCaption() { return MainWindow::tr("&Again"); }
+QString findItemsCaption() { return MainWindow::tr("&Find Items"); }
+
 }  // namespace
 
-MainWindow::MainWindow(double scale, std::filesystem::path gameDir, QWidget* parent)
-    : QWidget(parent), gameDir_(std::move(gameDir)) {
+MainWindow::MainWindow(double scale, std::optional<std::filesystem::path> gameDir, QWidget* parent)
+    : QWidget(parent), scale_(scale) {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(tr("Tarnholt"));
     setWindowIcon(QIcon(QStringLiteral(":/tarnholt/tarnholt.xpm")));
     setFont(designFont(-13, scale));
     buildWidgets(scale);
+    describeWidgets();
     layOut(scale);
     move(kDesignPosition);
     resize(scaled(kDesignSize.width(), scale), scaled(kDesignSize.height(), scale));
 
     helpWindow_ = new HelpWindow(scale, this);
+    saveWatch_ = new SaveWatch(this);
 
-    QWidget* tabOrder[] = {saveList_,     reReadButton_, itemList_,    findItemsButton_,
-                           searchButton_, againButton_,  searchEdit_, helpButton_};
+    QWidget* tabOrder[] = {saveList_,    reReadButton_, gameFolderButton_, itemList_,  findItemsButton_,
+                           searchButton_, againButton_, searchEdit_,       helpButton_};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     onEntryChosen(saveList_, guarded(&MainWindow::chooseSave));
     onEntryChosen(itemList_, guarded(&MainWindow::chooseItem));
-    connect(reReadButton_, &QPushButton::clicked, this, guarded(&MainWindow::readSaveNames));
+    connect(reReadButton_, &QPushButton::clicked, this, guarded(&MainWindow::reReadSaves));
+    connect(gameFolderButton_, &QPushButton::clicked, this, guarded(&MainWindow::chooseGameFolder));
     connect(findItemsButton_, &QPushButton::clicked, this, guarded(&MainWindow::findItems));
     connect(searchButton_, &QPushButton::clicked, this, guarded(&MainWindow::search));
     connect(againButton_, &QPushButton::clicked, this, guarded(&MainWindow::searchAgain));
     connect(searchEdit_, &QLineEdit::textChanged, this, guarded(&MainWindow::editSearchText));
+    connect(searchEdit_, &QLineEdit::returnPressed, this, guarded(&MainWindow::search));
     connect(helpButton_, &QPushButton::clicked, this, guarded(&MainWindow::showHelp));
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, guarded(&MainWindow::showHelp));
+    auto* open = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
+    connect(open, &QShortcut::activated, this, guarded(&MainWindow::chooseGameFolder));
+    connect(saveWatch_, &SaveWatch::settled, this, [this](const QList<int>& changedSlots) {
+        runGuarded(errorBox_, [&] { savesChanged(changedSlots); });
+    });
+    searchEdit_->installEventFilter(this);
 
-    runGuarded(errorBox_, [this] {
-        readSaveNames();
-        // Selected from code, so no player position is read until a click.
-        const QSignalBlocker quiet(saveList_);
-        saveList_->setCurrentRow(0);
-        state_.slot = 0;
+    runGuarded(errorBox_, [&] {
+        if (!gameDir) {
+            useGameFolder(std::nullopt);
+        } else if (const auto complaint = openGameFolder(*gameDir)) {
+            useGameFolder(std::nullopt);
+            showStatus(*complaint);
+        }
     });
 }
 
@@ -104,16 +136,16 @@ void MainWindow::buildWidgets(double scale) {
     };
 
     saveList_ = list("saveList", text, 20);
-    reReadButton_ = button("reReadButton", tr("ReRead"), colours::black, -17);
+    reReadButton_ = button("reReadButton", tr("&ReRead"), colours::black, -17);
+    gameFolderButton_ = button("gameFolderButton", tr("&Game folder\u2026"), colours::black, -17);
     compass_ = new CompassWidget(this);
     compass_->setObjectName(QStringLiteral("compass"));
-    // The item list keeps the window's smaller font, as designed.
-    itemList_ = list("itemList", font(), 16);
+    itemList_ = list("itemList", text, 20);
     itemsHeading_ = label("itemsHeading", tr("Possible Quest Items"), colours::black, false);
-    findItemsButton_ = button("findItemsButton", tr("Find Items"), kResting, -17);
+    findItemsButton_ = button("findItemsButton", findItemsCaption(), kResting, -17);
     // Red before any click: no search can start until a save or a text is chosen.
-    searchButton_ = button("searchButton", tr("Search"), kBusyOrFailed, -17);
-    againButton_ = button("againButton", tr("Again"), kBusyOrFailed, -17);
+    searchButton_ = button("searchButton", searchCaption(), kBusyOrFailed, -17);
+    againButton_ = button("againButton", againCaption(), kBusyOrFailed, -17);
     searchEdit_ = new QLineEdit(this);
     searchEdit_->setObjectName(QStringLiteral("searchEdit"));
     searchEdit_->setFont(text);
@@ -121,11 +153,11 @@ void MainWindow::buildWidgets(double scale) {
     // The search takes 63 characters; a longer text could never be searched for.
     searchEdit_->setMaxLength(static_cast<int>(kMaxPattern));
     searchEdit_->setText(tr("Quest Item"));
-    eastWestHeading_ = label("eastWestHeading", tr("East-West"), colours::black, false);
-    northSouthHeading_ = label("northSouthHeading", tr("North-South"), colours::black, false);
-    upDownHeading_ = label("upDownHeading", tr("Up-Down"), colours::black, false);
-    playerHeading_ = label("playerHeading", tr("Player"), colours::black, false);
-    itemHeading_ = label("itemHeading", tr("Item"), colours::black, false);
+    eastWestHeading_ = label("eastWestHeading", tr("East-West"), kPanelText, false);
+    northSouthHeading_ = label("northSouthHeading", tr("North-South"), kPanelText, false);
+    upDownHeading_ = label("upDownHeading", tr("Up-Down"), kPanelText, false);
+    playerHeading_ = label("playerHeading", tr("Player"), kPanelText, false);
+    itemHeading_ = label("itemHeading", tr("Item"), kPanelText, false);
     playerEastWest_ = label("playerEastWest", tr("?"), colours::lime, true);
     playerUpDown_ = label("playerUpDown", tr("?"), colours::lime, true);
     playerNorthSouth_ = label("playerNorthSouth", tr("?"), colours::lime, true);
@@ -136,13 +168,47 @@ void MainWindow::buildWidgets(double scale) {
     foundName_->setObjectName(QStringLiteral("foundName"));
     foundName_->setFont(text);
     setTextColour(foundName_, colours::black);
-    foundName_->setText(tr("???"));
     // Kept as it always read at start-up: without "Go", and "North- South"
     // with a blank, until the first search writes the lines.
-    goEastWest_ = label("goEastWest", tr("East-West ?"), colours::black, false);
-    goNorthSouth_ = label("goNorthSouth", tr("North- South ?"), colours::black, false);
-    goUpDown_ = label("goUpDown", tr("Up-Down ?"), colours::black, false);
+    goEastWest_ = label("goEastWest", QString(), colours::black, false);
+    goNorthSouth_ = label("goNorthSouth", QString(), colours::black, false);
+    goUpDown_ = label("goUpDown", QString(), colours::black, false);
     helpButton_ = button("helpButton", tr("?"), kBusyOrFailed, -30);
+    statusLine_ = label("statusLine", QString(), colours::black, false);
+    statusLine_->setFont(font());
+}
+
+// What a screen reader says of each control, and the tooltips of the buttons;
+// the texts that change with the values are set where the values are.
+void MainWindow::describeWidgets() {
+    const auto describe = [](QWidget* widget, const QString& name, const QString& description) {
+        if (!name.isEmpty()) widget->setAccessibleName(name);
+        widget->setAccessibleDescription(description);
+    };
+    const auto tip = [&](QPushButton* button, const QString& text) {
+        button->setToolTip(text);
+        describe(button, QString(), text);
+    };
+    describe(saveList_, tr("Saved games"), tr("The game's six save slots; choose one to show the player's position"));
+    describe(itemList_, tr("Possible quest items"),
+             tr("The items lying near the player; choose one to put its name in the search box"));
+    searchEdit_->setToolTip(tr("The name of the item to search for, or any part of it. The search is "
+                               "case-sensitive and needs at least two characters. Enter searches."));
+    describe(searchEdit_, tr("Item to search for"), searchEdit_->toolTip());
+    tip(reReadButton_, tr("Read the saved games and the chosen save's position again"));
+    tip(gameFolderButton_, tr("Choose the game's DAGGER folder, the folder the game is installed in, or its DF "
+                              "folder (Ctrl+O)"));
+    tip(findItemsButton_, tr("List the items lying near the player in the chosen save"));
+    tip(searchButton_, tr("Find the first item whose name holds the text in the search box"));
+    tip(againButton_, tr("Find the next item whose name holds the text"));
+    tip(helpButton_, tr("How to use Tarnholt (F1)"));
+    helpButton_->setAccessibleName(tr("Help"));
+    describe(compass_, QString(), tr("Points from the player toward the found item, north up"));
+    describe(foundName_, QString(), tr("The full name of the item the search found"));
+    describe(goEastWest_, QString(), tr("How far east or west the item lies"));
+    describe(goNorthSouth_, QString(), tr("How far north or south the item lies"));
+    describe(goUpDown_, QString(), tr("How far up or down the item lies"));
+    describe(statusLine_, QString(), tr("What the window read on its own"));
 }
 
 void MainWindow::layOut(double scale) {
@@ -150,7 +216,8 @@ void MainWindow::layOut(double scale) {
     // The widgets' designed places. A label's is the room its caption may
     // take; its text starts at the room's top left corner.
     grid.place(saveList_, {416, 8, 201, 137});
-    grid.place(reReadButton_, {472, 152, 97, 25});
+    grid.place(reReadButton_, {416, 152, 76, 25});
+    grid.place(gameFolderButton_, {496, 152, 128, 25});
     grid.place(compass_, {432, 184, 169, 169});
     grid.place(itemList_, {16, 136, 177, 265});
     grid.place(itemsHeading_, {24, 112, 169, 20});
@@ -174,62 +241,309 @@ void MainWindow::layOut(double scale) {
     grid.place(goEastWest_, {432, 368, 208, 24});
     grid.place(goNorthSouth_, {432, 392, 208, 24});
     grid.place(goUpDown_, {432, 416, 208, 24});
-    // Room to grow: the save list and the compass widen, the item list, the
-    // found name's room and the compass get taller; the rows of coordinates
-    // and the buttons keep their designed size. Six saves never need more rows.
-    grid.stretchColumn(432, 1);
-    grid.stretchColumn(569, 1);
+    grid.place(statusLine_, {16, 448, 608, 24});
+    // Room to grow: the save list and the compass widen between the two
+    // buttons under the list, the item list, the found name's room and the
+    // compass get taller; the rows of coordinates and the buttons keep their
+    // designed size. Six saves never need more rows.
+    grid.stretchColumn(492, 1);
     grid.stretchRow(264, 1);
     grid.install(this);
 }
 
-void MainWindow::readSaveNames() {
-    const SaveList list = ReadSaveList(gameDir_);
-    QStringList entries;
-    for (const std::string& entry : list.entries) entries << fromGame(entry);
-    saveList_->clear();
-    saveList_->addItems(entries);
+// The dark panel behind the coordinates and their headings.
+void MainWindow::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    QRect panel;
+    for (const QLabel* label : {eastWestHeading_, northSouthHeading_, upDownHeading_, playerHeading_, itemHeading_,
+                                playerEastWest_, playerNorthSouth_, playerUpDown_, itemEastWest_, itemNorthSouth_,
+                                itemUpDown_})
+        panel |= label->geometry();
+    const int margin = scaled(8, scale_);
+    panel.adjust(-margin, -margin, margin, margin / 2);
+    panel.setRight(std::min(panel.right(), saveList_->geometry().left() - margin / 2 - 1));
+    QPainter(this).fillRect(panel, kPanel);
 }
 
-void MainWindow::markSearchReady() {
-    setStatusColour(searchButton_, kReady);
-    setStatusColour(againButton_, kReady);
-    state_.searchPos = 0;
-    foundName_->setText(tr("???"));
+// "Quest Item" is only a hint: the first time the box takes the focus, the
+// whole text is selected so that typing replaces it. Queued, so that the
+// mouse press that gave the focus has placed its cursor first.
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == searchEdit_ && event->type() == QEvent::FocusIn && !searchEditFocused_) {
+        searchEditFocused_ = true;
+        QTimer::singleShot(0, searchEdit_, &QLineEdit::selectAll);
+    }
+    return QWidget::eventFilter(watched, event);
 }
+
+// --- The game folder and its slots -------------------------------------------
+
+std::optional<QString> MainWindow::openGameFolder(const std::filesystem::path& chosen) {
+    const auto folder = ResolveChosenFolder(cleanFolderPath(chosen));
+    if (!folder)
+        return tr("No save slots (SAVE0 to SAVE5) in %1. Choose the game's DAGGER folder, or the folder the game "
+                  "is installed in.")
+            .arg(shownPath(chosen));
+    useGameFolder(*folder);
+    return std::nullopt;
+}
+
+void MainWindow::chooseGameFolder() {
+    const QString startIn = pathText(gameDir_ ? *gameDir_ : HomeFolder());
+    const QString chosen = folderDialog_(this, tr("Choose the game folder"), startIn);
+    if (chosen.isEmpty()) return;
+    if (const auto complaint = openGameFolder(pathFromText(chosen))) {
+        if (errorBox_)
+            errorBox_(applicationTitle(), *complaint);
+        else
+            showErrorBox(applicationTitle(), *complaint);
+        return;
+    }
+    if (settings_) rememberGameFolder(*settings_, *gameDir_);
+    showStatus(tr("Game folder %1").arg(shownPath(*gameDir_)));
+}
+
+void MainWindow::useGameFolder(const std::optional<std::filesystem::path>& folder) {
+    gameDir_ = folder;
+    setWindowTitle(folder ? tr("Tarnholt \u2014 %1").arg(shownPath(*folder)) : tr("Tarnholt"));
+    saveWatch_->watch(folder);
+    state_ = {};
+    clearSearchResult();
+    showPlayer(ReadError{});
+    setStatusColour(searchButton_, kBusyOrFailed);
+    setStatusColour(againButton_, kBusyOrFailed);
+    // Without a game there is nothing to list.
+    setStatusColour(findItemsButton_, folder ? kResting : kBusyOrFailed);
+    showStatus(QString());
+    readSaveNames();
+    selectFirstReadableSave();
+}
+
+void MainWindow::readSaveNames() {
+    saveList_->clear();
+    slots_.clear();
+    if (!gameDir_) {
+        // One entry that wraps, as no list of slots can be shown.
+        saveList_->setWordWrap(true);
+        auto* line = new QListWidgetItem(tr("No saved games found. Choose the game folder\u2026"), saveList_);
+        line->setFlags(Qt::ItemIsEnabled);
+        line->setSizeHint({1, scaled(60, scale_)});
+        line->setToolTip(tr("Press \"Game folder\u2026\" (Ctrl+O) and choose the game's DAGGER folder"));
+        return;
+    }
+    saveList_->setWordWrap(false);
+    slots_ = ReadSaveSlots(*gameDir_);
+    for (const SaveSlot& slot : slots_) {
+        auto* entry = new QListWidgetItem(saveList_);
+        if (slot.name) {
+            entry->setText(fromGame(*slot.name));
+            continue;
+        }
+        entry->setText(fromUtf8(EmptySlotEntry(slot.slot)));
+        entry->setForeground(kGreyed);
+        entry->setToolTip(QString::fromLocal8Bit(slot.why));
+        entry->setData(Qt::AccessibleDescriptionRole, entry->toolTip());
+    }
+}
+
+void MainWindow::selectFirstReadableSave() {
+    for (const SaveSlot& slot : slots_) {
+        if (!slot.name) continue;
+        {
+            const QSignalBlocker quiet(saveList_);
+            saveList_->setCurrentRow(slot.slot);
+        }
+        chooseSave();
+        return;
+    }
+}
+
+bool MainWindow::slotHoldsSave(int slot) const {
+    return gameDir_ && IsSlot(slot) && static_cast<std::size_t>(slot) < slots_.size() && slots_[slot].name.ok();
+}
+
+// --- A chosen save -----------------------------------------------------------
 
 void MainWindow::chooseSave() {
-    markSearchReady();
-    // An error entry of the save list counts as the slot of its row.
-    state_.slot = saveList_->currentRow();
-    const auto player = ReadPlayerPos(gameDir_, state_.slot);
-    if (!player) return;
-    state_.player = *player;
-    playerEastWest_->setText(coordinateText(state_.player.X));
-    playerNorthSouth_->setText(coordinateText(state_.player.Y));
-    playerUpDown_->setText(coordinateText(state_.player.U));
+    const int row = saveList_->currentRow();
+    // The line that asks for a game folder stands for no slot.
+    if (!gameDir_ || !IsSlot(row)) return;
+    state_.slot = row;
+    showChosenSave();
+}
+
+void MainWindow::showChosenSave() {
+    state_.searchPos = 0;
+    clearSearchResult();
+    if (!saveChosen()) {
+        showEmptySlot();
+        return;
+    }
+    setStatusColour(searchButton_, kReady);
+    setStatusColour(againButton_, kReady);
+    showPlayer(ReadPlayerPos(*gameDir_, state_.slot));
+}
+
+void MainWindow::showEmptySlot() {
+    showPlayer(ReadError{});
+    setStatusColour(searchButton_, kBusyOrFailed);
+    setStatusColour(againButton_, kBusyOrFailed);
+    setFoundName(tr("This slot holds no saved game"));
+}
+
+// Nothing of the save chosen before stays on screen.
+void MainWindow::clearSearchResult() {
+    state_.item = {};
+    state_.itemShown = false;
+    showItem(std::nullopt);
+    itemList_->clear();
+    setFoundName(tr("???"));
+    clearDirections();
+}
+
+void MainWindow::clearDirections() {
+    compass_->clearNeedle();
+    compass_->setAccessibleName(compassAccessibleName(std::nullopt));
+    setDirectionLines(tr("East-West ?"), tr("North- South ?"), tr("Up-Down ?"));
+}
+
+// A position that cannot be read shows "?" on each axis.
+void MainWindow::showPlayer(const Result<MapPos>& player) {
+    state_.player = player ? *player : MapPos{};
+    const auto shown = [&](std::int32_t value) { return player ? coordinateText(value) : tr("?"); };
+    setReadout(playerEastWest_, tr("Player east-west"), shown(state_.player.X));
+    setReadout(playerNorthSouth_, tr("Player north-south"), shown(state_.player.Y));
+    setReadout(playerUpDown_, tr("Player up-down"), shown(state_.player.U));
+}
+
+// Nothing, "?" on each axis.
+void MainWindow::showItem(const std::optional<MapPos>& item) {
+    const auto shown = [&](std::int32_t value) { return item ? coordinateText(value) : tr("?"); };
+    const MapPos pos = item.value_or(MapPos{});
+    setReadout(itemEastWest_, tr("Item east-west"), shown(pos.X));
+    setReadout(itemNorthSouth_, tr("Item north-south"), shown(pos.Y));
+    setReadout(itemUpDown_, tr("Item up-down"), shown(pos.U));
+}
+
+void MainWindow::setReadout(QLabel* label, const QString& what, const QString& text) {
+    label->setText(text);
+    label->setAccessibleName(readoutAccessibleName(what, text));
+}
+
+void MainWindow::setFoundName(const QString& text) {
+    foundName_->setText(text);
+    foundName_->setAccessibleName(tr("Found item: %1").arg(text));
+}
+
+void MainWindow::showStatus(const QString& text) {
+    statusLine_->setText(text);
+    statusLine_->setAccessibleName(text.isEmpty() ? tr("Status") : text);
+}
+
+// --- Reading again -------------------------------------------------------------
+
+void MainWindow::reReadSaves() { reReadKeepingChoice(true, false); }
+
+// The names, and for the chosen slot, when it may have changed, what it now
+// holds: its position, and the search again from the start if its result was
+// on screen, so that the directions always measure from the position read
+// with the item. With `followNewSave`, a slot chosen empty gives way to the
+// first slot that has just been saved into.
+MainWindow::Refresh MainWindow::reReadKeepingChoice(bool chosenChanged, bool followNewSave) {
+    const bool heldSave = saveChosen();
+    const std::vector<SaveSlot> before = slots_;
+    readSaveNames();
+    if (!gameDir_) return Refresh::Untouched;
+    // With no save chosen yet, the first saved game is chosen as at start-up.
+    if (!IsSlot(state_.slot)) {
+        selectFirstReadableSave();
+        return saveChosen() ? Refresh::PositionRead : Refresh::Untouched;
+    }
+    if (followNewSave && !saveChosen()) {
+        for (const SaveSlot& slot : slots_) {
+            const bool wasSave = static_cast<std::size_t>(slot.slot) < before.size() && before[slot.slot].name.ok();
+            if (!slot.name || wasSave) continue;
+            state_.slot = slot.slot;
+            chosenChanged = true;
+            break;
+        }
+    }
+    {
+        const QSignalBlocker quiet(saveList_);
+        saveList_->setCurrentRow(state_.slot);
+    }
+    if (!chosenChanged && heldSave == saveChosen()) return Refresh::Untouched;
+    if (!saveChosen()) {
+        if (!heldSave) return Refresh::Untouched;
+        showChosenSave();
+        return Refresh::NowEmpty;
+    }
+    if (!heldSave) {
+        showChosenSave();
+        return Refresh::PositionRead;
+    }
+    if (state_.itemShown) {
+        search();
+        return Refresh::SearchedAgain;
+    }
+    clearDirections();
+    showPlayer(ReadPlayerPos(*gameDir_, state_.slot));
+    return Refresh::PositionReRead;
+}
+
+void MainWindow::setQuietPeriod(std::chrono::milliseconds period) { saveWatch_->setQuietPeriod(period); }
+
+void MainWindow::savesChanged(const QList<int>& changedSlots) {
+    const bool chosenChanged = changedSlots.isEmpty() || changedSlots.contains(state_.slot);
+    const Refresh refresh = reReadKeepingChoice(chosenChanged, true);
+    QString what = tr("Saved games");
+    if (changedSlots.size() == 1)
+        what = slotHoldsSave(changedSlots.first()) ? tr("Save '%1'").arg(saveList_->item(changedSlots.first())->text())
+                                            : tr("Slot %1").arg(changedSlots.first());
+    QString text = tr("%1 changed at %2").arg(what, clock_().toString(QStringLiteral("HH:mm")));
+    switch (refresh) {
+        case Refresh::Untouched: break;
+        case Refresh::PositionRead: text += tr("; position read"); break;
+        case Refresh::PositionReRead: text += tr("; position re-read"); break;
+        case Refresh::SearchedAgain: text += tr("; position re-read and searched again"); break;
+        case Refresh::NowEmpty: text += tr("; the chosen slot holds no saved game"); break;
+    }
+    showStatus(text);
+    emit savesReRead();
+}
+
+// --- Items and the search --------------------------------------------------------
+
+void MainWindow::markSearchReady() {
+    state_.searchPos = 0;
+    state_.itemShown = false;
+    // Without a save to search in, the buttons stay red and say why.
+    if (!saveChosen()) return;
+    setStatusColour(searchButton_, kReady);
+    setStatusColour(againButton_, kReady);
+    setFoundName(tr("???"));
 }
 
 void MainWindow::findItems() {
     itemList_->clear();
     setStatusColour(findItemsButton_, kBusyOrFailed);
     setCaptionNow(findItemsButton_, tr("Wait"));
-    const auto scan = ScanItems(gameDir_, state_.slot);
+    const auto scan = gameDir_ && IsSlot(state_.slot) ? ScanItems(*gameDir_, state_.slot)
+                                                      : Result<ItemScan>(ReadError{});
     if (!scan) {
         // Left red: the save tree could not be read.
-        setCaptionNow(findItemsButton_, tr("Find Items"));
+        setCaptionNow(findItemsButton_, findItemsCaption());
         return;
     }
-    // The player's position is taken for the next directions, though its
-    // labels keep what the last chosen save showed.
-    state_.player = scan->player;
+    // The list is what lies near this position, so it is shown with it.
+    showPlayer(scan->player);
     if (scan->lastJudged) state_.item = *scan->lastJudged;
     QStringList names;
     names.reserve(static_cast<qsizetype>(scan->items.size()));
     for (const FoundItem& item : scan->items) names << fromGame(item.name);
     itemList_->addItems(names);
     setStatusColour(findItemsButton_, kResting);
-    setCaptionNow(findItemsButton_, tr("Find Items"));
+    setCaptionNow(findItemsButton_, findItemsCaption());
 }
 
 void MainWindow::chooseItem() {
@@ -240,30 +554,41 @@ void MainWindow::chooseItem() {
 
 void MainWindow::editSearchText() { markSearchReady(); }
 
+// The player's position and the item are read from one opening of the save
+// tree, so that the directions never compare two different saves.
 std::optional<QuestMatch> MainWindow::findQuestItem() {
     const auto pattern = Utf8ToCp1252(searchEdit_->text().left(kMaxPattern).toStdString());
     // A search that cannot run counts as failed, never as the last one again.
     if (!pattern || pattern->size() < kMinPattern) return std::nullopt;
-    auto found = SearchSaveTree(gameDir_, state_.slot, *pattern, state_.searchPos);
+    if (!gameDir_ || !IsSlot(state_.slot)) return std::nullopt;
+    auto tree = OpenSaveTree(*gameDir_, state_.slot);
+    if (!tree) {
+        showPlayer(tree.error());
+        return std::nullopt;
+    }
+    const auto player = ReadPlayerPos(*tree);
+    showPlayer(player);
+    if (!player) return std::nullopt;
+    auto found = SearchSaveTree(*tree, *pattern, state_.searchPos);
     if (!found || !*found) return std::nullopt;
-    const QuestMatch& match = **found;
+    QuestMatch& match = **found;
     state_.searchPos = match.searchPos;
     state_.item = match.pos;
-    itemEastWest_->setText(coordinateText(state_.item.X));
-    itemNorthSouth_->setText(coordinateText(state_.item.Y));
-    itemUpDown_->setText(coordinateText(state_.item.U));
-    return std::move(**found);
+    showItem(state_.item);
+    return std::move(match);
 }
 
 void MainWindow::showFound(const QuestMatch& match) {
     const QString name = fromGame(match.name);
     emit itemFound(name);
-    foundName_->setText(name);
+    setFoundName(name);
     showDirections();
+    state_.itemShown = true;
 }
 
 void MainWindow::search() {
     state_.searchPos = 0;
+    state_.itemShown = false;
     setStatusColour(againButton_, kBusyOrFailed);
     setCaptionNow(againButton_, tr("Wait"));
     setStatusColour(searchButton_, kBusyOrFailed);
@@ -273,40 +598,50 @@ void MainWindow::search() {
         setStatusColour(searchButton_, kReady);
         showFound(*match);
     } else {
-        foundName_->setText(tr("Not found once"));
+        setFoundName(tr("Not found once"));
         resetDirections();
     }
-    setCaptionNow(againButton_, tr("Again"));
-    setCaptionNow(searchButton_, tr("Search"));
+    setCaptionNow(againButton_, againCaption());
+    setCaptionNow(searchButton_, searchCaption());
 }
 
 void MainWindow::searchAgain() {
+    state_.itemShown = false;
     setStatusColour(againButton_, kBusyOrFailed);
     setCaptionNow(againButton_, tr("Wait"));
     if (const auto match = findQuestItem()) {
         setStatusColour(againButton_, kReady);
         showFound(*match);
     } else {
-        foundName_->setText(tr("Not found again"));
+        setFoundName(tr("Not found again"));
         resetDirections();
     }
-    setCaptionNow(againButton_, tr("Again"));
+    setCaptionNow(againButton_, againCaption());
 }
 
 void MainWindow::showDirections() {
     const Offsets d = OffsetsBetween(state_.item, state_.player);
-    goEastWest_->setText(fromUtf8(DirectionLine(Axis::EastWest, d.dx)));
-    goNorthSouth_->setText(fromUtf8(DirectionLine(Axis::NorthSouth, d.dy)));
-    goUpDown_->setText(fromUtf8(DirectionLine(Axis::UpDown, d.du)));
+    setDirectionLines(fromUtf8(DirectionLine(Axis::EastWest, d.dx)), fromUtf8(DirectionLine(Axis::NorthSouth, d.dy)),
+                      fromUtf8(DirectionLine(Axis::UpDown, d.du)));
     compass_->setOffset(d.dx, d.du, d.dy);
+    compass_->setAccessibleName(compassAccessibleName(d));
 }
 
 void MainWindow::resetDirections() {
     compass_->clearNeedle();
+    compass_->setAccessibleName(compassAccessibleName(std::nullopt));
     // "Go North-South ?" here, unlike the start-up caption: kept as it always was.
-    goNorthSouth_->setText(fromUtf8(UnknownDirectionLine(Axis::NorthSouth)));
-    goEastWest_->setText(fromUtf8(UnknownDirectionLine(Axis::EastWest)));
-    goUpDown_->setText(fromUtf8(UnknownDirectionLine(Axis::UpDown)));
+    setDirectionLines(fromUtf8(UnknownDirectionLine(Axis::EastWest)), fromUtf8(UnknownDirectionLine(Axis::NorthSouth)),
+                      fromUtf8(UnknownDirectionLine(Axis::UpDown)));
+}
+
+void MainWindow::setDirectionLines(const QString& eastWest, const QString& northSouth, const QString& upDown) {
+    const std::pair<QLabel*, const QString&> lines[] = {{goEastWest_, eastWest}, {goNorthSouth_, northSouth},
+                                                         {goUpDown_, upDown}};
+    for (const auto& [label, text] : lines) {
+        label->setText(text);
+        label->setAccessibleName(spokenLine(text));
+    }
 }
 
 void MainWindow::showHelp() {

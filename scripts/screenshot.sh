@@ -1,33 +1,77 @@
 #!/usr/bin/env bash
 # Photographs the main window under a virtual display at the 120 pixels per
-# inch it is designed for, after walking the road of one search: choose the
-# first save, "Find Items", type TEXT into the search box, "Search".
-#   scripts/screenshot.sh OUT.png [GAME_DIR] [TEXT]
-# The build must exist (./run.sh or ./test.sh makes it).
+# inch it is designed for, after one of these scenes:
+#   search      (the default) Find Items, type TEXT into the search box, Search
+#   no-game     started in a home folder where no game is found
+#   choose      started so, then the game chosen with "Game folder..."
+#   saved-anew  a search, then the game saving slot 0 with the player 1000
+#               units further east, which the window reads on its own
+#   scripts/screenshot.sh [--scene=NAME] OUT.png [GAME_DIR] [TEXT]
+# Each run has a scratch home and settings folder, so it neither reads nor
+# writes the user's own settings; "saved-anew" saves into a scratch copy of
+# GAME_DIR. The build must exist (./run.sh or ./test.sh makes it).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-out="$(realpath -m "${1:?usage: screenshot.sh OUT.png [GAME_DIR] [TEXT]}")"
+scene=search
+if [[ "${1:-}" == --scene=* ]]; then scene="${1#--scene=}"; shift; fi
+out="$(realpath -m "${1:?usage: screenshot.sh [--scene=NAME] OUT.png [GAME_DIR] [TEXT]}")"
 game="$(cd "${2:-$here/sample-game}" && pwd)"
 text="${3:-Long}"
 "$here/scripts/deps.sh" screenshot
 bin="$here/build/default/tarnholt"
 [[ -x "$bin" ]] || { echo "screenshot.sh: build the program first (./run.sh or ./test.sh)" >&2; exit 1; }
+case "$scene" in search|no-game|choose|saved-anew) ;; *) echo "screenshot.sh: no scene '$scene'" >&2; exit 2;; esac
 
-xvfb-run -a -s "-screen 0 720x660x24" bash -c '
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+mkdir -p "$scratch/home" "$scratch/config"
+if [[ "$scene" == saved-anew ]]; then
+  cp -r "$game" "$scratch/game"
+  game="$scratch/game"
+fi
+
+HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" xvfb-run -a -s "-screen 0 720x660x24" bash -c '
   set -e
+  scene=$1 game=$2 bin=$3 out=$4 text=$5 home=$6
+  args=("$game")
+  [[ $scene == no-game || $scene == choose ]] && args=()
   # A 120-dpi screen: Qt shows the form at 1.25 device pixels to the point.
-  (cd "$1" && QT_FONT_DPI=120 exec "$2") 2>/dev/null & pid=$!
-  for _ in $(seq 50); do xdotool search --name "^Tarnholt$" >/dev/null 2>&1 && break; sleep 0.1; done
+  (cd "$home" && QT_FONT_DPI=120 exec "$bin" "${args[@]}") 2>/dev/null & pid=$!
+  main() { xdotool search --name "^Tarnholt( —.*)?$" | head -n 1; }
+  for _ in $(seq 50); do [[ -n "$(main 2>/dev/null)" ]] && break; sleep 0.1; done
   sleep 0.5
   # The window sits at its designed place, (22, 109) in points, (27, 136) in
   # pixels; at 120 dpi its controls sit at their designed pixels inside it.
   click() { xdotool mousemove $((27 + $1)) $((136 + $2)) click 1; sleep 0.3; }
-  click 460 18                      # the first save
-  click 104 420                     # Find Items
-  click 300 238; xdotool key ctrl+a; xdotool type --delay 20 "$4"; sleep 0.2
-  click 253 204                     # Search
+  search() {
+    click 104 420                     # Find Items
+    click 300 238; xdotool key ctrl+a; xdotool type --delay 20 "$text"; sleep 0.2
+    click 253 204                     # Search
+  }
+  case $scene in
+    search) search ;;
+    choose)
+      click 560 164; sleep 1            # Game folder...: the dialog, its name box focused
+      xdotool key ctrl+a; xdotool type --delay 10 "$game"; xdotool key Return; sleep 1
+      ;;
+    saved-anew)
+      search
+      # The game writes the save anew: a new file renamed over the old one.
+      tree=$(ls "$game"/SAVE0/SAVETREE.DAT)
+      python3 - "$tree" <<"PY"
+import os, struct, sys
+path = sys.argv[1]
+data = bytearray(open(path, "rb").read())
+x, = struct.unpack_from("<i", data, 4)
+struct.pack_into("<i", data, 4, x + 1000)
+open(path + ".new", "wb").write(data)
+os.replace(path + ".new", path)
+PY
+      sleep 1.5                         # the quiet period, and the read after it
+      ;;
+  esac
   sleep 0.3
-  import -window "$(xdotool search --name "^Tarnholt$" | head -n 1)" "$3"
+  import -window "$(main)" "$out"
   kill $pid
-' _ "$game" "$bin" "$out" "$text"
+' _ "$scene" "$game" "$bin" "$out" "$text" "$scratch/home"
 echo "$out"

@@ -91,24 +91,28 @@ private slots:
 
     void startUpState() {
         const Window window = Open();
-        QCOMPARE(window.w.windowTitle(), QStringLiteral("Tarnholt"));
+        QCOMPARE(window.w.windowTitle(), QStringLiteral(u"Tarnholt \u2014 ") + QString::fromStdString(game_->path().string()));
         QCOMPARE(window.saveList()->count(), 6);
         QCOMPARE(Entry(window.saveList(), 0), QStringLiteral("Save game 0"));
         QCOMPARE(Entry(window.saveList(), 5), QStringLiteral("Save game 5"));
+        // The first save is chosen as if clicked: its position shows.
         QCOMPARE(window.saveList()->currentRow(), 0);
-        for (const char* label : {"playerEastWest", "playerNorthSouth", "playerUpDown", "itemEastWest",
-                                  "itemNorthSouth", "itemUpDown"})
+        QCOMPARE(window.text("playerEastWest"), QStringLiteral("      1000"));
+        QCOMPARE(window.text("playerNorthSouth"), QStringLiteral("      2000"));
+        QCOMPARE(window.text("playerUpDown"), QStringLiteral("       500"));
+        for (const char* label : {"itemEastWest", "itemNorthSouth", "itemUpDown"})
             QCOMPARE(window.text(label), QStringLiteral("?"));
         QCOMPARE(window.text("foundName"), QStringLiteral("???"));
         QCOMPARE(window.text("goNorthSouth"), QStringLiteral("North- South ?"));
+        QCOMPARE(window.text("statusLine"), QString());
         QCOMPARE(window.searchEdit()->text(), QStringLiteral("Quest Item"));
-        QCOMPARE(buttonTextColour(window.search()), kRed);
-        QCOMPARE(buttonTextColour(window.again()), kRed);
+        QCOMPARE(buttonTextColour(window.search()), kGreen);
+        QCOMPARE(buttonTextColour(window.again()), kGreen);
         QCOMPARE(buttonTextColour(window.findItems()), kBlack);
         QCOMPARE(window.get<QLabel>("playerEastWest")->palette().color(QPalette::WindowText), kLime);
         QCOMPARE(window.get<QLabel>("itemUpDown")->palette().color(QPalette::WindowText), kYellow);
         QCOMPARE(window.w.searchState().slot, 0);
-        QCOMPARE(window.w.searchState().player, (MapPos{}));
+        QCOMPARE(window.w.searchState().player, kPlayer);
         CheckBareCompass(window);
     }
 
@@ -122,21 +126,22 @@ private slots:
             const char* caption;
         } rows[] = {
             {"compass", {432, 184, 169, 169}, ""}, {"saveList", {416, 8, 201, 137}, ""},
-            {"reReadButton", {472, 152, 97, 25}, "ReRead"}, {"itemList", {16, 136, 177, 265}, ""},
-            {"findItemsButton", {32, 408, 145, 25}, "Find Items"}, {"searchButton", {216, 192, 75, 25}, "Search"},
-            {"againButton", {328, 192, 75, 25}, "Again"}, {"searchEdit", {213, 224, 190, 28}, "Quest Item"},
-            {"helpButton", {272, 304, 75, 73}, "?"}, {"playerEastWest", {72, 40, 97, 20}, "?"},
-            {"playerUpDown", {184, 40, 97, 20}, "?"}, {"playerNorthSouth", {296, 40, 97, 20}, "?"},
+            {"reReadButton", {416, 152, 76, 25}, "&ReRead"}, {"itemList", {16, 136, 177, 265}, ""},
+            {"gameFolderButton", {496, 152, 128, 25}, "&Game folder\u2026"},
+            {"findItemsButton", {32, 408, 145, 25}, "&Find Items"}, {"searchButton", {216, 192, 75, 25}, "&Search"},
+            {"againButton", {328, 192, 75, 25}, "&Again"}, {"searchEdit", {213, 224, 190, 28}, "Quest Item"},
+            {"helpButton", {272, 304, 75, 73}, "?"}, {"playerEastWest", {72, 40, 97, 20}, "      1000"},
+            {"playerUpDown", {184, 40, 97, 20}, "       500"}, {"playerNorthSouth", {296, 40, 97, 20}, "      2000"},
             {"itemEastWest", {72, 64, 97, 20}, "?"}, {"itemUpDown", {184, 64, 97, 20}, "?"},
             {"itemNorthSouth", {296, 64, 97, 20}, "?"}, {"itemsHeading", {24, 112, 0, 0}, "Possible Quest Items"},
             {"eastWestHeading", {88, 16, 0, 0}, "East-West"}, {"northSouthHeading", {304, 16, 0, 0}, "North-South"},
             {"upDownHeading", {208, 16, 0, 0}, "Up-Down"}, {"playerHeading", {24, 40, 0, 0}, "Player"},
             {"itemHeading", {24, 64, 0, 0}, "Item"}, {"foundName", {216, 264, 0, 0}, "???"},
             {"goEastWest", {432, 368, 0, 0}, "East-West ?"}, {"goNorthSouth", {432, 392, 0, 0}, "North- South ?"},
-            {"goUpDown", {432, 416, 0, 0}, "Up-Down ?"},
+            {"goUpDown", {432, 416, 0, 0}, "Up-Down ?"}, {"statusLine", {16, 448, 608, 24}, ""},
         };
         for (const auto& row : rows)
-            QTest::newRow(row.name) << QString::fromLatin1(row.name) << row.geometry << QString::fromLatin1(row.caption);
+            QTest::newRow(row.name) << QString::fromLatin1(row.name) << row.geometry << QString::fromUtf8(row.caption);
     }
 
     void layoutMatchesTheDesign() {
@@ -157,7 +162,12 @@ private slots:
             // Each caption fits its place whole.
             QVERIFY(label->fontMetrics().horizontalAdvance(caption) <= label->width());
         }
-        if (auto* button = qobject_cast<QPushButton*>(widget)) QCOMPARE(button->text(), caption);
+        if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            QCOMPARE(button->text(), caption);
+            // The caption fits whole between the frame's margins.
+            const QString shown = QString(caption).remove(QLatin1Char('&'));
+            QVERIFY2(button->fontMetrics().horizontalAdvance(shown) + 12 <= button->width(), qPrintable(shown));
+        }
     }
 
     void aWindowTwiceAsLargeGrowsTheListsAndTheCompassWithoutOverlap() {
@@ -171,7 +181,7 @@ private slots:
         QList<QWidget*> widgets;
         for (QWidget* widget : window.w.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
             if (!widget->isWindow() && widget->isVisible()) widgets << widget;
-        QCOMPARE(widgets.size(), 25);
+        QCOMPARE(widgets.size(), 27);
         for (QWidget* widget : widgets) {
             QVERIFY2(window.w.rect().contains(widget->geometry()), qPrintable(widget->objectName()));
             for (QWidget* other : widgets)
@@ -239,8 +249,9 @@ private slots:
 
     void tabOrderFollowsTheDesign() {
         const Window window = Open();
-        QWidget* order[] = {window.saveList(), window.reRead(), window.itemList(), window.findItems(),
-                            window.search(),   window.again(),  window.searchEdit(), window.help()};
+        QWidget* order[] = {window.saveList(), window.reRead(),     window.gameFolder(), window.itemList(),
+                            window.findItems(), window.search(),   window.again(),      window.searchEdit(),
+                            window.help()};
         const auto nextTabStop = [](QWidget* w) {
             do w = w->nextInFocusChain();
             while (!(w->focusPolicy() & Qt::TabFocus));
@@ -249,29 +260,85 @@ private slots:
         for (std::size_t i = 1; i < std::size(order); ++i) QCOMPARE(nextTabStop(order[i - 1]), order[i]);
     }
 
-    void reReadGivesTheSameEntriesAndDropsTheSelection() {
+    void reReadKeepsTheChosenSaveAndReadsItsPositionAgain() {
+        game_->Tree(2, test::SaveTree({-1, -2, -3}).bytes());
         const Window window = Open();
         ClickEntry(window.saveList(), 2);
-        QCOMPARE(window.w.searchState().slot, 2);
+        QCOMPARE(window.text("playerEastWest"), QStringLiteral("        -1"));
+        game_->Name(2, "Saved anew");
+        game_->Tree(2, test::SaveTree({-100, -200, -300}).bytes());
         for (int i = 0; i < 3; ++i) QTest::mouseClick(window.reRead(), Qt::LeftButton);
         QCOMPARE(window.saveList()->count(), 6);
-        QCOMPARE(Entry(window.saveList(), 2), QStringLiteral("Save game 2"));
-        QCOMPARE(window.saveList()->currentRow(), -1);
+        QCOMPARE(Entry(window.saveList(), 2), QStringLiteral("Saved anew"));
+        QCOMPARE(window.saveList()->currentRow(), 2);
         QCOMPARE(window.w.searchState().slot, 2);
+        QCOMPARE(window.text("playerEastWest"), QStringLiteral("      -100"));
+        QCOMPARE(window.text("playerNorthSouth"), QStringLiteral("      -200"));
+        QCOMPARE(window.text("playerUpDown"), QStringLiteral("      -300"));
     }
 
-    void aMissingNameFileShowsFourErrorEntries() {
+    void anEmptySlotIsListedGreyedAndHoldsNoSave() {
         std::filesystem::remove(game_->SlotDir(4) / "SAVENAME.TXT");
         const Window window = Open();
-        QCOMPARE(window.saveList()->count(), 4);
-        QCOMPARE(Entry(window.saveList(), 0), QStringLiteral("ERROR !!!!!!!"));
-        QCOMPARE(Entry(window.saveList(), 1), QStringLiteral("Can't find file"));
-        QCOMPARE(Entry(window.saveList(), 2), QStringLiteral("Save4\\savename.txt"));
-        QCOMPARE(Entry(window.saveList(), 3), QStringLiteral("Please EXIT."));
-        // An error entry is treated as the slot of its position.
+        QCOMPARE(window.saveList()->count(), 6);
+        QCOMPARE(Entry(window.saveList(), 3), QStringLiteral("Save game 3"));
+        QCOMPARE(Entry(window.saveList(), 4), QStringLiteral("(empty slot 4)"));
+        QCOMPARE(Entry(window.saveList(), 5), QStringLiteral("Save game 5"));
+        QListWidgetItem* empty = window.saveList()->item(4);
+        QCOMPARE(empty->foreground().color(), QColor(0x6E, 0x6E, 0x6E));
+        QCOMPARE(window.saveList()->item(3)->foreground().style(), Qt::NoBrush);
+        QCOMPARE(empty->toolTip(), QStringLiteral("no SAVENAME.TXT in SAVE4"));
+        // Hovering shows the reason, though the entry is not cut.
+        const QRect row = window.saveList()->visualItemRect(empty);
+        QHelpEvent hover(QEvent::ToolTip, row.center(), window.saveList()->viewport()->mapToGlobal(row.center()));
+        QApplication::sendEvent(window.saveList()->viewport(), &hover);
+        QTRY_COMPARE(QToolTip::text(), QStringLiteral("no SAVENAME.TXT in SAVE4"));
+        QToolTip::hideText();
+
+        // After a search in slot 0, the empty slot clears every number.
+        window.searchEdit()->setText(QStringLiteral("Long"));
+        QTest::mouseClick(window.search(), Qt::LeftButton);
+        QCOMPARE(window.text("foundName"), QStringLiteral("Longsword"));
+        ClickEntry(window.saveList(), 4);
+        QCOMPARE(window.w.searchState().slot, 4);
+        for (const char* label : {"playerEastWest", "playerNorthSouth", "playerUpDown", "itemEastWest",
+                                  "itemNorthSouth", "itemUpDown"})
+            QCOMPARE(window.text(label), QStringLiteral("?"));
+        QCOMPARE(window.text("foundName"), QStringLiteral("This slot holds no saved game"));
+        QCOMPARE(window.text("goEastWest"), QStringLiteral("East-West ?"));
+        QVERIFY(!window.compass()->hasNeedle());
+        QCOMPARE(buttonTextColour(window.search()), kRed);
+        QCOMPARE(buttonTextColour(window.again()), kRed);
+        // Nor does a new text make a search ready there.
+        window.searchEdit()->setText(QStringLiteral("Bone"));
+        QCOMPARE(buttonTextColour(window.search()), kRed);
+        QCOMPARE(window.text("foundName"), QStringLiteral("This slot holds no saved game"));
+        QTest::mouseClick(window.search(), Qt::LeftButton);
+        QCOMPARE(window.text("foundName"), QStringLiteral("Not found once"));
+        // Another slot is a save again.
         ClickEntry(window.saveList(), 1);
-        QCOMPARE(window.w.searchState().slot, 1);
-        QCOMPARE(window.text("playerUpDown"), QStringLiteral("         7"));
+        QCOMPARE(window.text("playerEastWest"), QStringLiteral("         5"));
+        QCOMPARE(buttonTextColour(window.search()), kGreen);
+    }
+
+    void choosingAnotherSaveClearsTheLastSearch() {
+        const Window window = Open();
+        QTest::mouseClick(window.findItems(), Qt::LeftButton);
+        QCOMPARE(window.itemList()->count(), 3);
+        window.searchEdit()->setText(QStringLiteral("Long"));
+        QTest::mouseClick(window.search(), Qt::LeftButton);
+        QCOMPARE(window.text("goEastWest"), QStringLiteral("Go  East        500"));
+        ClickEntry(window.saveList(), 1);
+        QCOMPARE(window.text("playerEastWest"), QStringLiteral("         5"));
+        for (const char* label : {"itemEastWest", "itemNorthSouth", "itemUpDown"})
+            QCOMPARE(window.text(label), QStringLiteral("?"));
+        QCOMPARE(window.itemList()->count(), 0);
+        QCOMPARE(window.text("foundName"), QStringLiteral("???"));
+        QCOMPARE(window.text("goEastWest"), QStringLiteral("East-West ?"));
+        QCOMPARE(window.text("goNorthSouth"), QStringLiteral("North- South ?"));
+        QCOMPARE(window.text("goUpDown"), QStringLiteral("Up-Down ?"));
+        CheckBareCompass(window);
+        QCOMPARE(window.w.searchState().searchPos, 0);
     }
 
     void namesAreShownInTheGamesCodePage() {
@@ -371,15 +438,15 @@ private slots:
         QTest::keyClick(window.saveList(), Qt::Key_Down);
         QCOMPARE(window.w.searchState().slot, 1);
         QCOMPARE(window.text("playerEastWest"), QStringLiteral("         5"));
-        // Slot 5's save tree is ten bytes: the labels keep what they showed.
+        // Slot 5's save tree is ten bytes: it has no position to show.
         QTest::keyClick(window.saveList(), Qt::Key_End);
         QCOMPARE(window.w.searchState().slot, 5);
-        QCOMPARE(window.text("playerEastWest"), QStringLiteral("         5"));
+        QCOMPARE(window.text("playerEastWest"), QStringLiteral("?"));
         QCOMPARE(window.text("foundName"), QStringLiteral("???"));
         // Nor does "Find Items" list anything from it; the button stays red.
         QTest::mouseClick(window.findItems(), Qt::LeftButton);
         QCOMPARE(window.itemList()->count(), 0);
-        QCOMPARE(window.findItems()->text(), QStringLiteral("Find Items"));
+        QCOMPARE(window.findItems()->text(), QStringLiteral("&Find Items"));
         QCOMPARE(buttonTextColour(window.findItems()), kRed);
     }
 
@@ -387,7 +454,7 @@ private slots:
         const Window window = Open();
         ClickEntry(window.saveList(), 0);
         QTest::mouseClick(window.findItems(), Qt::LeftButton);
-        QCOMPARE(window.findItems()->text(), QStringLiteral("Find Items"));
+        QCOMPARE(window.findItems()->text(), QStringLiteral("&Find Items"));
         QCOMPARE(buttonTextColour(window.findItems()), kBlack);
         QCOMPARE(window.itemList()->count(), 3);
         QCOMPARE(Entry(window.itemList(), 0), QStringLiteral("Longsword"));
@@ -405,7 +472,7 @@ private slots:
         QCOMPARE(window.text("goEastWest"), QStringLiteral("Go  East        500"));
         QCOMPARE(window.text("goNorthSouth"), QStringLiteral("Go South       1000"));
         QCOMPARE(window.text("goUpDown"), QStringLiteral("Go  Down        300"));
-        QCOMPARE(window.search()->text(), QStringLiteral("Search"));
+        QCOMPARE(window.search()->text(), QStringLiteral("&Search"));
         QCOMPARE(buttonTextColour(window.search()), kGreen);
         QCOMPARE(buttonTextColour(window.again()), kGreen);
         // dx = 500, dy = -1000: the needle ends at (121, 159).
@@ -417,7 +484,7 @@ private slots:
         QTest::mouseClick(window.again(), Qt::LeftButton);
         QCOMPARE(window.text("foundName"), QStringLiteral("Long shirt"));
         QCOMPARE(window.text("goNorthSouth"), QStringLiteral("Go North       4000"));
-        QCOMPARE(window.again()->text(), QStringLiteral("Again"));
+        QCOMPARE(window.again()->text(), QStringLiteral("&Again"));
 
         QTest::mouseClick(window.again(), Qt::LeftButton);
         QCOMPARE(window.text("foundName"), QStringLiteral("Not found again"));
@@ -458,13 +525,13 @@ private slots:
     }
 
     void findItemsThenSearchWithoutChoosingASave() {
-        // Slot 0 is selected from code at start-up; "Find Items" reads its
-        // player position, and the directions are measured from there.
+        // Slot 0 is chosen at start-up; "Find Items" lists what lies near its
+        // player, and the directions are measured from there.
         const Window window = Open();
         QTest::mouseClick(window.findItems(), Qt::LeftButton);
         QCOMPARE(window.itemList()->count(), 3);
         QCOMPARE(window.w.searchState().player, (MapPos{1000, 2000, 500}));
-        QCOMPARE(window.text("playerEastWest"), QStringLiteral("?"));  // its labels are not written
+        QCOMPARE(window.text("playerEastWest"), QStringLiteral("      1000"));
         window.searchEdit()->setText(QStringLiteral("Long"));
         QTest::mouseClick(window.search(), Qt::LeftButton);
         QCOMPARE(window.text("foundName"), QStringLiteral("Longsword"));
@@ -490,8 +557,8 @@ private slots:
         QCOMPARE(window.text("foundName"), QStringLiteral("Not found once"));
         QCOMPARE(buttonTextColour(window.search()), kRed);
         QCOMPARE(buttonTextColour(window.again()), kRed);
-        QCOMPARE(window.search()->text(), QStringLiteral("Search"));
-        QCOMPARE(window.again()->text(), QStringLiteral("Again"));
+        QCOMPARE(window.search()->text(), QStringLiteral("&Search"));
+        QCOMPARE(window.again()->text(), QStringLiteral("&Again"));
     }
 
     void aSearchThatCannotRunIsAFailureNotTheLastResult() {
@@ -528,8 +595,8 @@ private slots:
         QCOMPARE(window.text("foundName"), QStringLiteral("Bone key"));
         QCOMPARE(window.text("goEastWest"), QStringLiteral("Go  West          0"));
         QCOMPARE(window.text("goUpDown"), QStringLiteral("Go  Down        300"));
-        QCOMPARE(window.search()->text(), QStringLiteral("Search"));
-        QCOMPARE(window.again()->text(), QStringLiteral("Again"));
+        QCOMPARE(window.search()->text(), QStringLiteral("&Search"));
+        QCOMPARE(window.again()->text(), QStringLiteral("&Again"));
         QCOMPARE(buttonTextColour(window.search()), kGreen);
         QVERIFY(!window.compass()->hasNeedle());
         CheckBareCompass(window);
@@ -565,7 +632,7 @@ private slots:
         disconnect(thrower);
         QTest::mouseClick(window.search(), Qt::LeftButton);
         QCOMPARE(window.text("foundName"), QStringLiteral("Longsword"));
-        QCOMPARE(window.search()->text(), QStringLiteral("Search"));
+        QCOMPARE(window.search()->text(), QStringLiteral("&Search"));
         QCOMPARE(boxes.size(), 1);
     }
 

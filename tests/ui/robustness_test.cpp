@@ -40,14 +40,28 @@ private slots:
         MainWindow form(1.0, game.path());
         form.show();
         const test::Window w{form};
-        QCOMPARE(test::Entry(w.saveList(), 0), QString::fromStdString(broken.firstEntry));
-        QCOMPARE(test::Entry(w.saveList(), 2), QString::fromStdString(broken.thirdEntry));
+        // Where the table's list shows the four error entries, the window
+        // lists six slots with the failing one empty; a folder without slot
+        // folders is no game folder at all.
+        if (fs::is_empty(game.path())) {
+            QCOMPARE(w.saveList()->count(), 1);
+            QCOMPARE(test::Entry(w.saveList(), 0), QStringLiteral(u"No saved games found. Choose the game folder\u2026"));
+        } else if (broken.listFails()) {
+            const int empty = broken.thirdEntry[4] - '0';
+            QCOMPARE(w.saveList()->count(), 6);
+            QCOMPARE(test::Entry(w.saveList(), empty), QStringLiteral("(empty slot %1)").arg(empty));
+            QCOMPARE(test::Entry(w.saveList(), 0), QStringLiteral("Save game 0"));
+        } else {
+            QCOMPARE(w.saveList()->count(), 6);
+            QCOMPARE(test::Entry(w.saveList(), 0), QString::fromStdString(broken.firstEntry));
+            QCOMPARE(test::Entry(w.saveList(), 2), QString::fromStdString(broken.thirdEntry));
+        }
 
         test::ClickEntry(w.saveList(), 0);
         QCOMPARE(w.text("playerEastWest"), QString::fromStdString(broken.playerX));
 
         QTest::mouseClick(w.findItems(), Qt::LeftButton);
-        QCOMPARE(w.findItems()->text(), QStringLiteral("Find Items"));
+        QCOMPARE(w.findItems()->text(), QStringLiteral("&Find Items"));
         QCOMPARE(w.itemList()->count(), std::max(broken.items, 0));
         QCOMPARE(buttonTextColour(w.findItems()), broken.treeFails() ? QColor(0xFF, 0, 0) : QColor(0, 0, 0));
 
@@ -75,7 +89,10 @@ private slots:
         QCOMPARE(w.itemList()->count(), 0);
         QCOMPARE(buttonTextColour(w.findItems()), QColor(0xFF, 0, 0));
         QTest::mouseClick(w.reRead(), Qt::LeftButton);
-        QCOMPARE(test::Entry(w.saveList(), 2), QStringLiteral("Save0\\savename.txt"));
+        QCOMPARE(test::Entry(w.saveList(), 2), QStringLiteral("(empty slot 2)"));
+        QCOMPARE(w.saveList()->item(2)->toolTip(), QStringLiteral("no SAVE2 folder"));
+        QCOMPARE(w.text("foundName"), QStringLiteral("This slot holds no saved game"));
+        QCOMPARE(w.text("playerEastWest"), QStringLiteral("?"));
 
         // Back, with other contents: every click reads afresh.
         fs::rename(away, game.path());
@@ -85,6 +102,8 @@ private slots:
         game.Tree(0, tree.bytes());
         QTest::mouseClick(w.reRead(), Qt::LeftButton);
         QCOMPARE(test::Entry(w.saveList(), 0), QStringLiteral("Changed"));
+        QCOMPARE(w.saveList()->currentRow(), 0);
+        QCOMPARE(w.text("playerEastWest"), QStringLiteral("        -5"));
         test::ClickEntry(w.saveList(), 0);
         QCOMPARE(w.text("playerEastWest"), QStringLiteral("        -5"));
         QTest::mouseClick(w.search(), Qt::LeftButton);

@@ -27,6 +27,7 @@ struct Window {
     QListWidget* itemList() const { return get<QListWidget>("itemList"); }
     QPushButton* button(const char* name) const { return get<QPushButton>(name); }
     QPushButton* reRead() const { return button("reReadButton"); }
+    QPushButton* gameFolder() const { return button("gameFolderButton"); }
     QPushButton* findItems() const { return button("findItemsButton"); }
     QPushButton* search() const { return button("searchButton"); }
     QPushButton* again() const { return button("againButton"); }
