@@ -337,8 +337,9 @@ INSTANTIATE_TEST_SUITE_P(
              SixSaves,
              {"items", "0", "--json"},
              0,
-             {R"({"name":"Longsword","offset":)" + At(TheDungeon().sword) + R"(,"x":2234,"u":256,"y":-3000})",
-              R"({"name":"Long shirt","offset":)" + At(TheDungeon().shirt) + R"(,"x":-4200,"u":768,"y":5300})"}},
+             {R"({"name":"Longsword","offset":)" + At(TheDungeon().sword) + R"(,"x":2234,"u":256,"y":-3000,"record":null})",
+              R"({"name":"Long shirt","offset":)" + At(TheDungeon().shirt) +
+                  R"(,"x":-4200,"u":768,"y":5300,"record":null})"}},
         Case{"nothing near is an empty answer",
              TreeInSlot(0, [] {
                  test::SaveTree tree(kPlayer);
@@ -427,9 +428,9 @@ INSTANTIATE_TEST_SUITE_P(
              {"find", "4", "Long", "--all", "--json"},
              0,
              {R"({"name":"Longsword","search_pos":)" + At(TheDungeon().sword + 3) +
-                  R"(,"x":2234,"u":256,"y":-3000,"dx":1234,"du":-256,"dy":-1000})",
+                  R"(,"x":2234,"u":256,"y":-3000,"dx":1234,"du":-256,"dy":-1000,"record":null})",
               R"({"name":"Long shirt","search_pos":)" + At(TheDungeon().shirt + 3) +
-                  R"(,"x":-4200,"u":768,"y":5300,"dx":-5200,"du":256,"dy":7300})"}},
+                  R"(,"x":-4200,"u":768,"y":5300,"dx":-5200,"du":256,"dy":7300,"record":null})"}},
         Case{"nothing found", SixSaves, {"find", "0", "Dagger"}, 1, {"Not found once"}},
         Case{"nothing found as JSON prints nothing", SixSaves, {"find", "0", "Dagger", "--json"}, 1, {}},
         Case{"the search is case-sensitive", SixSaves, {"find", "0", "long"}, 1, {"Not found once"}},
