@@ -214,8 +214,12 @@ int Records(const Options& options, int slot) {
         std::cerr << kProgram << ": " << tree->Name() << ": " << walk->unreadable->Text() << '\n';
         return kNotFound;
     }
-    if (!options.json)
-        std::cout << "  offset  length  type                     id quest     parent          x          u          y  name\n";
+    if (!options.json) {
+        char heading[128];
+        std::snprintf(heading, sizeof heading, "%8s %7s  %-23s%10s %5s %10s %10s %10s %10s  %s", "offset", "length",
+                      "type", "id", "quest", "parent", "x", "u", "y", "name");
+        std::cout << heading << '\n';
+    }
     for (const Record& r : walk->records) {
         const std::string_view word = RecordTypeWord(r.type);
         if (options.json) {

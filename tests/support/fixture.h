@@ -70,12 +70,15 @@ private:
 // data starting with a 71-byte root. Offsets are written out here, not taken
 // from the reader, so that tests hold the reader to the layout itself.
 struct RecordRoot {
-    std::uint8_t type = 0;
+    RecordRoot(std::uint8_t type, MapPos pos = {}, std::uint32_t id = 0, std::uint8_t quest = 0,
+               std::uint32_t parentId = 0, std::int32_t parentType = 0)
+        : type(type), pos(pos), id(id), quest(quest), parentId(parentId), parentType(parentType) {}
+    std::uint8_t type;
     MapPos pos;
-    std::uint32_t id = 0;
-    std::uint8_t quest = 0;
-    std::uint32_t parentId = 0;
-    std::int32_t parentType = 0;
+    std::uint32_t id;
+    std::uint8_t quest;
+    std::uint32_t parentId;
+    std::int32_t parentType;
 };
 
 class RecordTree {
