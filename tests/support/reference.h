@@ -12,6 +12,7 @@
 
 #include "savegame/itemscan.h"
 #include "savegame/questsearch.h"
+#include "savegame/records.h"
 
 namespace tarnholt::reference {
 
@@ -25,5 +26,9 @@ struct Scan {
 std::optional<Scan> ScanItems(std::FILE* file);
 
 std::optional<QuestMatch> Search(std::FILE* file, const std::string& pattern, std::int64_t from);
+
+// Every record in file order, or none and the offset where the bytes stop
+// being records.
+RecordWalk WalkRecords(std::FILE* file);
 
 }  // namespace tarnholt::reference
