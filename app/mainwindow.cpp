@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include <QCheckBox>
 #include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
@@ -13,8 +14,11 @@
 #include "app/designgrid.h"
 #include "app/fittinglabel.h"
 #include "app/help/helpwindow.h"
+#include "app/itemfacts.h"
+#include "app/itemtable.h"
 #include "app/listentries.h"
 #include "compass/compasswidget.h"
+#include "compass/mapdots.h"
 #include "compass/readout.h"
 #include "savegame/cp1252.h"
 #include "savegame/itemscan.h"
@@ -48,12 +52,13 @@ MainWindow::MainWindow(double scale, std::filesystem::path gameDir, QWidget* par
 
     helpWindow_ = new HelpWindow(scale, this);
 
-    QWidget* tabOrder[] = {saveList_,     reReadButton_, itemList_,    findItemsButton_,
-                           searchButton_, againButton_,  searchEdit_, helpButton_};
+    QWidget* tabOrder[] = {saveList_,    reReadButton_, itemList_,   onlyItemsBox_, findItemsButton_,
+                           searchButton_, againButton_, searchEdit_, helpButton_};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     onEntryChosen(saveList_, guarded(&MainWindow::chooseSave));
-    onEntryChosen(itemList_, guarded(&MainWindow::chooseItem));
+    connect(itemList_, &ItemTable::chosen, this, guarded(&MainWindow::chooseItem));
+    connect(onlyItemsBox_, &QCheckBox::toggled, itemList_, &ItemTable::setOnlyItems);
     connect(reReadButton_, &QPushButton::clicked, this, guarded(&MainWindow::readSaveNames));
     connect(findItemsButton_, &QPushButton::clicked, this, guarded(&MainWindow::findItems));
     connect(searchButton_, &QPushButton::clicked, this, guarded(&MainWindow::search));
@@ -107,8 +112,7 @@ void MainWindow::buildWidgets(double scale) {
     reReadButton_ = button("reReadButton", tr("ReRead"), colours::black, -17);
     compass_ = new CompassWidget(this);
     compass_->setObjectName(QStringLiteral("compass"));
-    // The item list keeps the window's smaller font, as designed.
-    itemList_ = list("itemList", font(), 16);
+    buildRecordWidgets(scale);
     itemsHeading_ = label("itemsHeading", tr("Possible Quest Items"), colours::black, false);
     findItemsButton_ = button("findItemsButton", tr("Find Items"), kResting, -17);
     // Red before any click: no search can start until a save or a text is chosen.
@@ -145,6 +149,28 @@ void MainWindow::buildWidgets(double scale) {
     helpButton_ = button("helpButton", tr("?"), kBusyOrFailed, -30);
 }
 
+// What the save's records add: the list's kinds and its filter, the facts
+// under a found name, and the distance in blocks.
+void MainWindow::buildRecordWidgets(double scale) {
+    // The item list keeps the window's smaller font, as designed.
+    itemList_ = new ItemTable(scaled(16, scale), this);
+    itemList_->setObjectName(QStringLiteral("itemList"));
+    itemList_->setFont(font());
+    setTextColour(itemList_, colours::black);
+    onlyItemsBox_ = new QCheckBox(tr("Show only items"), this);
+    onlyItemsBox_->setObjectName(QStringLiteral("onlyItemsBox"));
+    onlyItemsBox_->setToolTip(tr("Hide the names that no item record of the save holds."));
+    foundFacts_ = new FittingLabel(this);
+    foundFacts_->setObjectName(QStringLiteral("foundFacts"));
+    setTextColour(foundFacts_, colours::black);
+    blockDistance_ = new QLabel(this);
+    blockDistance_->setObjectName(QStringLiteral("blockDistance"));
+    blockDistance_->setTextFormat(Qt::PlainText);
+    blockDistance_->setFont(designFont(-17, scale));
+    blockDistance_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextColour(blockDistance_, colours::black);
+}
+
 void MainWindow::layOut(double scale) {
     DesignGrid grid(kDesignSize, scale);
     // The widgets' designed places. A label's is the room its caption may
@@ -170,7 +196,10 @@ void MainWindow::layOut(double scale) {
     grid.place(itemEastWest_, {72, 64, 97, 20});
     grid.place(itemUpDown_, {184, 64, 97, 20});
     grid.place(itemNorthSouth_, {296, 64, 97, 20});
-    grid.place(foundName_, {216, 264, 187, 40});
+    grid.place(foundName_, {216, 264, 187, 20});
+    grid.place(foundFacts_, {216, 284, 187, 20});
+    grid.place(onlyItemsBox_, {24, 440, 169, 20});
+    grid.place(blockDistance_, {432, 440, 208, 24});
     grid.place(goEastWest_, {432, 368, 208, 24});
     grid.place(goNorthSouth_, {432, 392, 208, 24});
     grid.place(goUpDown_, {432, 416, 208, 24});
@@ -179,6 +208,8 @@ void MainWindow::layOut(double scale) {
     // and the buttons keep their designed size. Six saves never need more rows.
     grid.stretchColumn(432, 1);
     grid.stretchColumn(569, 1);
+    // The item list widens too, so that its kinds can be read whole.
+    grid.stretchColumn(177, 1);
     grid.stretchRow(264, 1);
     grid.install(this);
 }
@@ -196,6 +227,7 @@ void MainWindow::markSearchReady() {
     setStatusColour(againButton_, kReady);
     state_.searchPos = 0;
     foundName_->setText(tr("???"));
+    foundFacts_->setText(QString());
 }
 
 void MainWindow::chooseSave() {
@@ -211,30 +243,35 @@ void MainWindow::chooseSave() {
 }
 
 void MainWindow::findItems() {
-    itemList_->clear();
+    itemList_->clearItems();
+    compass_->setDots({});
     setStatusColour(findItemsButton_, kBusyOrFailed);
     setCaptionNow(findItemsButton_, tr("Wait"));
-    const auto scan = ScanItems(gameDir_, state_.slot);
-    if (!scan) {
+    const auto list = ListItems(gameDir_, state_.slot);
+    if (!list) {
         // Left red: the save tree could not be read.
         setCaptionNow(findItemsButton_, tr("Find Items"));
         return;
     }
     // The player's position is taken for the next directions, though its
     // labels keep what the last chosen save showed.
-    state_.player = scan->player;
-    if (scan->lastJudged) state_.item = *scan->lastJudged;
-    QStringList names;
-    names.reserve(static_cast<qsizetype>(scan->items.size()));
-    for (const FoundItem& item : scan->items) names << fromGame(item.name);
-    itemList_->addItems(names);
+    state_.player = list->scan.player;
+    if (list->scan.lastJudged) state_.item = *list->scan.lastJudged;
+    showItemList(*list);
     setStatusColour(findItemsButton_, kResting);
     setCaptionNow(findItemsButton_, tr("Find Items"));
 }
 
+void MainWindow::showItemList(const ItemList& list) {
+    itemList_->setItems(list.items, list.scan.player, list.hasRecords());
+    compass_->setDots(itemList_->dots());
+    onlyItemsBox_->setToolTip(list.hasRecords() ? tr("Hide the names that no item record of the save holds.")
+                                                : tr("This save's %1: no name is known to be an item or not.")
+                                                      .arg(fromUtf8(list.recordsUnreadable->Text())));
+}
+
 void MainWindow::chooseItem() {
-    const QListWidgetItem* item = itemList_->currentItem();
-    searchEdit_->setText(item ? item->text() : QString());
+    searchEdit_->setText(itemList_->currentName());
     markSearchReady();
 }
 
@@ -259,7 +296,15 @@ void MainWindow::showFound(const QuestMatch& match) {
     const QString name = fromGame(match.name);
     emit itemFound(name);
     foundName_->setText(name);
+    showFoundFacts(match);
     showDirections();
+}
+
+void MainWindow::showFoundFacts(const QuestMatch& match) {
+    // A second read, of the records only; a save whose records cannot be
+    // read says nothing more of the name.
+    const auto records = ReadRecordIndex(gameDir_, state_.slot);
+    foundFacts_->setText(records ? foundFactsLine(*records, match.first, match.pos, state_.player) : QString());
 }
 
 void MainWindow::search() {
@@ -299,10 +344,13 @@ void MainWindow::showDirections() {
     goNorthSouth_->setText(fromUtf8(DirectionLine(Axis::NorthSouth, d.dy)));
     goUpDown_->setText(fromUtf8(DirectionLine(Axis::UpDown, d.du)));
     compass_->setOffset(d.dx, d.du, d.dy);
+    blockDistance_->setText(fromUtf8(BlockDistanceText(state_.item, state_.player)));
 }
 
 void MainWindow::resetDirections() {
     compass_->clearNeedle();
+    blockDistance_->clear();
+    foundFacts_->setText(QString());
     // "Go North-South ?" here, unlike the start-up caption: kept as it always was.
     goNorthSouth_->setText(fromUtf8(UnknownDirectionLine(Axis::NorthSouth)));
     goEastWest_->setText(fromUtf8(UnknownDirectionLine(Axis::EastWest)));

@@ -8,8 +8,10 @@
 #include "app/designsize.h"
 #include "app/errorbox.h"
 #include "savegame/mappos.h"
+#include "savegame/namefacts.h"
 #include "savegame/questsearch.h"
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -20,6 +22,7 @@ namespace tarnholt {
 class CompassWidget;
 class FittingLabel;
 class HelpWindow;
+class ItemTable;
 
 // What the window remembers between two clicks.
 struct SearchState {
@@ -61,6 +64,7 @@ private slots:
 
 private:
     void buildWidgets(double scale);
+    void buildRecordWidgets(double scale);
     void layOut(double scale);
     // Every slot a widget runs goes through the one guard that shows a failure.
     auto guarded(void (MainWindow::*slot)()) {
@@ -69,6 +73,8 @@ private:
     void markSearchReady();
     std::optional<QuestMatch> findQuestItem();
     void showFound(const QuestMatch& match);
+    void showItemList(const ItemList& list);
+    void showFoundFacts(const QuestMatch& match);
     void showDirections();
     void resetDirections();
 
@@ -79,7 +85,8 @@ private:
     QListWidget* saveList_;
     QPushButton* reReadButton_;
     CompassWidget* compass_;
-    QListWidget* itemList_;
+    ItemTable* itemList_;
+    QCheckBox* onlyItemsBox_;
     QLabel* itemsHeading_;
     QPushButton* findItemsButton_;
     QPushButton* searchButton_;
@@ -97,9 +104,11 @@ private:
     QLabel* itemNorthSouth_;
     QLabel* itemUpDown_;
     FittingLabel* foundName_;
+    FittingLabel* foundFacts_;
     QLabel* goEastWest_;
     QLabel* goNorthSouth_;
     QLabel* goUpDown_;
+    QLabel* blockDistance_;
     QPushButton* helpButton_;
     HelpWindow* helpWindow_;
 };

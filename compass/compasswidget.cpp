@@ -13,6 +13,9 @@ namespace {
 constexpr QColor kNavy{0x00, 0x00, 0x80};
 constexpr QColor kWhite{0xFF, 0xFF, 0xFF};
 constexpr QColor kRed{0xFF, 0x00, 0x00};
+// Items in silver; quest objects in the yellow of the item's coordinates.
+constexpr QColor kDot{0xC0, 0xC0, 0xC0};
+constexpr QColor kQuestDot{0xFF, 0xFF, 0x00};
 
 // The face was designed 169 pixels wide, with a cross one pixel and a needle
 // three pixels wide; a larger face draws them thicker in proportion.
@@ -43,6 +46,27 @@ void CompassWidget::clearNeedle() {
     update();
 }
 
+void CompassWidget::setDots(std::vector<CompassDot> dots) {
+    dots_ = std::move(dots);
+    update();
+}
+
+void CompassWidget::paintDots(QPainter& painter, int side, int unit) const {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    const double radius = side / 2.0;
+    // Quest objects last, so that no plain dot hides one.
+    for (const bool quest : {false, true}) {
+        painter.setBrush(quest ? kQuestDot : kDot);
+        const double size = (quest ? 4.5 : 2.5) * unit;
+        for (const CompassDot& dot : dots_)
+            if (dot.quest == quest)
+                painter.drawEllipse(QPointF(radius + dot.at.x * radius, radius + dot.at.y * radius), size, size);
+    }
+    painter.restore();
+}
+
 void CompassWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Button));
@@ -59,6 +83,8 @@ void CompassWidget::paintEvent(QPaintEvent*) {
     painter.setPen(roundPen(kWhite, unit));
     painter.drawLine(0, side / 2, side, side / 2);
     painter.drawLine(side / 2, 0, side / 2, side);
+
+    paintDots(painter, side, unit);
 
     if (!needle_) return;
     const auto end = NeedleEnd(side, needle_->dx, needle_->dy);

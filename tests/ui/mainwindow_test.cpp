@@ -171,7 +171,7 @@ private slots:
         QList<QWidget*> widgets;
         for (QWidget* widget : window.w.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
             if (!widget->isWindow() && widget->isVisible()) widgets << widget;
-        QCOMPARE(widgets.size(), 25);
+        QCOMPARE(widgets.size(), 28);
         for (QWidget* widget : widgets) {
             QVERIFY2(window.w.rect().contains(widget->geometry()), qPrintable(widget->objectName()));
             for (QWidget* other : widgets)
@@ -209,8 +209,8 @@ private slots:
         QTest::mouseClick(window.findItems(), Qt::LeftButton);
         QCOMPARE(Entry(window.itemList(), 0), QString::fromStdString(letter));
         // The list shows the name cut; hovering it shows the whole of it.
-        QListWidget* items = window.itemList();
-        const QRect row = items->visualItemRect(items->item(0));
+        ItemTable* items = window.itemList();
+        const QRect row = test::EntryRect(items, 0);
         QVERIFY(items->fontMetrics().horizontalAdvance(QString::fromStdString(letter)) > row.width());
         QHelpEvent hover(QEvent::ToolTip, row.center(), items->viewport()->mapToGlobal(row.center()));
         QApplication::sendEvent(items->viewport(), &hover);
@@ -239,8 +239,9 @@ private slots:
 
     void tabOrderFollowsTheDesign() {
         const Window window = Open();
-        QWidget* order[] = {window.saveList(), window.reRead(), window.itemList(), window.findItems(),
-                            window.search(),   window.again(),  window.searchEdit(), window.help()};
+        QWidget* order[] = {window.saveList(), window.reRead(),     window.itemList(),
+                            window.onlyItems(), window.findItems(), window.search(),
+                            window.again(),    window.searchEdit(), window.help()};
         const auto nextTabStop = [](QWidget* w) {
             do w = w->nextInFocusChain();
             while (!(w->focusPolicy() & Qt::TabFocus));
