@@ -237,6 +237,7 @@ void ItemTable::setItems(std::vector<ListedItem> items, const MapPos& player, bo
     rearranging_ = true;
     model_->setRows(std::move(items), player, hasRecords);
     rearranging_ = false;
+    fitColumns();
 }
 
 void ItemTable::resizeEvent(QResizeEvent* event) {
@@ -245,13 +246,14 @@ void ItemTable::resizeEvent(QResizeEvent* event) {
 }
 
 void ItemTable::fitColumns() {
-    // The distance as wide as its heading with the sort mark; the kind two
-    // fifths of what is left, the name the rest.
+    // The distance as wide as its heading; the name as wide as the longest,
+    // up to three fifths of what is left, and the kind the rest.
     const int distance = header()->fontMetrics().horizontalAdvance(QStringLiteral("Blocks")) +
-                         style()->pixelMetric(QStyle::PM_HeaderMarkSize) +
-                         2 * style()->pixelMetric(QStyle::PM_HeaderMargin);
+                         4 * style()->pixelMetric(QStyle::PM_HeaderMargin);
+    const int rest = viewport()->width() - distance;
+    const int name = std::min(sizeHintForColumn(NameColumn), rest * 3 / 5);
     header()->resizeSection(DistanceColumn, distance);
-    header()->resizeSection(KindColumn, std::max(distance, (viewport()->width() - distance) * 2 / 5));
+    header()->resizeSection(KindColumn, std::max(distance, rest - name));
 }
 
 void ItemTable::clearItems() { setItems({}, {}, false); }

@@ -208,9 +208,10 @@ void MainWindow::layOut(double scale) {
     // and the buttons keep their designed size. Six saves never need more rows.
     grid.stretchColumn(432, 1);
     grid.stretchColumn(569, 1);
-    // The item list widens too, so that its kinds can be read whole.
-    grid.stretchColumn(177, 1);
-    grid.stretchRow(264, 1);
+    // The item list widens too, so that its kinds can be read whole: only
+    // its own left edge's column grows, so the coordinate block keeps its size.
+    grid.stretchColumn(16, 1);
+    grid.stretchRow(284, 1);
     grid.install(this);
 }
 
