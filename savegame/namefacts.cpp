@@ -206,7 +206,8 @@ Result<RecordIndex> NearRecords(ByteSource& source, const MapPos& player, const 
     std::vector<std::uint32_t> missing;
     for (const Record& r : index.records())
         if (r.parentId != 0 && IsNear(r.pos, player) && !index.ById(r.parentId)) missing.push_back(r.parentId);
-    if (missing.empty()) return index;
+    // With every record kept, a holder still missing is in no record at all.
+    if (missing.empty() || keepAll) return index;
     std::sort(missing.begin(), missing.end());
     std::vector<Record> holders;
     auto again = WalkRecords(

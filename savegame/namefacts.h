@@ -4,6 +4,15 @@
 // holds a name, for the window and tarnholt-cli alike. The records only add
 // facts and rows of their own; the scan's and the search's answers are never
 // changed by them.
+//
+// "Find Items" takes ListItems (or ListNearItems, row by row): the scan's
+// names in file order, then the rows only the records find. Each row has its
+// kind to show beside the name: kNotARecord for a name no record holds, empty
+// when the file has no records (hasRecords() false: show the list as the scan
+// gives it). facts->questId marks a quest object; fromRecords and
+// positionFromHolder say what rests on the records and on an assumption.
+// "Search" takes ReadRecordIndex once and FactsForName(index, match.first)
+// for each match, with KindColumn for the words.
 
 #include <cstdint>
 #include <filesystem>
