@@ -118,9 +118,9 @@ Json RecordJson(const std::optional<NameFacts>& facts) {
 
 // "Longsword  item in a treasure pile, quest 3": what the name is, after two
 // blanks, when the file has records; the bare name as before when it has none.
-std::string NameLine(const std::string& name, const std::string& kind, const std::optional<NameFacts>& facts) {
+std::string NameLine(const std::string& name, std::string_view kind, const std::optional<NameFacts>& facts) {
     std::string line = ForTerminal(name);
-    if (!kind.empty()) line += "  " + kind;
+    if (!kind.empty()) line.append("  ").append(kind);
     if (facts && facts->questId != 0) line += ", quest " + std::to_string(facts->questId);
     return line;
 }

@@ -34,6 +34,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!scan) return 0;
     fuzz::Check(list->hasRecords() == !plain.unreadable.has_value(), "facts only from a file that parses");
     fuzz::Check(list->items.size() >= scan->items.size(), "the scan's names are all there");
+
+    // The list keeps only the records it can need; with ids that are unique,
+    // as the layout means them, it must give what all the records give.
+    MemorySource again(bytes);
+    const auto whole = ReadRecordIndex(again);
+    std::vector<std::uint32_t> ids;
+    for (const Record& r : whole->records())
+        if (r.id != 0) ids.push_back(r.id);
+    std::sort(ids.begin(), ids.end());
+    if (std::adjacent_find(ids.begin(), ids.end()) == ids.end()) {
+        std::vector<std::int64_t> listed;
+        for (const FoundItem& item : scan->items)
+            if (const auto f = FactsForName(*whole, item.offset); f && f->type == 0x02) listed.push_back(item.offset);
+        const auto rows = RecordFoundItems(*whole, scan->player, listed);
+        fuzz::Check(list->items.size() == scan->items.size() + rows.size(), "as many rows as all the records give");
+        for (std::size_t i = 0; i < scan->items.size(); ++i)
+            fuzz::Check(list->items[i].facts == FactsForName(*whole, scan->items[i].offset), "the same facts");
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            fuzz::Check(list->items[scan->items.size() + i] == rows[i], "the same rows");
+    }
     for (std::size_t i = 0; i < list->items.size(); ++i) {
         const ListedItem& row = list->items[i];
         fuzz::Check(row.fromRecords == (i >= scan->items.size()), "the records' rows come after the scan's");

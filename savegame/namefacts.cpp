@@ -1,7 +1,7 @@
 #include "savegame/namefacts.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <array>
 
 #include "savegame/savetree.h"
 
@@ -9,10 +9,39 @@ namespace tarnholt {
 
 RecordIndex::RecordIndex(RecordWalk walk) : records_(std::move(walk.records)), unreadable_(walk.unreadable) {
     if (unreadable_) records_.clear();
-    for (std::uint32_t i = 0; i < records_.size(); ++i)
-        if (records_[i].id != 0) byId_.emplace_back(records_[i].id, i);
-    // Stable, so that of two records with one id the first in the file is found.
-    std::stable_sort(byId_.begin(), byId_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    IndexIds();
+}
+
+void RecordIndex::Add(std::vector<Record> more) {
+    if (more.empty() || unreadable_) return;
+    records_.insert(records_.end(), more.begin(), more.end());
+    std::stable_sort(records_.begin(), records_.end(),
+                     [](const Record& a, const Record& b) { return a.offset < b.offset; });
+    IndexIds();
+}
+
+namespace {
+
+std::size_t Slot(std::uint32_t id, std::size_t mask) {
+    // Fibonacci hashing spreads ids that count up one by one.
+    return static_cast<std::size_t>((id * 0x9E3779B1u) ^ (id >> 16)) & mask;
+}
+
+}  // namespace
+
+void RecordIndex::IndexIds() {
+    std::size_t size = 16;
+    while (size < 2 * records_.size()) size *= 2;
+    slots_.assign(size, {0, 0});
+    const std::size_t mask = size - 1;
+    for (std::size_t i = 0; i < records_.size(); ++i) {
+        const std::uint32_t id = records_[i].id;
+        if (id == 0) continue;
+        std::size_t at = Slot(id, mask);
+        while (slots_[at].second != 0 && slots_[at].first != id) at = (at + 1) & mask;
+        // The first in the file keeps its slot.
+        if (slots_[at].second == 0) slots_[at] = {id, static_cast<std::uint32_t>(i + 1)};
+    }
 }
 
 const Record* RecordIndex::AtNameOffset(std::int64_t offset) const {
@@ -24,10 +53,11 @@ const Record* RecordIndex::AtNameOffset(std::int64_t offset) const {
 }
 
 const Record* RecordIndex::ById(std::uint32_t id) const {
-    if (id == 0) return nullptr;
-    const auto it = std::lower_bound(byId_.begin(), byId_.end(), id,
-                                     [](const auto& entry, std::uint32_t want) { return entry.first < want; });
-    return it != byId_.end() && it->first == id ? &records_[it->second] : nullptr;
+    if (id == 0 || slots_.empty()) return nullptr;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t at = Slot(id, mask); slots_[at].second != 0; at = (at + 1) & mask)
+        if (slots_[at].first == id) return &records_[slots_[at].second - 1];
+    return nullptr;
 }
 
 Result<RecordIndex> ReadRecordIndex(ByteSource& source, ReadOptions options) {
@@ -81,25 +111,37 @@ constexpr HeldWord kHeld[] = {
 
 }  // namespace
 
-std::string KindText(const NameFacts& facts) {
+// "record of type 0xNN" for each type byte, made once by the compiler, so
+// that every kind is a view of text that never goes away.
+constexpr auto kTypeNumbers = [] {
+    std::array<std::array<char, 20>, 256> texts{};
+    constexpr std::string_view prefix = "record of type 0x";
+    constexpr char digits[] = "0123456789ABCDEF";
+    for (std::size_t t = 0; t < 256; ++t) {
+        for (std::size_t i = 0; i < prefix.size(); ++i) texts[t][i] = prefix[i];
+        texts[t][prefix.size()] = digits[t >> 4];
+        texts[t][prefix.size() + 1] = digits[t & 15];
+    }
+    return texts;
+}();
+
+std::string_view KindText(const NameFacts& facts) {
     if (facts.type == record_type::kItem) {
         // The root's parent type first; the holder's own type byte when the
         // root leaves it at 0.
         const std::int32_t holder =
             facts.parentType != 0 ? facts.parentType : facts.holderFound ? facts.holderType : 0;
         for (const HeldWord& w : kHeld)
-            if (holder == w.holder) return std::string(w.kind);
+            if (holder == w.holder) return w.kind;
         return "item";
     }
-    if (const std::string_view word = RecordTypeWord(facts.type); !word.empty()) return std::string(word);
-    char text[32];
-    std::snprintf(text, sizeof text, "record of type 0x%02X", static_cast<unsigned>(facts.type));
-    return text;
+    if (const std::string_view word = RecordTypeWord(facts.type); !word.empty()) return word;
+    return {kTypeNumbers[facts.type].data(), 19};
 }
 
-std::string KindColumn(const RecordIndex& index, const std::optional<NameFacts>& facts) {
+std::string_view KindColumn(const RecordIndex& index, const std::optional<NameFacts>& facts) {
     if (facts) return KindText(*facts);
-    return index.readable() ? std::string(kNotARecord) : std::string();
+    return index.readable() ? kNotARecord : std::string_view();
 }
 
 std::pair<MapPos, bool> PositionUsed(const RecordIndex& index, const Record& item) {
@@ -119,10 +161,13 @@ std::pair<MapPos, bool> PositionUsed(const RecordIndex& index, const Record& ite
 std::vector<ListedItem> RecordFoundItems(const RecordIndex& index, const MapPos& player,
                                          std::span<const std::int64_t> listed) {
     std::vector<ListedItem> rows;
+    auto next = listed.begin();  // both in file order
     for (const Record& r : index.records()) {
         if (r.type != record_type::kItem || !r.hasName()) continue;
+        while (next != listed.end() && *next < r.nameOffset()) ++next;
+        if (next != listed.end() && *next == r.nameOffset()) continue;
         const auto [pos, fromHolder] = PositionUsed(index, r);
-        if (!IsNear(pos, player) || std::binary_search(listed.begin(), listed.end(), r.nameOffset())) continue;
+        if (!IsNear(pos, player)) continue;
         ListedItem row;
         row.item = FoundItem{std::string(r.name()), r.nameOffset(), pos};
         row.facts = FactsForName(index, r.nameOffset());
@@ -134,15 +179,60 @@ std::vector<ListedItem> RecordFoundItems(const RecordIndex& index, const MapPos&
     return rows;
 }
 
+namespace {
+
+// The records "Find Items" can need, in one walk: those near the player (any
+// name the scan lists at +71 has the record's own position, so it is near)
+// and, at 0,0,0, named items that take a holder's position and the records
+// between them and a holder. Any other holder only ever makes an item far,
+// which the climb's end at 0,0,0 says too, unless the player stands near
+// 0,0,0: then every record is kept. Holders of near records that were passed
+// over are fetched by a second walk, only when there are any.
+Result<RecordIndex> NearRecords(ByteSource& source, const MapPos& player, const ReadOptions& options) {
+    constexpr MapPos kNowhere{};
+    const bool keepAll = IsNear(kNowhere, player);
+    // At 0,0,0 only an item, or a record that leads on to a holder. Judged
+    // before the walk reads the name, which is then read for these alone.
+    const RecordFilter keep = [&](const Record& r) {
+        if (keepAll || IsNear(r.pos, player)) return true;
+        return r.pos == kNowhere && (r.type == record_type::kItem || (r.id != 0 && r.parentId != 0));
+    };
+    std::vector<Record> kept;
+    auto walk = WalkRecords(source, keep, [&](const Record& r) { kept.push_back(r); }, options);
+    if (!walk) return walk.error();
+    if (walk->unreadable) return RecordIndex(RecordWalk{{}, walk->unreadable});
+    RecordIndex index(RecordWalk{std::move(kept), std::nullopt});
+
+    std::vector<std::uint32_t> missing;
+    for (const Record& r : index.records())
+        if (r.parentId != 0 && IsNear(r.pos, player) && !index.ById(r.parentId)) missing.push_back(r.parentId);
+    // With every record kept, a holder still missing is in no record at all.
+    if (missing.empty() || keepAll) return index;
+    std::sort(missing.begin(), missing.end());
+    std::vector<Record> holders;
+    auto again = WalkRecords(
+        source, [&](const Record& r) { return !keep(r) && std::binary_search(missing.begin(), missing.end(), r.id); },
+        [&](const Record& r) { holders.push_back(r); }, options);
+    if (!again) return again.error();
+    if (again->unreadable) return RecordIndex(RecordWalk{{}, again->unreadable});  // changed meanwhile
+    index.Add(std::move(holders));
+    return index;
+}
+
+}  // namespace
+
 Result<ListSummary> ListNearItems(ByteSource& source, const ListedItemCallback& each, ReadOptions options) {
-    auto index = ReadRecordIndex(source, options);
+    // The scan's own failure for a file too short for the player's position.
+    const auto player = ReadPlayerPos(source);
+    if (!player) return player.error();
+    auto index = NearRecords(source, *player, options);
     if (!index) return index.error();
     // Only names that item records hold can meet a record's row again.
     std::vector<std::int64_t> listed;
+    ListedItem row;  // reused, so that its name keeps its room
     auto scan = ScanNearItems(
         source,
         [&](const FoundItem& item) {
-            ListedItem row;
             row.item = item;
             row.facts = FactsForName(*index, item.offset);
             row.kind = KindColumn(*index, row.facts);

@@ -4,6 +4,15 @@
 // holds a name, for the window and tarnholt-cli alike. The records only add
 // facts and rows of their own; the scan's and the search's answers are never
 // changed by them.
+//
+// "Find Items" takes ListItems (or ListNearItems, row by row): the scan's
+// names in file order, then the rows only the records find. Each row has its
+// kind to show beside the name: kNotARecord for a name no record holds, empty
+// when the file has no records (hasRecords() false: show the list as the scan
+// gives it). facts->questId marks a quest object; fromRecords and
+// positionFromHolder say what rests on the records and on an assumption.
+// "Search" takes ReadRecordIndex once and FactsForName(index, match.first)
+// for each match, with KindColumn for the words.
 
 #include <cstdint>
 #include <filesystem>
@@ -38,15 +47,24 @@ public:
 
     // The record whose name field (data +71) starts at `offset`, if any.
     const Record* AtNameOffset(std::int64_t offset) const;
-    // The first record with this id; id 0 stands for "none" and finds nothing.
+    // The first record the index holds with this id; id 0 stands for "none"
+    // and finds nothing. Ids are meant to be unique; of two that are not,
+    // the layout does not say which is meant.
     const Record* ById(std::uint32_t id) const;
 
+    // More records, from a later walk of the same file.
+    void Add(std::vector<Record> more);
+
 private:
-    std::vector<Record> records_;
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> byId_;  // (id, index), sorted
-    std::optional<RecordsUnreadable> unreadable_;
+    void IndexIds();
+
+    std::vector<Record> records_;  // in file order
+    // Open addressing on ids: (id, index + 1), or index 0 for an empty slot.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> slots_;
+    std::optional<RecordsUnreadable> unreadable_ = RecordsUnreadable{0};
 };
 
+// Every record of the file: for the search's facts and for listing them.
 Result<RecordIndex> ReadRecordIndex(ByteSource& source, ReadOptions options = {});
 Result<RecordIndex> ReadRecordIndex(const std::filesystem::path& gameDir, int slot);
 
@@ -74,19 +92,20 @@ std::optional<NameFacts> FactsForName(const RecordIndex& index, std::int64_t nam
 
 // What the name is, for the list's second column: "item", "item in a treasure
 // pile", "item carried by a monster", "item in a container", "monster",
-// "person", ... Built from the word table in records.cpp.
-std::string KindText(const NameFacts& facts);
+// "person", ... Built from the word table in records.cpp; the text lives as
+// long as the program.
+std::string_view KindText(const NameFacts& facts);
 
 // The kind column for a name: KindText when a record holds it, kNotARecord when
 // none does in a file with records, and empty for a file without records.
 inline constexpr std::string_view kNotARecord = "(not a record)";
-std::string KindColumn(const RecordIndex& index, const std::optional<NameFacts>& facts);
+std::string_view KindColumn(const RecordIndex& index, const std::optional<NameFacts>& facts);
 
 // One row of "Find Items": a name the scan lists, or one only the records find.
 struct ListedItem {
     FoundItem item;  // name (raw bytes), offset of its first byte, and the position used
     std::optional<NameFacts> facts;
-    std::string kind;  // KindColumn: what to show beside the name
+    std::string_view kind;  // KindColumn: what to show beside the name
     // Added after the scan's names: an item record near the player whose name
     // the scan does not list (shorter than 4 bytes, bytes outside 32..122, or
     // in a holder with its own position 0,0,0).
@@ -119,8 +138,10 @@ struct ListSummary {
 
 // "Find Items" with the facts: reads the records, then scans, passing first
 // every name the scan lists (exactly its names, offsets and positions, in file
-// order) with its facts, then the rows only the records find. Memory grows
-// with the number of records, never with the number of names.
+// order) with its facts, then the rows only the records find. It keeps only
+// the records near the player or at 0,0,0 (and the holders of those near), so
+// memory grows with them, never with the number of names; the facts and rows
+// are those a full RecordIndex gives.
 Result<ListSummary> ListNearItems(ByteSource& source, const ListedItemCallback& each, ReadOptions options = {});
 
 struct ItemList {

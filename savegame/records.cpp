@@ -44,6 +44,13 @@ const TypeInfo* Info(std::uint8_t type) {
     return nullptr;
 }
 
+// The walk asks for every record, so it looks the answer up by type byte.
+constexpr std::array<bool, 256> kNamed = [] {
+    std::array<bool, 256> named{};
+    for (const TypeInfo& info : kTypes) named[info.type] = info.hasName;
+    return named;
+}();
+
 // The building block: a length word, then that many bytes of 26-byte entries.
 constexpr std::int64_t kBuildingLengthAt = kSaveTreeHeaderSize;
 
@@ -87,6 +94,13 @@ public:
         return std::span<const std::uint8_t>(buf_.data() + from, std::min(n, have_ - from));
     }
 
+    // The n bytes from `at` when the buffer holds them all, without reading.
+    const std::uint8_t* Peek(std::int64_t at, std::size_t n) const {
+        if (at < start_ || at - start_ + static_cast<std::int64_t>(n) > static_cast<std::int64_t>(have_)) return nullptr;
+        return buf_.data() + (at - start_);
+    }
+    bool InHand(std::int64_t end) const { return end <= start_ + static_cast<std::int64_t>(have_); }
+
     // Whether the file holds the byte at `at`.
     Result<bool> Holds(std::int64_t at) {
         auto got = Get(at, 1);
@@ -102,10 +116,12 @@ private:
     bool atEnd_ = false;      // buf_ holds the file's last byte
 };
 
-void ReadRoot(const std::uint8_t* data, std::int64_t length, Record& r) {
+// `r` is reused from record to record: only the bytes of its last name are
+// cleared, as those past it are always zero.
+void ReadFields(const std::uint8_t* data, std::int64_t length, Record& r) {
     r.hasRoot = length >= kRecordRootSize;
+    std::memset(r.nameBytes.data(), 0, r.nameSize);
     r.nameSize = 0;
-    r.nameBytes.fill(0);
     if (!r.hasRoot) {
         r.id = r.parentId = 0;
         r.questId = 0;
@@ -118,13 +134,16 @@ void ReadRoot(const std::uint8_t* data, std::int64_t length, Record& r) {
     r.questId = data[kQuestAt];
     r.parentId = ReadUlong(data + kParentIdAt);
     r.parentType = ReadLong(data + kParentTypeAt);
-    if (!RecordTypeHasName(r.type)) return;
+}
+
+void ReadName(const std::uint8_t* data, std::int64_t length, Record& r) {
+    if (!r.hasRoot || !kNamed[r.type]) return;
     // The field may be cut short by the record's end; a name fills it at most.
     const std::size_t room = static_cast<std::size_t>(
         std::min<std::int64_t>(length - kRecordNameAt, static_cast<std::int64_t>(kRecordNameSize)));
     const std::uint8_t* name = data + kRecordNameAt;
-    std::size_t size = 0;
-    while (size < room && name[size] != 0) ++size;
+    const void* zero = std::memchr(name, 0, room);
+    const std::size_t size = zero ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(zero) - name) : room;
     std::memcpy(r.nameBytes.data(), name, size);
     r.nameSize = static_cast<std::uint8_t>(size);
 }
@@ -143,9 +162,21 @@ bool RecordTypeHasName(std::uint8_t type) {
 
 std::string RecordsUnreadable::Text() const { return "records unreadable from offset " + std::to_string(offset); }
 
-Result<RecordWalkSummary> WalkRecords(ByteSource& source, const RecordCallback& each, ReadOptions options) {
-    Reader reader(source, std::max<std::size_t>(options.blockSize, 1));
+namespace {
+
+Result<RecordWalkSummary> Walk(ByteSource& source, const RecordFilter* wanted, const RecordCallback& each,
+                               const ReadOptions& options) {
+    // Reads the rest of a record and passes it on, when it is wanted.
+    Record record;
     RecordWalkSummary summary;
+    auto take = [&](const std::uint8_t* data) {
+        ReadFields(data, record.length, record);
+        ++summary.records;
+        if (wanted && !(*wanted)(record)) return;
+        ReadName(data, record.length, record);
+        each(record);
+    };
+    Reader reader(source, std::max<std::size_t>(options.blockSize, 1));
     auto unreadable = [&](std::int64_t at) {
         summary.unreadable = RecordsUnreadable{at};
         return summary;
@@ -164,8 +195,22 @@ Result<RecordWalkSummary> WalkRecords(ByteSource& source, const RecordCallback& 
         if (!*held) return unreadable(kBuildingLengthAt);
     }
 
-    Record record;
     for (;;) {
+        // Most records lie whole in the buffer: read them from it directly.
+        if (const std::uint8_t* p = reader.Peek(at, kRecordHead)) {
+            const std::int32_t n = ReadLong(p);
+            if (n > 0) {
+                const std::int64_t length = p[4] == record_type::kLight ? std::int64_t{n} * kLightUnitSize : n;
+                if (reader.InHand(at + 4 + length)) {
+                    record.offset = at;
+                    record.type = p[4];
+                    record.length = length;
+                    take(p + 4);
+                    at += 4 + length;
+                    continue;
+                }
+            }
+        }
         auto head = reader.Get(at, kRecordHead);
         if (!head) return head.error();
         const std::span<const std::uint8_t> h = *head;
@@ -184,17 +229,31 @@ Result<RecordWalkSummary> WalkRecords(ByteSource& source, const RecordCallback& 
         // A short read means the file ends inside the record.
         const auto inHand = static_cast<std::int64_t>(h.size()) - 4;
         if (inHand < std::min<std::int64_t>(record.length, kRecordNameAt + kRecordNameSize)) return unreadable(at);
-        ReadRoot(h.data() + 4, record.length, record);
         if (record.length > inHand) {
             // Only the last byte is read: the data between is of no use here.
+            // The head is copied first, as that read may refill the buffer.
+            std::array<std::uint8_t, kRecordHead> copy{};
+            std::memcpy(copy.data(), h.data(), h.size());
             auto held = reader.Holds(end - 1);
             if (!held) return held.error();
             if (!*held) return unreadable(at);
+            take(copy.data() + 4);
+        } else {
+            take(h.data() + 4);
         }
-        each(record);
-        ++summary.records;
         at = end;
     }
+}
+
+}  // namespace
+
+Result<RecordWalkSummary> WalkRecords(ByteSource& source, const RecordCallback& each, ReadOptions options) {
+    return Walk(source, nullptr, each, options);
+}
+
+Result<RecordWalkSummary> WalkRecords(ByteSource& source, const RecordFilter& wanted, const RecordCallback& each,
+                                      ReadOptions options) {
+    return Walk(source, &wanted, each, options);
 }
 
 Result<RecordWalk> ReadRecords(ByteSource& source, ReadOptions options) {

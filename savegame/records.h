@@ -108,6 +108,13 @@ using RecordCallback = std::function<void(const Record&)>;
 // A ReadError only when the file itself cannot be read.
 Result<RecordWalkSummary> WalkRecords(ByteSource& source, const RecordCallback& each, ReadOptions options = {});
 
+// The same walk, passing on only the records `wanted` accepts. It sees each
+// record before its name is read, with every other field filled in, so that
+// a walk that wants few records does not pay for the names of the rest.
+using RecordFilter = std::function<bool(const Record&)>;
+Result<RecordWalkSummary> WalkRecords(ByteSource& source, const RecordFilter& wanted, const RecordCallback& each,
+                                      ReadOptions options = {});
+
 // The walk, collected: every record in file order, or none and why.
 struct RecordWalk {
     std::vector<Record> records;

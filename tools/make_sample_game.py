@@ -61,7 +61,7 @@ def record(rng, kind, pos=(0, 0, 0), rid=0, quest=0, parent=(0, 0), name="", siz
     return struct.pack("<i", len(data)) + bytes(data)
 
 
-def light(rng, units):
+def light(units):
     data = bytearray(bytes(39 * units))
     data[0] = LIGHT
     return struct.pack("<i", units) + bytes(data)
@@ -120,7 +120,7 @@ def save_tree(rng, player, items, extra):
         names.append(name)
     for kind, *rest in extra.get("more", []):
         if kind == "light":
-            out += light(rng, rest[0])
+            out += light(rest[0])
         elif kind == "empty":
             out += struct.pack("<i", 0)
         elif kind == "container":

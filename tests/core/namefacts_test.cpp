@@ -191,7 +191,7 @@ TEST(ItemList, TheScansNamesFirstThenTheItemsOnlyTheRecordsFind) {
     for (std::size_t i = 0; i < scan.size(); ++i) {
         EXPECT_EQ(list->items[i].item, scan[i]);
         EXPECT_FALSE(list->items[i].fromRecords);
-        kinds.push_back(list->items[i].kind);
+        kinds.emplace_back(list->items[i].kind);
     }
     EXPECT_EQ(kinds, (std::vector<std::string>{"(not a record)", "player character", "item", "monster",
                                                "item carried by a monster", "item in a treasure pile",
@@ -253,22 +253,23 @@ TEST(ItemList, AFileWhoseRecordsDoNotParseListsAsTheScanDoes) {
     EXPECT_FALSE(Listed(Bytes(15, 0)));
 }
 
-// Record trees with random names, holders and noise in their data: whatever
-// the records add, the scan's rows come first and unchanged.
+// Record trees with random names, holders and noise in their data, the player
+// near 0,0,0 or not: whatever the records add, the scan's rows come first and
+// unchanged, and the list, which keeps only the records it can need, gives
+// the facts and rows the whole file's records give.
 TEST(ItemList, TheScansAnswersStayExactlyAsTheyAre) {
-    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+    for (std::uint32_t seed = 1; seed <= 60; ++seed) {
         std::mt19937 rng(seed);
-        RecordTree tree({static_cast<std::int32_t>(rng() % 40000), 0, 0});
-        for (int i = 0; i < 30; ++i) {
+        RecordTree tree({static_cast<std::int32_t>(rng() % 40000), static_cast<std::int32_t>(rng() % 40000), 0});
+        for (std::uint32_t id = 1; id <= 30; ++id) {
             const auto spread = [&] { return static_cast<std::int32_t>(rng() % 50000) - 5000; };
             const MapPos pos = rng() % 3 == 0 ? kNowhere : MapPos{spread(), spread(), 0};
             std::string name;
             for (std::size_t n = rng() % 8; n > 0; --n) name += static_cast<char>(rng() % 2 ? 'a' + rng() % 26 : rng());
             const std::uint8_t types[] = {0x02, 0x02, 0x21, 0x34, 0x12};
-            const std::size_t at = tree.Record(
-                {types[rng() % 5], pos, static_cast<std::uint32_t>(rng() % 12), 0, static_cast<std::uint32_t>(rng() % 12),
-                 static_cast<std::int32_t>(types[rng() % 5])},
-                name);
+            const std::size_t at = tree.Record({types[rng() % 5], pos, id, 0, static_cast<std::uint32_t>(rng() % 40),
+                                                static_cast<std::int32_t>(types[rng() % 5])},
+                                               name);
             if (!name.empty())
                 for (int k = 0; k < 4; ++k) tree.bytes()[at + 4 + 75 + rng() % 30] = static_cast<std::uint8_t>(rng());
         }
@@ -276,20 +277,42 @@ TEST(ItemList, TheScansAnswersStayExactlyAsTheyAre) {
         const auto list = Listed(bytes);
         ASSERT_TRUE(list);
         const std::vector<FoundItem> scan = Scanned(bytes);
-        ASSERT_GE(list->items.size(), scan.size()) << seed;
-        for (std::size_t i = 0; i < list->items.size(); ++i) {
-            const ListedItem& row = list->items[i];
-            if (i < scan.size()) {
-                EXPECT_EQ(row.item, scan[i]) << seed;
-                EXPECT_FALSE(row.fromRecords);
-            } else {
-                EXPECT_TRUE(row.fromRecords);
-                EXPECT_TRUE(IsNear(row.item.pos, list->scan.player));
-                EXPECT_EQ(row.facts->type, 0x02);
-                for (const FoundItem& item : scan) EXPECT_NE(item.offset, row.item.offset) << seed;
-            }
+        const RecordIndex whole = Index(bytes);
+        std::vector<std::int64_t> listed;
+        for (const FoundItem& item : scan)
+            if (const auto f = FactsForName(whole, item.offset); f && f->type == 0x02) listed.push_back(item.offset);
+        const std::vector<ListedItem> rows = RecordFoundItems(whole, list->scan.player, listed);
+
+        ASSERT_EQ(list->items.size(), scan.size() + rows.size()) << seed;
+        for (std::size_t i = 0; i < scan.size(); ++i) {
+            EXPECT_EQ(list->items[i].item, scan[i]) << seed;
+            EXPECT_FALSE(list->items[i].fromRecords);
+            EXPECT_EQ(list->items[i].facts, FactsForName(whole, scan[i].offset)) << seed;
+        }
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const ListedItem& row = list->items[scan.size() + i];
+            EXPECT_EQ(row, rows[i]) << seed;
+            EXPECT_TRUE(row.fromRecords);
+            EXPECT_TRUE(IsNear(row.item.pos, list->scan.player));
+            EXPECT_EQ(row.facts->type, 0x02);
+            for (const FoundItem& item : scan) EXPECT_NE(item.offset, row.item.offset) << seed;
         }
     }
+}
+
+TEST(ItemList, AHolderFarFromTheItemIsStillFound) {
+    // The monster wandered off with the player's sword still listed where it
+    // lay; its record comes first and lies far, so a second walk fetches it.
+    RecordTree tree(kPlayer);
+    tree.Record({0x12, kFar, 20}, "Skeleton");
+    tree.Item("Longsword", kNear, 21, 20, 0);
+    const auto list = Listed(tree.bytes());
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->items.size(), 1u);
+    ASSERT_TRUE(list->items[0].facts);
+    EXPECT_TRUE(list->items[0].facts->holderFound);
+    EXPECT_EQ(list->items[0].facts->holderName, "Skeleton");
+    EXPECT_EQ(list->items[0].kind, "item carried by a monster");
 }
 
 }  // namespace
