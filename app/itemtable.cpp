@@ -45,7 +45,7 @@ public:
         for (ListedItem& item : items) {
             Row row;
             row.name = fromGameText(item.item.name);
-            row.kind = QString::fromStdString(item.kind);
+            row.kind = QString::fromUtf8(item.kind.data(), static_cast<qsizetype>(item.kind.size()));
             if (item.fromRecords) row.kind += tr(", found by the records");
             row.distance = distanceCell(item, player);
             row.toolTip = rowToolTip(item, player, hasRecords);
