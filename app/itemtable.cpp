@@ -26,69 +26,75 @@ constexpr QColor kGrey{0x80, 0x80, 0x80};
 
 class ItemTableModel : public QAbstractTableModel {
 public:
-    struct Row {
-        ListedItem item;
-        QString name, kind, distance, toolTip;
-        double units;   // horizontal distance
-        bool isItem;    // an item record holds the name
-        bool grey;      // no record holds it, in a save with records
-    };
-
     using QAbstractTableModel::QAbstractTableModel;
 
+    // The rows are kept as the core gave them, and each text is made when
+    // first shown or sorted by, so that a list of many thousand names fills
+    // in little more than the time the core takes to read them.
     void setRows(std::vector<ListedItem> items, const MapPos& player, bool hasRecords) {
         beginResetModel();
-        rows_.clear();
-        rows_.reserve(items.size());
+        items_ = std::move(items);
+        names_.assign(items_.size(), QString());
+        kinds_.assign(items_.size(), QString());
         hasRecords_ = hasRecords;
         player_ = player;
-        for (ListedItem& item : items) {
-            Row row;
-            row.name = fromGameText(item.item.name);
-            row.kind = QString::fromUtf8(item.kind.data(), static_cast<qsizetype>(item.kind.size()));
-            if (item.fromRecords) row.kind += tr(", found by the records");
-            row.distance = distanceCell(item, player);
-            row.toolTip = rowToolTip(item, player, hasRecords);
-            row.units = horizontalDistance(item.item.pos, player);
-            row.isItem = item.facts && item.facts->type == record_type::kItem;
-            row.grey = hasRecords && !item.facts;
-            row.item = std::move(item);
-            rows_.push_back(std::move(row));
-        }
         endResetModel();
     }
 
-    const Row& row(int at) const { return rows_[static_cast<std::size_t>(at)]; }
-    const std::vector<Row>& rows() const { return rows_; }
+    const std::vector<ListedItem>& items() const { return items_; }
     bool hasRecords() const { return hasRecords_; }
     const MapPos& player() const { return player_; }
 
+    const ListedItem& item(int at) const { return items_[static_cast<std::size_t>(at)]; }
+    // An item record holds the name.
+    bool isItem(int at) const { return IsItem(item(at)); }
+    static bool IsItem(const ListedItem& row) { return row.facts && row.facts->type == record_type::kItem; }
+    // No record holds it, in a save with records.
+    bool isGrey(int at) const { return hasRecords_ && !item(at).facts; }
+
+    const QString& name(int at) const {
+        QString& name = names_[static_cast<std::size_t>(at)];
+        if (name.isNull()) name = fromGameText(item(at).item.name);
+        return name;
+    }
+    const QString& kind(int at) const {
+        QString& kind = kinds_[static_cast<std::size_t>(at)];
+        if (kind.isNull()) {
+            const ListedItem& row = item(at);
+            kind = QString::fromUtf8(row.kind.data(), static_cast<qsizetype>(row.kind.size()));
+            if (row.fromRecords) kind += tr(", found by the records");
+        }
+        return kind;
+    }
+
     int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+        return parent.isValid() ? 0 : static_cast<int>(items_.size());
     }
     int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 3; }
 
     QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid()) return {};
-        const Row& r = row(index.row());
+        const int at = index.row();
+        const ListedItem& row = item(at);
         const auto column = static_cast<ItemTable::Column>(index.column());
         switch (role) {
         case Qt::DisplayRole:
-            return column == ItemTable::NameColumn ? r.name : column == ItemTable::KindColumn ? r.kind : r.distance;
+            if (column == ItemTable::DistanceColumn) return distanceCell(row, player_);
+            return column == ItemTable::NameColumn ? name(at) : kind(at);
         case kSortRole:
-            if (column == ItemTable::DistanceColumn) return r.units;
-            return column == ItemTable::NameColumn ? r.name : r.kind;
+            if (column == ItemTable::DistanceColumn) return horizontalDistance(row.item.pos, player_);
+            return column == ItemTable::NameColumn ? name(at) : kind(at);
         case Qt::ToolTipRole:
-            return r.toolTip;
+            return rowToolTip(row, player_, hasRecords_);
         case Qt::ForegroundRole:
-            if (r.grey) return kGrey;
+            if (isGrey(at)) return kGrey;
             return {};
         case Qt::FontRole: {
-            const bool quest = r.item.facts && r.item.facts->questId != 0;
-            if (!quest && !r.item.fromRecords) return {};
+            const bool quest = row.facts && row.facts->questId != 0;
+            if (!quest && !row.fromRecords) return {};
             QFont font;
             font.setBold(quest);
-            font.setItalic(r.item.fromRecords);
+            font.setItalic(row.fromRecords);
             return font;
         }
         case Qt::TextAlignmentRole:
@@ -120,7 +126,8 @@ public:
     }
 
 private:
-    std::vector<Row> rows_;
+    std::vector<ListedItem> items_;
+    mutable std::vector<QString> names_, kinds_;
     bool hasRecords_ = false;
     MapPos player_;
 };
@@ -141,7 +148,7 @@ public:
 
 protected:
     bool filterAcceptsRow(int row, const QModelIndex&) const override {
-        return !onlyItems_ || !source_->hasRecords() || source_->row(row).isItem;
+        return !onlyItems_ || !source_->hasRecords() || source_->isItem(row);
     }
 
 private:
@@ -213,6 +220,7 @@ ItemTable::ItemTable(int rowHeight, QWidget* parent) : QTreeView(parent) {
         rearranging_ = true;
         proxy_->sort(column, order);
         rearranging_ = false;
+        fitColumns();
     });
 
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -246,14 +254,29 @@ void ItemTable::resizeEvent(QResizeEvent* event) {
 }
 
 void ItemTable::fitColumns() {
-    // The distance as wide as its heading; the name as wide as the longest,
-    // up to three fifths of what is left, and the kind the rest.
+    // The distance as wide as its heading, and its sort mark when it has one;
+    // the name as wide as the longest, up to three fifths of what is left,
+    // and the kind the rest.
+    const bool marked = header()->sortIndicatorSection() == DistanceColumn;
     const int distance = header()->fontMetrics().horizontalAdvance(QStringLiteral("Blocks")) +
-                         4 * style()->pixelMetric(QStyle::PM_HeaderMargin);
+                         4 * style()->pixelMetric(QStyle::PM_HeaderMargin) +
+                         (marked ? style()->pixelMetric(QStyle::PM_HeaderMarkSize) : 0);
     const int rest = viewport()->width() - distance;
-    const int name = std::min(sizeHintForColumn(NameColumn), rest * 3 / 5);
+    const int name = std::min(nameWidth(), rest * 3 / 5);
     header()->resizeSection(DistanceColumn, distance);
     header()->resizeSection(KindColumn, std::max(distance, rest - name));
+}
+
+int ItemTable::nameWidth() const {
+    // The widest of the first rows, in bold: measuring every row of a long
+    // list would take longer than reading it.
+    QFont bold = font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    int widest = 0;
+    for (int row = 0; row < std::min(model_->rowCount(), 200); ++row)
+        widest = std::max(widest, metrics.horizontalAdvance(model_->name(row)));
+    return widest + 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 2;
 }
 
 void ItemTable::clearItems() { setItems({}, {}, false); }
@@ -275,11 +298,11 @@ QString ItemTable::currentName() const {
 
 std::vector<CompassDot> ItemTable::dots() const {
     std::vector<CompassDot> dots;
-    for (const ItemTableModel::Row& row : model_->rows()) {
+    for (const ListedItem& row : model_->items()) {
         // In a save with records, only names an item record holds are items.
-        if (model_->hasRecords() && !row.isItem) continue;
-        if (const auto at = DotOnDisc(row.item.item.pos, model_->player()))
-            dots.push_back({*at, row.item.facts && row.item.facts->questId != 0});
+        if (model_->hasRecords() && !ItemTableModel::IsItem(row)) continue;
+        if (const auto at = DotOnDisc(row.item.pos, model_->player()))
+            dots.push_back({*at, row.facts && row.facts->questId != 0});
     }
     return dots;
 }

@@ -56,6 +56,7 @@ protected:
 private:
     void rowChanged(const QModelIndex& current);
     void fitColumns();
+    int nameWidth() const;
 
     ItemTableModel* model_;
     QSortFilterProxyModel* proxy_;

@@ -248,7 +248,7 @@ void MainWindow::findItems() {
     compass_->setDots({});
     setStatusColour(findItemsButton_, kBusyOrFailed);
     setCaptionNow(findItemsButton_, tr("Wait"));
-    const auto list = ListItems(gameDir_, state_.slot);
+    auto list = ListItems(gameDir_, state_.slot);
     if (!list) {
         // Left red: the save tree could not be read.
         setCaptionNow(findItemsButton_, tr("Find Items"));
@@ -258,13 +258,13 @@ void MainWindow::findItems() {
     // labels keep what the last chosen save showed.
     state_.player = list->scan.player;
     if (list->scan.lastJudged) state_.item = *list->scan.lastJudged;
-    showItemList(*list);
+    showItemList(std::move(*list));
     setStatusColour(findItemsButton_, kResting);
     setCaptionNow(findItemsButton_, tr("Find Items"));
 }
 
-void MainWindow::showItemList(const ItemList& list) {
-    itemList_->setItems(list.items, list.scan.player, list.hasRecords());
+void MainWindow::showItemList(ItemList list) {
+    itemList_->setItems(std::move(list.items), list.scan.player, list.hasRecords());
     compass_->setDots(itemList_->dots());
     onlyItemsBox_->setToolTip(list.hasRecords() ? tr("Hide the names that no item record of the save holds.")
                                                 : tr("This save's %1: no name is known to be an item or not.")

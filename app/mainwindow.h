@@ -73,7 +73,7 @@ private:
     void markSearchReady();
     std::optional<QuestMatch> findQuestItem();
     void showFound(const QuestMatch& match);
-    void showItemList(const ItemList& list);
+    void showItemList(ItemList list);
     void showFoundFacts(const QuestMatch& match);
     void showDirections();
     void resetDirections();

@@ -122,5 +122,11 @@ click=$(pick BM_FindItemsClick <<<"$win")
 alone=$(pick BM_ScanItems <<<"$win")
 r=$(ratio "$click" "$alone")
 row "Find Items in the window, 100 MB" "$(ms "$click") vs scan $(ms "$alone")" "${r}x" "at most 3x" "$(within "$r" le 3)"
+# The same on the record-structured tree, where every name gets its facts.
+win=$(bench_min env QT_QPA_PLATFORM=offscreen "$window_bench" "$work/g100r" --benchmark_repetitions="$rounds")
+click=$(pick BM_FindItemsClick <<<"$win")
+alone=$(pick BM_ScanItems <<<"$win")
+r=$(ratio "$click" "$alone")
+row "Find Items in the window, 100 MB records" "$(ms "$click") vs scan $(ms "$alone")" "${r}x" "at most 3x" "$(within "$r" le 3)"
 
 exit "$failed"
