@@ -85,7 +85,8 @@ void BM_ScanItemsPlain(benchmark::State& state) {
 }
 
 // The record walk alone, as the streaming form passes records on; on a tree
-// that is no record tree it ends at once.
+// that is no record tree it ends at once. Its count goes in the "listed"
+// column too, as a CSV report wants the same counters in every row.
 void BM_WalkRecords(benchmark::State& state) {
     std::size_t records = 0;
     for (auto _ : state) {
@@ -96,7 +97,7 @@ void BM_WalkRecords(benchmark::State& state) {
         if (!walk) return Fail(state, walk.error());
         if (walk->unreadable) records = 0;
     }
-    state.counters["records"] = static_cast<double>(records);
+    state.counters["listed"] = static_cast<double>(records);
 }
 
 // "Find Items" with the facts: the records, the scan, and the rows only the

@@ -2,8 +2,8 @@
 // same core calls the window makes; this file only parses and prints.
 
 #include <CLI/CLI.hpp>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <iostream>

@@ -22,6 +22,12 @@ void RecordIndex::Add(std::vector<Record> more) {
 
 namespace {
 
+// Whether `r` holds a name starting at `offset`: its first byte at data +71,
+// inside the record. The one rule, whichever way the record was looked up.
+bool HoldsNameAt(const Record& r, std::int64_t offset) {
+    return r.nameOffset() == offset && r.length > kRecordNameAt;
+}
+
 std::size_t Slot(std::uint32_t id, std::size_t mask) {
     // Fibonacci hashing spreads ids that count up one by one.
     return static_cast<std::size_t>((id * 0x9E3779B1u) ^ (id >> 16)) & mask;
@@ -48,7 +54,7 @@ const Record* RecordIndex::AtNameOffset(std::int64_t offset) const {
     // The walk gives records in file order, so their name offsets ascend.
     const auto it = std::lower_bound(records_.begin(), records_.end(), offset,
                                      [](const Record& r, std::int64_t at) { return r.nameOffset() < at; });
-    if (it == records_.end() || it->nameOffset() != offset || it->length <= kRecordNameAt) return nullptr;
+    if (it == records_.end() || !HoldsNameAt(*it, offset)) return nullptr;
     return &*it;
 }
 
@@ -72,22 +78,47 @@ Result<RecordIndex> ReadRecordIndex(const std::filesystem::path& gameDir, int sl
     return ReadRecordIndex(*file);
 }
 
-std::optional<NameFacts> FactsForName(const RecordIndex& index, std::int64_t nameOffset) {
-    const Record* r = index.AtNameOffset(nameOffset);
-    if (!r) return std::nullopt;
+namespace {
+
+NameFacts FactsOf(const RecordIndex& index, const Record& r) {
     NameFacts facts;
-    facts.recordOffset = r->offset;
-    facts.type = r->type;
-    facts.id = r->id;
-    facts.questId = r->questId;
-    facts.parentId = r->parentId;
-    facts.parentType = r->parentType;
-    if (const Record* holder = index.ById(r->parentId); holder && holder != r) {
+    facts.recordOffset = r.offset;
+    facts.type = r.type;
+    facts.id = r.id;
+    facts.questId = r.questId;
+    facts.parentId = r.parentId;
+    facts.parentType = r.parentType;
+    if (const Record* holder = index.ById(r.parentId); holder && holder != &r) {
         facts.holderFound = true;
         facts.holderType = holder->type;
         facts.holderName.assign(holder->name());
     }
     return facts;
+}
+
+// FactsForName for offsets that only ever grow, as the scan's do: a cursor
+// walks the records alongside instead of searching them for each name.
+class FactsInFileOrder {
+public:
+    explicit FactsInFileOrder(const RecordIndex& index) : index_(index) {}
+    std::optional<NameFacts> operator()(std::int64_t offset) {
+        const std::vector<Record>& records = index_.records();
+        while (next_ < records.size() && records[next_].nameOffset() < offset) ++next_;
+        if (next_ == records.size() || !HoldsNameAt(records[next_], offset)) return std::nullopt;
+        return FactsOf(index_, records[next_]);
+    }
+
+private:
+    const RecordIndex& index_;
+    std::size_t next_ = 0;
+};
+
+}  // namespace
+
+std::optional<NameFacts> FactsForName(const RecordIndex& index, std::int64_t nameOffset) {
+    const Record* r = index.AtNameOffset(nameOffset);
+    if (!r) return std::nullopt;
+    return FactsOf(index, *r);
 }
 
 namespace {
@@ -229,12 +260,13 @@ Result<ListSummary> ListNearItems(ByteSource& source, const ListedItemCallback& 
     if (!index) return index.error();
     // Only names that item records hold can meet a record's row again.
     std::vector<std::int64_t> listed;
+    FactsInFileOrder factsFor(*index);
     ListedItem row;  // reused, so that its name keeps its room
     auto scan = ScanNearItems(
         source,
         [&](const FoundItem& item) {
             row.item = item;
-            row.facts = FactsForName(*index, item.offset);
+            row.facts = factsFor(item.offset);
             row.kind = KindColumn(*index, row.facts);
             if (row.facts && row.facts->type == record_type::kItem) listed.push_back(item.offset);
             each(row);

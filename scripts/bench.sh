@@ -81,9 +81,9 @@ r=$(ratio "$plain" "$fast")
 row "item scan vs the plain fgetc reading" "$(ms "$fast") vs $(ms "$plain")" "${r}x faster" "at least 20x faster" "$(within "$r" ge 20)"
 
 # The record walk, and the list with the records' facts, against the scan
-# alone on the same record-structured tree.
+# alone on the same record-structured tree, their runs interleaved.
 rec=$(bench_min "$core_bench" "$work/g100r" --benchmark_filter='^BM_(ScanItems|WalkRecords|ListItems)/' \
-  --benchmark_repetitions="$rounds")
+  --benchmark_repetitions="$rounds" --benchmark_enable_random_interleaving=true)
 scan=$(pick BM_ScanItems <<<"$rec")
 walk=$(pick BM_WalkRecords <<<"$rec")
 list=$(pick BM_ListItems <<<"$rec")
