@@ -204,7 +204,7 @@ void MainWindow::layOut(double scale) {
     grid.place(goNorthSouth_, {432, 392, 208, 24});
     grid.place(goUpDown_, {432, 416, 208, 24});
     // Room to grow: the save list and the compass widen, the item list, the
-    // found name's room and the compass get taller; the rows of coordinates
+    // room for the found name's facts and the compass get taller; the rows of coordinates
     // and the buttons keep their designed size. Six saves never need more rows.
     grid.stretchColumn(432, 1);
     grid.stretchColumn(569, 1);
