@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QEvent>
 #include <QIcon>
@@ -19,9 +20,12 @@
 #include "app/designgrid.h"
 #include "app/fittinglabel.h"
 #include "app/help/helpwindow.h"
+#include "app/itemfacts.h"
+#include "app/itemtable.h"
 #include "app/listentries.h"
 #include "app/savewatch.h"
 #include "compass/compasswidget.h"
+#include "compass/mapdots.h"
 #include "compass/readout.h"
 #include "savegame/cp1252.h"
 #include "savegame/gamefolder.h"
@@ -71,12 +75,13 @@ MainWindow::MainWindow(double scale, std::optional<std::filesystem::path> gameDi
     helpWindow_ = new HelpWindow(scale, this);
     saveWatch_ = new SaveWatch(this);
 
-    QWidget* tabOrder[] = {saveList_,    reReadButton_, gameFolderButton_, itemList_,  findItemsButton_,
-                           searchButton_, againButton_, searchEdit_,       helpButton_};
+    QWidget* tabOrder[] = {saveList_,       reReadButton_, gameFolderButton_, itemList_,  onlyItemsBox_,
+                           findItemsButton_, searchButton_, againButton_,      searchEdit_, helpButton_};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     onEntryChosen(saveList_, guarded(&MainWindow::chooseSave));
-    onEntryChosen(itemList_, guarded(&MainWindow::chooseItem));
+    connect(itemList_, &ItemTable::chosen, this, guarded(&MainWindow::chooseItem));
+    connect(onlyItemsBox_, &QCheckBox::toggled, itemList_, &ItemTable::setOnlyItems);
     connect(reReadButton_, &QPushButton::clicked, this, guarded(&MainWindow::reReadSaves));
     connect(gameFolderButton_, &QPushButton::clicked, this, guarded(&MainWindow::chooseGameFolder));
     connect(findItemsButton_, &QPushButton::clicked, this, guarded(&MainWindow::findItems));
@@ -140,7 +145,7 @@ void MainWindow::buildWidgets(double scale) {
     gameFolderButton_ = button("gameFolderButton", tr("&Game folder\u2026"), colours::black, -17);
     compass_ = new CompassWidget(this);
     compass_->setObjectName(QStringLiteral("compass"));
-    itemList_ = list("itemList", text, 20);
+    buildRecordWidgets(scale);
     itemsHeading_ = label("itemsHeading", tr("Possible Quest Items"), colours::black, false);
     findItemsButton_ = button("findItemsButton", findItemsCaption(), kResting, -17);
     // Red before any click: no search can start until a save or a text is chosen.
@@ -211,6 +216,29 @@ void MainWindow::describeWidgets() {
     describe(statusLine_, QString(), tr("What the window read on its own"));
 }
 
+// What the save's records add: the list's kinds and its filter, the facts
+// under a found name, and the distance in blocks.
+void MainWindow::buildRecordWidgets(double scale) {
+    // The item list keeps the window's smaller font, as designed.
+    // The item list reads in the font of the rest of the window.
+    itemList_ = new ItemTable(scaled(20, scale), this);
+    itemList_->setObjectName(QStringLiteral("itemList"));
+    itemList_->setFont(designFont(-17, scale));
+    setTextColour(itemList_, colours::black);
+    onlyItemsBox_ = new QCheckBox(tr("Show only items"), this);
+    onlyItemsBox_->setObjectName(QStringLiteral("onlyItemsBox"));
+    onlyItemsBox_->setToolTip(tr("Hide the names that no item record of the save holds."));
+    foundFacts_ = new FittingLabel(this);
+    foundFacts_->setObjectName(QStringLiteral("foundFacts"));
+    setTextColour(foundFacts_, colours::black);
+    blockDistance_ = new QLabel(this);
+    blockDistance_->setObjectName(QStringLiteral("blockDistance"));
+    blockDistance_->setTextFormat(Qt::PlainText);
+    blockDistance_->setFont(designFont(-17, scale));
+    blockDistance_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextColour(blockDistance_, colours::black);
+}
+
 void MainWindow::layOut(double scale) {
     DesignGrid grid(kDesignSize, scale);
     // The widgets' designed places. A label's is the room its caption may
@@ -237,17 +265,23 @@ void MainWindow::layOut(double scale) {
     grid.place(itemEastWest_, {72, 64, 97, 20});
     grid.place(itemUpDown_, {184, 64, 97, 20});
     grid.place(itemNorthSouth_, {296, 64, 97, 20});
-    grid.place(foundName_, {216, 264, 187, 40});
+    grid.place(foundName_, {216, 264, 187, 20});
+    grid.place(foundFacts_, {216, 284, 187, 20});
+    grid.place(onlyItemsBox_, {24, 440, 169, 20});
+    grid.place(blockDistance_, {432, 440, 208, 22});
     grid.place(goEastWest_, {432, 368, 208, 24});
     grid.place(goNorthSouth_, {432, 392, 208, 24});
     grid.place(goUpDown_, {432, 416, 208, 24});
-    grid.place(statusLine_, {16, 448, 608, 24});
+    grid.place(statusLine_, {16, 462, 608, 18});
     // Room to grow: the save list and the compass widen between the two
-    // buttons under the list, the item list, the found name's room and the
-    // compass get taller; the rows of coordinates and the buttons keep their
-    // designed size. Six saves never need more rows.
+    // buttons under the list; the item list, the room for the found name's
+    // facts and the compass get taller; the rows of coordinates and the
+    // buttons keep their designed size. Six saves never need more rows.
     grid.stretchColumn(492, 1);
-    grid.stretchRow(264, 1);
+    // The item list widens too, so that its kinds can be read whole: only
+    // its own left edge's column grows, so the coordinate block keeps its size.
+    grid.stretchColumn(16, 1);
+    grid.stretchRow(284, 1);
     grid.install(this);
 }
 
@@ -396,14 +430,17 @@ void MainWindow::clearSearchResult() {
     state_.item = {};
     state_.itemShown = false;
     showItem(std::nullopt);
-    itemList_->clear();
+    itemList_->clearItems();
+    compass_->setDots({});
     setFoundName(tr("???"));
+    foundFacts_->setText(QString());
     clearDirections();
 }
 
 void MainWindow::clearDirections() {
     compass_->clearNeedle();
     compass_->setAccessibleName(compassAccessibleName(std::nullopt));
+    blockDistance_->clear();
     setDirectionLines(tr("East-West ?"), tr("North- South ?"), tr("Up-Down ?"));
 }
 
@@ -522,33 +559,38 @@ void MainWindow::markSearchReady() {
     setStatusColour(searchButton_, kReady);
     setStatusColour(againButton_, kReady);
     setFoundName(tr("???"));
+    foundFacts_->setText(QString());
 }
 
 void MainWindow::findItems() {
-    itemList_->clear();
+    itemList_->clearItems();
+    compass_->setDots({});
     setStatusColour(findItemsButton_, kBusyOrFailed);
     setCaptionNow(findItemsButton_, tr("Wait"));
-    const auto scan = gameDir_ && IsSlot(state_.slot) ? ScanItems(*gameDir_, state_.slot)
-                                                      : Result<ItemScan>(ReadError{});
-    if (!scan) {
+    auto list = gameDir_ && IsSlot(state_.slot) ? ListItems(*gameDir_, state_.slot) : Result<ItemList>(ReadError{});
+    if (!list) {
         // Left red: the save tree could not be read.
         setCaptionNow(findItemsButton_, findItemsCaption());
         return;
     }
     // The list is what lies near this position, so it is shown with it.
-    showPlayer(scan->player);
-    if (scan->lastJudged) state_.item = *scan->lastJudged;
-    QStringList names;
-    names.reserve(static_cast<qsizetype>(scan->items.size()));
-    for (const FoundItem& item : scan->items) names << fromGame(item.name);
-    itemList_->addItems(names);
+    showPlayer(list->scan.player);
+    if (list->scan.lastJudged) state_.item = *list->scan.lastJudged;
+    showItemList(std::move(*list));
     setStatusColour(findItemsButton_, kResting);
     setCaptionNow(findItemsButton_, findItemsCaption());
 }
 
+void MainWindow::showItemList(ItemList list) {
+    itemList_->setItems(std::move(list.items), list.scan.player, list.hasRecords());
+    compass_->setDots(itemList_->dots());
+    onlyItemsBox_->setToolTip(list.hasRecords() ? tr("Hide the names that no item record of the save holds.")
+                                                : tr("This save's %1: no name is known to be an item or not.")
+                                                      .arg(fromUtf8(list.recordsUnreadable->Text())));
+}
+
 void MainWindow::chooseItem() {
-    const QListWidgetItem* item = itemList_->currentItem();
-    searchEdit_->setText(item ? item->text() : QString());
+    searchEdit_->setText(itemList_->currentName());
     markSearchReady();
 }
 
@@ -582,8 +624,17 @@ void MainWindow::showFound(const QuestMatch& match) {
     const QString name = fromGame(match.name);
     emit itemFound(name);
     setFoundName(name);
+    showFoundFacts(match);
     showDirections();
     state_.itemShown = true;
+}
+
+void MainWindow::showFoundFacts(const QuestMatch& match) {
+    // A second read, of the records only; a save whose records cannot be
+    // read says nothing more of the name.
+    if (!gameDir_) return;
+    const auto records = ReadRecordIndex(*gameDir_, state_.slot);
+    foundFacts_->setText(records ? foundFactsLine(*records, match.nameStart, match.pos, state_.player) : QString());
 }
 
 void MainWindow::search() {
@@ -625,11 +676,14 @@ void MainWindow::showDirections() {
                       fromUtf8(DirectionLine(Axis::UpDown, d.du)));
     compass_->setOffset(d.dx, d.du, d.dy);
     compass_->setAccessibleName(compassAccessibleName(d));
+    blockDistance_->setText(fromUtf8(BlockDistanceText(state_.item, state_.player)));
 }
 
 void MainWindow::resetDirections() {
     compass_->clearNeedle();
     compass_->setAccessibleName(compassAccessibleName(std::nullopt));
+    blockDistance_->clear();
+    foundFacts_->setText(QString());
     // "Go North-South ?" here, unlike the start-up caption: kept as it always was.
     setDirectionLines(fromUtf8(UnknownDirectionLine(Axis::EastWest)), fromUtf8(UnknownDirectionLine(Axis::NorthSouth)),
                       fromUtf8(UnknownDirectionLine(Axis::UpDown)));

@@ -14,10 +14,12 @@
 #include "app/errorbox.h"
 #include "app/gamefolderchoice.h"
 #include "savegame/mappos.h"
+#include "savegame/namefacts.h"
 #include "savegame/questsearch.h"
 #include "savegame/result.h"
 #include "savegame/savenames.h"
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -30,6 +32,7 @@ class CompassWidget;
 class FittingLabel;
 class HelpWindow;
 class SaveWatch;
+class ItemTable;
 
 // What the window remembers between two clicks.
 struct SearchState {
@@ -101,6 +104,7 @@ private slots:
 private:
     void buildWidgets(double scale);
     void describeWidgets();
+    void buildRecordWidgets(double scale);
     void layOut(double scale);
     // Every slot a widget runs goes through the one guard that shows a failure.
     auto guarded(void (MainWindow::*slot)()) {
@@ -132,6 +136,8 @@ private:
     void markSearchReady();
     std::optional<QuestMatch> findQuestItem();
     void showFound(const QuestMatch& match);
+    void showItemList(ItemList list);
+    void showFoundFacts(const QuestMatch& match);
     void showDirections();
     void resetDirections();
     void setDirectionLines(const QString& eastWest, const QString& northSouth, const QString& upDown);
@@ -150,7 +156,8 @@ private:
     QPushButton* reReadButton_;
     QPushButton* gameFolderButton_;
     CompassWidget* compass_;
-    QListWidget* itemList_;
+    ItemTable* itemList_;
+    QCheckBox* onlyItemsBox_;
     QLabel* itemsHeading_;
     QPushButton* findItemsButton_;
     QPushButton* searchButton_;
@@ -168,9 +175,11 @@ private:
     QLabel* itemNorthSouth_;
     QLabel* itemUpDown_;
     FittingLabel* foundName_;
+    FittingLabel* foundFacts_;
     QLabel* goEastWest_;
     QLabel* goNorthSouth_;
     QLabel* goUpDown_;
+    QLabel* blockDistance_;
     QPushButton* helpButton_;
     QLabel* statusLine_;
     HelpWindow* helpWindow_;

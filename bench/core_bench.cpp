@@ -16,7 +16,9 @@
 
 #include "reference.h"
 #include "savegame/itemscan.h"
+#include "savegame/namefacts.h"
 #include "savegame/questsearch.h"
+#include "savegame/records.h"
 #include "savegame/savetree.h"
 #include "savegame/slotpaths.h"
 
@@ -82,6 +84,34 @@ void BM_ScanItemsPlain(benchmark::State& state) {
     state.counters["listed"] = static_cast<double>(listed);
 }
 
+// The record walk alone, as the streaming form passes records on; on a tree
+// that is no record tree it ends at once. Its count goes in the "listed"
+// column too, as a CSV report wants the same counters in every row.
+void BM_WalkRecords(benchmark::State& state) {
+    std::size_t records = 0;
+    for (auto _ : state) {
+        auto file = OpenSaveTree(gameDir, 0);
+        if (!file) return Fail(state, file.error());
+        records = 0;
+        auto walk = WalkRecords(*file, [&](const Record&) { ++records; });
+        if (!walk) return Fail(state, walk.error());
+        if (walk->unreadable) records = 0;
+    }
+    state.counters["listed"] = static_cast<double>(records);
+}
+
+// "Find Items" with the facts: the records, the scan, and the rows only the
+// records find, as the window and tarnholt-cli items get them.
+void BM_ListItems(benchmark::State& state) {
+    std::size_t listed = 0;
+    for (auto _ : state) {
+        auto list = ListItems(gameDir, 0);
+        if (!list) return Fail(state, list.error());
+        listed = list->items.size();
+    }
+    state.counters["listed"] = static_cast<double>(listed);
+}
+
 void BM_SearchAbsent(benchmark::State& state) {
     for (auto _ : state) {
         auto found = SearchSaveTree(gameDir, 0, kAbsent, 0);
@@ -142,6 +172,8 @@ BENCHMARK(BM_ReadOnly)->Apply(FileBench);
 BENCHMARK(BM_ScanItems)->Apply(FileBench);
 BENCHMARK(BM_ScanItemsPortable)->Apply(FileBench);
 BENCHMARK(BM_ScanItemsPlain)->Apply(FileBench);
+BENCHMARK(BM_WalkRecords)->Apply(FileBench);
+BENCHMARK(BM_ListItems)->Apply(FileBench);
 BENCHMARK(BM_SearchAbsent)->Apply(FileBench);
 BENCHMARK(BM_SearchAbsentPortable)->Apply(FileBench);
 BENCHMARK(BM_SearchAbsentPlain)->Apply(FileBench);

@@ -1,11 +1,15 @@
 // Writes a game directory with one large save tree, for the benchmarks:
 //
-//     tarnholt_make_save_tree OUT_DIR MEGABYTES
+//     tarnholt_make_save_tree OUT_DIR MEGABYTES [records]
 //
 // OUT_DIR gets SAVE0..SAVE5/SAVENAME.TXT and SAVE0/SAVETREE.DAT of the given
 // size. The tree is item records in binary filler, laid out as the game lays
 // them out: the player's position at offset 4, each record's position 64 bytes
-// before its name. About one record in twelve lies near the player, so a
+// before its name. With `records` it is a tree of records as the game writes
+// one instead (a header, a building block, then length-prefixed records: items
+// on the floor, in treasure piles, on monsters and in chests that keep no
+// position of their own, lights, quest data and empty records), ending with a
+// whole record at or just past the size. About one record in twelve lies near the player, so a
 // 100 MB tree lists tens of thousands of names. Now and then a record carries
 // a long text, so runs are cut at 63 too. The same arguments give the same
 // bytes on every machine: only the generator's raw output is used, never a
@@ -58,6 +62,10 @@ public:
     }
     void Text(std::string_view text) { out_.insert(out_.end(), text.begin(), text.end()); }
     void Byte(std::uint8_t b) { out_.push_back(b); }
+    void Bytes2(std::uint16_t v) {
+        Byte(static_cast<std::uint8_t>(v));
+        Byte(static_cast<std::uint8_t>(v >> 8));
+    }
 
     // Record fields as the game writes them: mostly zeros and small counts,
     // some flags and handles, now and then a stray 32-bit value.
@@ -98,6 +106,85 @@ void Record(Writer& w) {
     w.Fields(w.Below(8));
 }
 
+// Record data as the game writes it: the 71-byte root, a name's field for
+// items and monsters, then fields.
+void RecordData(Writer& w, std::uint8_t type, std::int32_t x, std::int32_t y, std::int32_t u, std::uint32_t id,
+                std::uint32_t parent, std::uint8_t parentType, std::string_view name, std::size_t fields) {
+    Bytes& out = w.bytes();
+    const bool named = !name.empty();
+    w.Long(static_cast<std::int32_t>(71 + (named ? 32 : 0) + 4 * fields));
+    const std::size_t data = out.size();
+    out.resize(data + 71, 0);
+    out[data] = type;
+    auto put = [&](std::size_t at, std::uint32_t v) {
+        for (int k = 0; k < 4; ++k) out[data + at + k] = static_cast<std::uint8_t>(v >> (8 * k));
+    };
+    put(7, static_cast<std::uint32_t>(x));
+    put(11, static_cast<std::uint32_t>(u));
+    put(15, static_cast<std::uint32_t>(y));
+    put(27, w.Below(512));
+    put(31, id);
+    out[data + 38] = w.Below(50) == 0 ? static_cast<std::uint8_t>(1 + w.Below(9)) : 0;
+    put(39, parent);
+    put(67, parentType);
+    if (named) {
+        w.Text(name.substr(0, 31));
+        out.resize(data + 71 + 32, 0);
+    }
+    w.Fields(fields);
+}
+
+class RecordWriter {
+public:
+    explicit RecordWriter(Writer& w) : w_(w) {}
+
+    void Group() {
+        const bool near = w_.Below(12) == 0;
+        const auto spread = [&](std::uint32_t range) {
+            return static_cast<std::int32_t>(w_.Below(2 * range)) - static_cast<std::int32_t>(range);
+        };
+        std::int32_t x, y, u = kPlayerU + spread(2000);
+        if (near) {
+            x = kPlayerX + spread(19999);
+            y = kPlayerY + spread(19999);
+        } else {
+            x = static_cast<std::int32_t>(w_.Next()) / 4;
+            y = static_cast<std::int32_t>(w_.Next()) / 4;
+        }
+        const auto name = [&] { return kNames[w_.Below(kNames.size())]; };
+        const auto r = w_.Below(100);
+        if (r < 55) {
+            RecordData(w_, 0x02, x, y, u, ++id_, 0, 0, name(), 4 + w_.Below(20));
+        } else if (r < 70) {
+            const std::uint32_t pile = ++id_;
+            RecordData(w_, 0x21, x, y, u, pile, 0, 0, {}, 2);
+            for (auto n = 1 + w_.Below(4); n > 0; --n) RecordData(w_, 0x02, x, y, u, ++id_, pile, 0x21, name(), 6);
+        } else if (r < 80) {
+            const std::uint32_t monster = ++id_;
+            RecordData(w_, 0x12, x, y, u, monster, 0, 0, "Skeletal warrior", 12);
+            RecordData(w_, 0x02, x, y, u, ++id_, monster, 0x12, name(), 6);
+        } else if (r < 88) {
+            // A chest whose items keep no position of their own.
+            const std::uint32_t chest = ++id_;
+            RecordData(w_, 0x34, x, y, u, chest, 0, 0, {}, 2);
+            for (auto n = 1 + w_.Below(3); n > 0; --n) RecordData(w_, 0x02, 0, 0, 0, ++id_, chest, 0x34, name(), 6);
+        } else if (r < 94) {
+            const std::uint32_t units = 1 + w_.Below(3);  // a light's length counts 39-byte units
+            w_.Long(static_cast<std::int32_t>(units));
+            w_.Byte(0x07);
+            for (std::size_t i = 1; i < 39 * units; ++i) w_.Byte(0);
+        } else if (r < 98) {
+            RecordData(w_, 0x0E, 0, 0, 0, ++id_, 0, 0, {}, 16 + w_.Below(64));
+        } else {
+            w_.Long(0);
+        }
+    }
+
+private:
+    Writer& w_;
+    std::uint32_t id_ = 0;
+};
+
 bool WriteAll(const std::filesystem::path& path, const Bytes& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -107,8 +194,9 @@ bool WriteAll(const std::filesystem::path& path, const Bytes& bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s OUT_DIR MEGABYTES\n", argv[0]);
+    const bool records = argc == 4 && std::string_view(argv[3]) == "records";
+    if (argc != 3 && !records) {
+        std::fprintf(stderr, "usage: %s OUT_DIR MEGABYTES [records]\n", argv[0]);
         return 2;
     }
     const std::filesystem::path dir = argv[1];
@@ -131,12 +219,29 @@ int main(int argc, char** argv) {
     const auto treePath = dir / "SAVE0" / "SAVETREE.DAT";
     std::ofstream out(treePath, std::ios::binary | std::ios::trunc);
     Writer w(20240531);
-    w.Long(0);
+    w.Long(records ? 0x126 : 0);
     w.Group(kPlayerX, kPlayerY, kPlayerU);
-    w.Fields(30);
+    RecordWriter tree(w);
+    if (records) {
+        w.Bytes2(1042);
+        w.Byte(3);
+        w.Long(26 * 4);
+        w.Fields(26);
+    } else {
+        w.Fields(30);
+    }
     std::uint64_t written = 0;
     while (written < size) {
-        while (w.bytes().size() < (1u << 20)) Record(w);
+        // Records are never cut: the last one ends at the size or just past it.
+        while (w.bytes().size() < (1u << 20) && (!records || written + w.bytes().size() < size))
+            records ? tree.Group() : Record(w);
+        if (records) {
+            const std::uint64_t n = w.bytes().size();
+            out.write(reinterpret_cast<const char*>(w.bytes().data()), static_cast<std::streamsize>(n));
+            written += n;
+            w.bytes().clear();
+            continue;
+        }
         const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(w.bytes().size(), size - written));
         out.write(reinterpret_cast<const char*>(w.bytes().data()), static_cast<std::streamsize>(n));
         written += n;

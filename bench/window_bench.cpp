@@ -14,9 +14,9 @@
 #include <filesystem>
 #include <memory>
 
-#include <QListWidget>
 #include <QPushButton>
 
+#include "app/itemtable.h"
 #include "app/mainwindow.h"
 #include "savegame/itemscan.h"
 
@@ -27,7 +27,7 @@ using namespace tarnholt;
 std::filesystem::path gameDir;
 MainWindow* window = nullptr;
 QPushButton* findItemsButton = nullptr;
-QListWidget* itemList = nullptr;
+ItemTable* itemList = nullptr;
 
 void BM_ScanItems(benchmark::State& state) {
     std::size_t listed = 0;
@@ -46,7 +46,7 @@ void BM_FindItemsClick(benchmark::State& state) {
     }
     state.counters["listed"] = static_cast<double>(itemList->count());
     // Emptied between runs outside the timing, as a second click empties it.
-    itemList->clear();
+    itemList->clearItems();
     QApplication::processEvents();
 }
 
@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     auto shown = std::make_unique<MainWindow>(1.0, gameDir);
     window = shown.get();
     findItemsButton = window->findChild<QPushButton*>(QStringLiteral("findItemsButton"));
-    itemList = window->findChild<QListWidget*>(QStringLiteral("itemList"));
+    itemList = window->findChild<ItemTable*>(QStringLiteral("itemList"));
     window->show();
     QApplication::processEvents();
     benchmark::RunSpecifiedBenchmarks();

@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdint>
+#include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -17,7 +18,9 @@
 #include "savegame/cp1252.h"
 #include "savegame/gamefolder.h"
 #include "savegame/itemscan.h"
+#include "savegame/namefacts.h"
 #include "savegame/questsearch.h"
+#include "savegame/records.h"
 #include "savegame/savenames.h"
 #include "savegame/savetree.h"
 #include "savegame/slotpaths.h"
@@ -106,25 +109,54 @@ int Player(const Options& options, int slot) {
     return kAnswered;
 }
 
+// The record that holds a name, as JSON; null when none does.
+Json RecordJson(const std::optional<NameFacts>& facts) {
+    if (!facts) return nullptr;
+    return {{"type", facts->type},
+            {"id", facts->id},
+            {"quest_id", facts->questId},
+            {"parent_id", facts->parentId},
+            {"parent_type", facts->parentType}};
+}
+
+// "Longsword  item in a treasure pile, quest 3": what the name is, after two
+// blanks, when the file has records; the bare name as before when it has none.
+std::string NameLine(const std::string& name, std::string_view kind, const std::optional<NameFacts>& facts) {
+    std::string line = ForTerminal(name);
+    if (!kind.empty()) line.append("  ").append(kind);
+    if (facts && facts->questId != 0) line += ", quest " + std::to_string(facts->questId);
+    return line;
+}
+
 int Items(const Options& options, int slot) {
     auto tree = OpenSaveTree(options.gameDir, slot);
     if (!tree) return CannotRead(tree.error());
     // Printed as they are met, so a huge save tree never has to fit in memory.
-    const auto scan = ScanNearItems(*tree, [&](const FoundItem& item) {
-        if (options.json)
-            PrintJson({{"name", Cp1252ToUtf8(item.name)},
-                       {"offset", item.offset},
-                       {"x", item.pos.X},
-                       {"u", item.pos.U},
-                       {"y", item.pos.Y}});
-        else
-            std::cout << ForTerminal(item.name) << '\n';
+    const auto list = ListNearItems(*tree, [&](const ListedItem& row) {
+        const FoundItem& item = row.item;
+        if (options.json) {
+            Json line{{"name", Cp1252ToUtf8(item.name)},
+                      {"offset", item.offset},
+                      {"x", item.pos.X},
+                      {"u", item.pos.U},
+                      {"y", item.pos.Y},
+                      {"record", RecordJson(row.facts)}};
+            if (row.fromRecords) line["from_records"] = true;
+            if (row.positionFromHolder) line["position_from_holder"] = true;
+            PrintJson(line);
+            return;
+        }
+        std::string text = NameLine(item.name, row.kind, row.facts);
+        if (row.fromRecords) text += ", found by the records";
+        if (row.positionFromHolder) text += ", at its holder's position";
+        std::cout << text << '\n';
     });
-    return scan ? kAnswered : CannotRead(scan.error());
+    return list ? kAnswered : CannotRead(list.error());
 }
 
-void PrintMatch(const QuestMatch& match, const MapPos& player, bool json) {
+void PrintMatch(const QuestMatch& match, const MapPos& player, const RecordIndex& records, bool json) {
     const Offsets d = OffsetsBetween(match.pos, player);
+    const auto facts = FactsForName(records, match.nameStart);
     if (json) {
         PrintJson({{"name", Cp1252ToUtf8(match.name)},
                    {"search_pos", match.searchPos},
@@ -133,10 +165,11 @@ void PrintMatch(const QuestMatch& match, const MapPos& player, bool json) {
                    {"y", match.pos.Y},
                    {"dx", d.dx},
                    {"du", d.du},
-                   {"dy", d.dy}});
+                   {"dy", d.dy},
+                   {"record", RecordJson(facts)}});
         return;
     }
-    std::cout << ForTerminal(match.name) << '\n';
+    std::cout << NameLine(match.name, KindColumn(records, facts), facts) << '\n';
     PrintPosition(match.pos);
     std::cout << DirectionLine(Axis::EastWest, d.dx) << '\n'
               << DirectionLine(Axis::NorthSouth, d.dy) << '\n'
@@ -149,6 +182,8 @@ int Find(const Options& options, int slot, const std::string& text, bool all) {
     if (!tree) return CannotRead(tree.error());
     const auto player = ReadPlayerPos(*tree);
     if (!player) return CannotRead(player.error());
+    const auto records = ReadRecordIndex(*tree);
+    if (!records) return CannotRead(records.error());
 
     const auto pattern = SearchPattern(text);
     std::int64_t from = 0;
@@ -158,7 +193,7 @@ int Find(const Options& options, int slot, const std::string& text, bool all) {
         if (!found) return CannotRead(found.error());
         if (!*found) break;
         if (shown > 0 && !options.json) std::cout << '\n';
-        PrintMatch(**found, *player, options.json);
+        PrintMatch(**found, *player, *records, options.json);
         ++shown;
         from = (*found)->searchPos;
         if (!all) break;
@@ -195,6 +230,58 @@ std::optional<std::filesystem::path> GameFolder(const std::string& named) {
     if (auto folder = FindGameFolder(here, HomeFolder())) return folder;
     NoSaveSlots(here);
     return std::nullopt;
+}
+
+// Every record of the save tree, for anyone who wants to look into a save.
+int Records(const Options& options, int slot) {
+    auto tree = OpenSaveTree(options.gameDir, slot);
+    if (!tree) return CannotRead(tree.error());
+    const auto walk = ReadRecords(*tree);
+    if (!walk) return CannotRead(walk.error());
+    if (walk->unreadable) {
+        std::cerr << kProgram << ": " << tree->Name() << ": " << walk->unreadable->Text() << '\n';
+        return kNotFound;
+    }
+    if (!options.json) {
+        char heading[128];
+        std::snprintf(heading, sizeof heading, "%8s %7s  %-23s%10s %5s %10s %10s %10s %10s  %s", "offset", "length",
+                      "type", "id", "quest", "parent", "x", "u", "y", "name");
+        std::cout << heading << '\n';
+    }
+    for (const Record& r : walk->records) {
+        const std::string_view word = RecordTypeWord(r.type);
+        if (options.json) {
+            Json line{{"offset", r.offset}, {"length", r.length}, {"type", r.type}};
+            line["type_name"] = word.empty() ? Json(nullptr) : Json(std::string(word));
+            if (r.hasRoot) {
+                line.update({{"id", r.id},
+                             {"quest_id", r.questId},
+                             {"parent_id", r.parentId},
+                             {"parent_type", r.parentType},
+                             {"x", r.pos.X},
+                             {"u", r.pos.U},
+                             {"y", r.pos.Y}});
+                if (r.hasName()) line["name"] = Cp1252ToUtf8(std::string(r.name()));
+            }
+            PrintJson(line);
+            continue;
+        }
+        char head[64];
+        std::snprintf(head, sizeof head, "%8lld %7lld  0x%02X %-18s", static_cast<long long>(r.offset),
+                      static_cast<long long>(r.length), static_cast<unsigned>(r.type),
+                      std::string(word.empty() ? "?" : word).c_str());
+        std::string line = head;
+        if (r.hasRoot) {
+            char root[96];
+            std::snprintf(root, sizeof root, "%10lu %5u %10lu %10ld %10ld %10ld", static_cast<unsigned long>(r.id),
+                          static_cast<unsigned>(r.questId), static_cast<unsigned long>(r.parentId),
+                          static_cast<long>(r.pos.X), static_cast<long>(r.pos.U), static_cast<long>(r.pos.Y));
+            line += root;
+            if (r.hasName()) line += "  " + ForTerminal(std::string(r.name()));
+        }
+        std::cout << line << '\n';
+    }
+    return kAnswered;
 }
 
 int UsageError(const CLI::App& app, const CLI::ParseError& error) {
@@ -259,7 +346,9 @@ int Run(int argc, char** argv) {
     addSlot(find);
     find->add_option("TEXT", text, "Part of the item's name; case-sensitive")->type_name("")->required();
     find->add_flag("--all", all, "Go on to the next item, as \"Again\" does, until none is left");
-    for (CLI::App* command : {saves, player, items, find}) {
+    CLI::App* records = app.add_subcommand("records", "Every record of the save tree: what it is, its ids and position");
+    addSlot(records);
+    for (CLI::App* command : {saves, player, items, find, records}) {
         addDir(command);
         addJson(command);
     }
@@ -286,6 +375,7 @@ int Run(int argc, char** argv) {
     if (player->parsed()) status = Player(options, slot);
     if (items->parsed()) status = Items(options, slot);
     if (find->parsed()) status = Find(options, slot, text, all);
+    if (records->parsed()) status = Records(options, slot);
 
     std::cout.flush();
     if (!std::cout) {

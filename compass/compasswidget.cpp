@@ -2,7 +2,9 @@
 
 #include <QPainter>
 #include <QPen>
+#include <QImage>
 #include <algorithm>
+#include <cmath>
 
 #include "compass/readout.h"
 
@@ -13,6 +15,9 @@ namespace {
 constexpr QColor kNavy{0x00, 0x00, 0x80};
 constexpr QColor kWhite{0xFF, 0xFF, 0xFF};
 constexpr QColor kRed{0xFF, 0x00, 0x00};
+// Items in silver; quest objects in the yellow of the item's coordinates.
+constexpr QColor kDot{0xC0, 0xC0, 0xC0};
+constexpr QColor kQuestDot{0xFF, 0xFF, 0x00};
 
 // The face was designed 169 pixels wide, with a cross one pixel and a needle
 // three pixels wide; a larger face draws them thicker in proportion.
@@ -43,6 +48,51 @@ void CompassWidget::clearNeedle() {
     update();
 }
 
+void CompassWidget::setDots(std::vector<CompassDot> dots) {
+    dots_ = std::move(dots);
+    update();
+}
+
+void CompassWidget::paintDots(QPainter& painter, int side, int unit) const {
+    if (dots_.empty()) return;
+    const double radius = side / 2.0;
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    // Each dot is stamped from one small picture, and a dot whose centre falls
+    // on a device pixel already stamped is left out: a save of thousands of
+    // names draws in the time of a few hundred.
+    const auto stamp = [&](const QColor& colour, double size) {
+        const int pixels = static_cast<int>(std::ceil(2 * size * ratio)) + 2;
+        QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        image.setDevicePixelRatio(ratio);
+        QPainter dot(&image);
+        dot.setRenderHint(QPainter::Antialiasing);
+        dot.setPen(Qt::NoPen);
+        dot.setBrush(colour);
+        const double middle = pixels / (2 * ratio);
+        dot.drawEllipse(QPointF(middle, middle), size, size);
+        return image;
+    };
+    const int grid = static_cast<int>(std::ceil(side * ratio)) + 1;
+    std::vector<bool> stamped(static_cast<std::size_t>(grid) * grid);
+    // Quest objects last, so that no plain dot hides one.
+    for (const bool quest : {false, true}) {
+        const QImage image = stamp(quest ? kQuestDot : kDot, (quest ? 4.5 : 2.5) * unit);
+        const double half = image.width() / (2 * ratio);
+        std::fill(stamped.begin(), stamped.end(), false);
+        for (const CompassDot& dot : dots_) {
+            if (dot.quest != quest) continue;
+            const QPointF at(radius + dot.at.x * radius, radius + dot.at.y * radius);
+            const int px = std::clamp(static_cast<int>(at.x() * ratio), 0, grid - 1);
+            const int py = std::clamp(static_cast<int>(at.y() * ratio), 0, grid - 1);
+            auto seen = stamped[static_cast<std::size_t>(py) * grid + px];
+            if (seen) continue;
+            seen = true;
+            painter.drawImage(at - QPointF(half, half), image);
+        }
+    }
+}
+
 void CompassWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Button));
@@ -59,6 +109,8 @@ void CompassWidget::paintEvent(QPaintEvent*) {
     painter.setPen(roundPen(kWhite, unit));
     painter.drawLine(0, side / 2, side, side / 2);
     painter.drawLine(side / 2, 0, side / 2, side);
+
+    paintDots(painter, side, unit);
 
     if (!needle_) return;
     const auto end = NeedleEnd(side, needle_->dx, needle_->dy);

@@ -3,13 +3,27 @@
 #include <QWidget>
 #include <cstdint>
 #include <optional>
+#include <vector>
+
+#include "compass/mapdots.h"
+
+class QPainter;
 
 namespace tarnholt {
 
-// A navy disc with a white cross, north up, and after a found item a red
-// needle from the centre to the rim toward it. It paints itself from what it
-// was last told, at any size and pixel density; the face is the largest
-// square that fits, centred.
+// A listed item on the compass's map: where on the disc, and whether its
+// record marks it a quest object, which draws it larger and bright.
+struct CompassDot {
+    DiscPoint at;
+    bool quest = false;
+    friend bool operator==(const CompassDot&, const CompassDot&) = default;
+};
+
+// A navy disc with a white cross, north up, a dot for each listed item (the
+// rim is the edge of "near"), and after a found item a red needle from the
+// centre to the rim toward it. It paints itself from what it was last told,
+// at any size and pixel density; the face is the largest square that fits,
+// centred.
 class CompassWidget : public QWidget {
     Q_OBJECT
 
@@ -21,6 +35,9 @@ public:
     void clearNeedle();
     bool hasNeedle() const { return needle_.has_value(); }
 
+    void setDots(std::vector<CompassDot> dots);
+    const std::vector<CompassDot>& dots() const { return dots_; }
+
     QSize sizeHint() const override { return {169, 169}; }
 
 protected:
@@ -30,7 +47,10 @@ private:
     struct Needle {
         std::int64_t dx, dy;
     };
+    void paintDots(QPainter& painter, int side, int unit) const;
+
     std::optional<Needle> needle_;
+    std::vector<CompassDot> dots_;
 };
 
 }  // namespace tarnholt

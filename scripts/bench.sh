@@ -27,7 +27,7 @@ absent="Wand"   # in no record of the generated trees
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/tarnholt-bench.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
-need_kb=$(( (1024 + 100 + 10 + 64) * 1024 ))
+need_kb=$(( (1024 + 100 + 100 + 10 + 64) * 1024 ))
 free_kb=$(df -Pk "$work" | awk 'NR == 2 { print $4 }')
 if (( free_kb < need_kb )); then
   echo "bench.sh: $work needs $((need_kb / 1024)) MB free, has $((free_kb / 1024)) MB" >&2
@@ -37,7 +37,8 @@ fi
 tree() { echo "$1/SAVE0/SAVETREE.DAT"; }
 "$make_tree" "$work/g100" 100
 "$make_tree" "$work/g10" 10
-cat "$(tree "$work/g100")" "$(tree "$work/g10")" >/dev/null   # into the page cache
+"$make_tree" "$work/g100r" 100 records
+cat "$(tree "$work/g100")" "$(tree "$work/g10")" "$(tree "$work/g100r")" >/dev/null   # into the page cache
 if grep -q -F "$absent" "$(tree "$work/g100")"; then
   echo "bench.sh: the generated tree holds '$absent'" >&2
   exit 1
@@ -79,6 +80,18 @@ plain=$(pick BM_ScanItemsPlain <<<"$core")
 r=$(ratio "$plain" "$fast")
 row "item scan vs the plain fgetc reading" "$(ms "$fast") vs $(ms "$plain")" "${r}x faster" "at least 20x faster" "$(within "$r" ge 20)"
 
+# The record walk, and the list with the records' facts, against the scan
+# alone on the same record-structured tree, their runs interleaved.
+rec=$(bench_min "$core_bench" "$work/g100r" --benchmark_filter='^BM_(ScanItems|WalkRecords|ListItems)/' \
+  --benchmark_repetitions="$rounds" --benchmark_enable_random_interleaving=true)
+scan=$(pick BM_ScanItems <<<"$rec")
+walk=$(pick BM_WalkRecords <<<"$rec")
+list=$(pick BM_ListItems <<<"$rec")
+r=$(ratio "$walk" "$scan")
+row "record walk, 100 MB record tree" "$(ms "$walk") vs scan $(ms "$scan")" "${r}x" "at most 2x" "$(within "$r" le 2)"
+r=$(ratio "$list" "$scan")
+row "names with their records' facts, same tree" "$(ms "$list") vs scan $(ms "$scan")" "${r}x" "at most 3x" "$(within "$r" le 3)"
+
 # A search that reads the whole file, against grep.
 # grep takes the file for binary, which slows it; with -a it reads it as text,
 # the harder comparison, shown beside the target's.
@@ -109,5 +122,11 @@ click=$(pick BM_FindItemsClick <<<"$win")
 alone=$(pick BM_ScanItems <<<"$win")
 r=$(ratio "$click" "$alone")
 row "Find Items in the window, 100 MB" "$(ms "$click") vs scan $(ms "$alone")" "${r}x" "at most 3x" "$(within "$r" le 3)"
+# The same on the record-structured tree, where every name gets its facts.
+win=$(bench_min env QT_QPA_PLATFORM=offscreen "$window_bench" "$work/g100r" --benchmark_repetitions="$rounds")
+click=$(pick BM_FindItemsClick <<<"$win")
+alone=$(pick BM_ScanItems <<<"$win")
+r=$(ratio "$click" "$alone")
+row "Find Items in the window, 100 MB records" "$(ms "$click") vs scan $(ms "$alone")" "${r}x" "at most 3x" "$(within "$r" le 3)"
 
 exit "$failed"

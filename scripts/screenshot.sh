@@ -6,7 +6,8 @@
 #   choose      started so, then the game chosen with "Game folder..."
 #   saved-anew  a search, then the game saving slot 0 with the player 1000
 #               units further east, which the window reads on its own
-#   scripts/screenshot.sh [--scene=NAME] OUT.png [GAME_DIR] [TEXT]
+#   scripts/screenshot.sh [--scene=NAME] OUT.png [GAME_DIR] [TEXT] [SIZE]
+# With SIZE (as 960x600, in pixels) the window is then grown to that size.
 # Each run has a scratch home and settings folder, so it neither reads nor
 # writes the user's own settings; "saved-anew" saves into a scratch copy of
 # GAME_DIR. The build must exist (./run.sh or ./test.sh makes it).
@@ -17,6 +18,7 @@ if [[ "${1:-}" == --scene=* ]]; then scene="${1#--scene=}"; shift; fi
 out="$(realpath -m "${1:?usage: screenshot.sh [--scene=NAME] OUT.png [GAME_DIR] [TEXT]}")"
 game="$(cd "${2:-$here/sample-game}" && pwd)"
 text="${3:-Long}"
+size="${4:-}"
 "$here/scripts/deps.sh" screenshot
 bin="$here/build/default/tarnholt"
 [[ -x "$bin" ]] || { echo "screenshot.sh: build the program first (./run.sh or ./test.sh)" >&2; exit 1; }
@@ -30,9 +32,9 @@ if [[ "$scene" == saved-anew ]]; then
   game="$scratch/game"
 fi
 
-HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" xvfb-run -a -s "-screen 0 720x660x24" bash -c '
+HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" xvfb-run -a -s "-screen 0 1280x960x24" bash -c '
   set -e
-  scene=$1 game=$2 bin=$3 out=$4 text=$5 home=$6
+  scene=$1 game=$2 bin=$3 out=$4 text=$5 home=$6 size=$7
   args=("$game")
   [[ $scene == no-game || $scene == choose ]] && args=()
   # A 120-dpi screen: Qt shows the form at 1.25 device pixels to the point.
@@ -71,7 +73,9 @@ PY
       ;;
   esac
   sleep 0.3
-  import -window "$(main)" "$out"
+  win="$(main)"
+  if [[ -n "$size" ]]; then xdotool windowsize "$win" "${size%x*}" "${size#*x}"; sleep 0.5; fi
+  import -window "$win" "$out"
   kill $pid
-' _ "$scene" "$game" "$bin" "$out" "$text" "$scratch/home"
+' _ "$scene" "$game" "$bin" "$out" "$text" "$scratch/home" "$size"
 echo "$out"

@@ -114,11 +114,43 @@ const Dungeon& TheDungeon() {
 
 std::string At(std::int64_t offset) { return std::to_string(offset); }
 
+// The same dungeon as the game writes it, in records: the sword in a treasure
+// pile and the quest's, the shirt on a monster, and a key in a chest that
+// keeps no position of its own, which only the records find.
+std::int64_t NameAt(std::size_t record) { return static_cast<std::int64_t>(test::RecordTree::NameAt(record)); }
+
+struct RecordDungeon {
+    test::Bytes tree;
+    std::int64_t sword, shirt, key;
+};
+
+const RecordDungeon& TheRecordDungeon() {
+    static const RecordDungeon dungeon = [] {
+        test::RecordTree tree(kPlayer);
+        RecordDungeon d;
+        tree.Record({0x21, {.X = 2234, .Y = -3000, .U = 256}, 7});
+        d.sword = NameAt(tree.Item("Longsword", {.X = 2234, .Y = -3000, .U = 256}, 8, 7, 0x21, 3));
+        tree.Record({0x12, {.X = -4200, .Y = 5300, .U = 768}, 9}, "Rat");
+        d.shirt = NameAt(tree.Item("Long shirt", {.X = -4200, .Y = 5300, .U = 768}, 10, 9, 0x12));
+        tree.Record({0x34, {.X = 1500, .Y = -2500, .U = 512}, 11});
+        d.key = NameAt(tree.Item("Key", {}, 12, 11, 0x34));
+        d.tree = tree.bytes();
+        return d;
+    }();
+    return dungeon;
+}
+
+
 using Setup = std::function<void(test::GameDir&)>;
 
 void SixSaves(test::GameDir& game) {
     game.SixNames();
     for (int slot = 0; slot < 6; ++slot) game.Tree(slot, TheDungeon().tree);
+}
+
+void RecordSaves(test::GameDir& game) {
+    game.SixNames();
+    for (int slot = 0; slot < 6; ++slot) game.Tree(slot, TheRecordDungeon().tree);
 }
 
 Setup With(Setup more) {
@@ -376,8 +408,26 @@ INSTANTIATE_TEST_SUITE_P(
              SixSaves,
              {"items", "0", "--json"},
              0,
-             {R"({"name":"Longsword","offset":)" + At(TheDungeon().sword) + R"(,"x":2234,"u":256,"y":-3000})",
-              R"({"name":"Long shirt","offset":)" + At(TheDungeon().shirt) + R"(,"x":-4200,"u":768,"y":5300})"}},
+             {R"({"name":"Longsword","offset":)" + At(TheDungeon().sword) + R"(,"x":2234,"u":256,"y":-3000,"record":null})",
+              R"({"name":"Long shirt","offset":)" + At(TheDungeon().shirt) +
+                  R"(,"x":-4200,"u":768,"y":5300,"record":null})"}},
+        Case{"each name with what it is, then what only the records find",
+             RecordSaves,
+             {"items", "0"},
+             0,
+             {"Longsword  item in a treasure pile, quest 3", "Long shirt  item carried by a monster",
+              "Key  item in a container, found by the records, at its holder's position"}},
+        Case{"the records' facts as JSON",
+             RecordSaves,
+             {"items", "0", "--json"},
+             0,
+             {R"({"name":"Longsword","offset":)" + At(TheRecordDungeon().sword) +
+                  R"(,"x":2234,"u":256,"y":-3000,"record":{"type":2,"id":8,"quest_id":3,"parent_id":7,"parent_type":33}})",
+              R"({"name":"Long shirt","offset":)" + At(TheRecordDungeon().shirt) +
+                  R"(,"x":-4200,"u":768,"y":5300,"record":{"type":2,"id":10,"quest_id":0,"parent_id":9,"parent_type":18}})",
+              R"({"name":"Key","offset":)" + At(TheRecordDungeon().key) +
+                  R"(,"x":1500,"u":512,"y":-2500,"record":{"type":2,"id":12,"quest_id":0,"parent_id":11,"parent_type":52},)"
+                  R"("from_records":true,"position_from_holder":true})"}},
         Case{"nothing near is an empty answer",
              TreeInSlot(0, [] {
                  test::SaveTree tree(kPlayer);
@@ -396,6 +446,11 @@ const std::vector<std::string> kSwordBlock = {"Longsword",           "East-West 
 const std::vector<std::string> kShirtBlock = {"Long shirt",          "East-West        -4200", "Up-Down            768",
                                               "North-South       5300", "Go  West       5200",    "Go North       7300",
                                               "Go  Down        256"};
+
+std::vector<std::string> WithKind(std::vector<std::string> block, const std::string& kind) {
+    block[0] += kind;
+    return block;
+}
 
 std::vector<std::string> Blocks(std::vector<std::vector<std::string>> blocks) {
     std::vector<std::string> lines;
@@ -438,7 +493,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"find", "0", "sword", "--json"},
              0,
              {R"({"name":"Longsword","search_pos":)" + At(TheDungeon().sword + 8) +
-              R"(,"x":2234,"u":256,"y":-3000,"dx":1234,"du":-256,"dy":-1000})"}},
+              R"(,"x":2234,"u":256,"y":-3000,"dx":1234,"du":-256,"dy":-1000,"record":null})"}},
         Case{"every match with --all, then the failed Again",
              SixSaves,
              {"find", "0", "Long", "--all"},
@@ -449,9 +504,29 @@ INSTANTIATE_TEST_SUITE_P(
              {"find", "4", "Long", "--all", "--json"},
              0,
              {R"({"name":"Longsword","search_pos":)" + At(TheDungeon().sword + 3) +
-                  R"(,"x":2234,"u":256,"y":-3000,"dx":1234,"du":-256,"dy":-1000})",
+                  R"(,"x":2234,"u":256,"y":-3000,"dx":1234,"du":-256,"dy":-1000,"record":null})",
               R"({"name":"Long shirt","search_pos":)" + At(TheDungeon().shirt + 3) +
-                  R"(,"x":-4200,"u":768,"y":5300,"dx":-5200,"du":256,"dy":7300})"}},
+                  R"(,"x":-4200,"u":768,"y":5300,"dx":-5200,"du":256,"dy":7300,"record":null})"}},
+        Case{"what the found name is",
+             RecordSaves,
+             {"find", "0", "Long", "--all"},
+             0,
+             Blocks({WithKind(kSwordBlock, "  item in a treasure pile, quest 3"),
+                     WithKind(kShirtBlock, "  item carried by a monster"), {"Not found again"}})},
+        // A match inside a listed name is that name's, with its record.
+        Case{"a match inside a name takes that name and its record",
+             RecordSaves,
+             {"find", "0", "shirt"},
+             0,
+             {"Long shirt  item carried by a monster", "East-West        -4200", "Up-Down            768",
+              "North-South       5300", "Go  West       5200", "Go North       7300", "Go  Down        256"}},
+        Case{"the found name's record as JSON",
+             RecordSaves,
+             {"find", "0", "Long shirt", "--json"},
+             0,
+             {R"({"name":"Long shirt","search_pos":)" + At(TheRecordDungeon().shirt + 9) +
+              R"(,"x":-4200,"u":768,"y":5300,"dx":-5200,"du":256,"dy":7300,)"
+              R"("record":{"type":2,"id":10,"quest_id":0,"parent_id":9,"parent_type":18}})"}},
         Case{"nothing found", SixSaves, {"find", "0", "Dagger"}, 1, {"Not found once"}},
         Case{"nothing found as JSON prints nothing", SixSaves, {"find", "0", "Dagger", "--json"}, 1, {}},
         Case{"the search is case-sensitive", SixSaves, {"find", "0", "long"}, 1, {"Not found once"}},
@@ -490,6 +565,64 @@ INSTANTIATE_TEST_SUITE_P(
              HereBlock("Lo?[2Jng")},
         Case{"slot 6", SlotSix(), {"find", "6", "Long"}, 2, {}, kSlotUsage},
         Case{"no text", SixSaves, {"find", "0"}, 2, {}, {"TEXT"}}),
+    CaseName);
+
+class RecordsCommand : public testing::TestWithParam<Case> {};
+TEST_P(RecordsCommand, ListsEveryRecord) { Check(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RecordsCommand,
+    testing::Values(
+        Case{"one record a line under a heading",
+             RecordSaves,
+             {"records", "0"},
+             0,
+             {"  offset  length  type                           id quest     parent          x          u          y  name",
+              "      49      79  0x21 treasure pile              7     0          0       2234        256      -3000",
+              "     132     111  0x02 item                       8     3          7       2234        256      -3000  Longsword",
+              "     247     111  0x12 monster                    9     0          0      -4200        768       5300  Rat",
+              "     362     111  0x02 item                      10     0          9      -4200        768       5300  Long shirt",
+              "     477      79  0x34 container                 11     0          0       1500        512      -2500",
+              "     560     111  0x02 item                      12     0         11          0          0          0  Key"}},
+        Case{"as JSON",
+             [](test::GameDir& game) {
+                 SixSaves(game);
+                 test::RecordTree tree(kPlayer);
+                 tree.Item("Ebony dagger", {.X = 5, .Y = 6, .U = 7}, 4, 3, 0x34, 2);
+                 tree.Light(1);
+                 tree.Record({0x99}, {}, 2);
+                 game.Tree(2, tree.bytes());
+             },
+             {"records", "2", "--json"},
+             0,
+             {R"({"offset":49,"length":111,"type":2,"type_name":"item","id":4,"quest_id":2,"parent_id":3,)"
+              R"("parent_type":52,"x":5,"u":7,"y":6,"name":"Ebony dagger"})",
+              R"({"offset":164,"length":39,"type":7,"type_name":"light"})",
+              R"({"offset":207,"length":2,"type":153,"type_name":null})"}},
+        Case{"a save tree without records",
+             SixSaves,
+             {"records", "1"},
+             1,
+             {},
+             {"{dir}/SAVE1/SAVETREE.DAT: records unreadable from offset 0"}},
+        Case{"records that run past the end",
+             TreeInSlot(1, [] {
+                 test::RecordTree tree(kPlayer);
+                 tree.Item("Ring", {}, 1);
+                 tree.Word(1000);
+                 return tree.bytes();
+             }()),
+             {"records", "1", "--json"},
+             1,
+             {},
+             {"records unreadable from offset 164"}},
+        Case{"a missing slot",
+             [](test::GameDir& game) { game.SixNames(); },
+             {"records", "3"},
+             2,
+             {},
+             {"{dir}/SAVE3/Savetree.dat: No such file or directory"}},
+        Case{"slot 6", SlotSix(), {"records", "6"}, 2, {}, kSlotUsage}),
     CaseName);
 
 TEST(Cli, ReadsTheWorkingDirectoryWithoutDashC) {
@@ -571,7 +704,7 @@ TEST(Cli, WithoutDashCFindsTheGameInTheUsualPlaces) {
 }
 
 TEST(Cli, EveryCommandHasHelp) {
-    for (const char* command : {"saves", "player", "items", "find"}) {
+    for (const char* command : {"saves", "player", "items", "find", "records"}) {
         const Outcome got = RunCli({command, "--help"});
         EXPECT_EQ(got.status, 0) << command;
         EXPECT_THAT(got.out, HasSubstr(std::string("Usage: tarnholt-cli ") + command)) << got.out;
@@ -632,7 +765,13 @@ TEST_P(BrokenGameTest, AnswersAsTheWindowDoes) {
         const Outcome player = run({"player", "0"});
         const Outcome items = run({"items", "0"});
         const Outcome find = run({"find", "0", "Long"});
+        const Outcome records = run({"records", "0"});
         const std::string how = json ? " as JSON" : " as text";
+        // A tree whose records do not parse is no failure to read it.
+        if (records.status == 1)
+            EXPECT_THAT(records.err, HasSubstr("records unreadable from offset")) << how;
+        else
+            EXPECT_EQ(records.status, broken.treeFails() ? 2 : 0) << records.err << how;
         if (broken.treeFails()) {
             for (const Outcome* got : {&player, &items, &find}) {
                 EXPECT_EQ(got->status, 2) << how;
@@ -788,6 +927,7 @@ TEST(Cli, EveryCommandLeavesAReadOnlyGameUntouched) {
             runs.push_back({"find", slot, "Lo"});
             runs.push_back({"find", slot, "o", "--all"});
             runs.push_back({"find", slot, "Long", "--all"});
+            runs.push_back({"records", slot});
         }
         for (auto args : runs) {
             // Slot 4 is an empty slot folder: no save tree to read.

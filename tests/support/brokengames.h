@@ -43,6 +43,20 @@ inline void GoodGame(GameDir& game) {
     }
 }
 
+// Six good slots with record-structured trees, slot 0's records broken by
+// `spoil`: the file then counts as one without records, and both front ends
+// list and find as they would without them.
+inline std::function<void(GameDir&)> SpoiltRecords(std::function<void(RecordTree&)> spoil) {
+    return [spoil](GameDir& game) {
+        GoodGame(game);
+        RecordTree tree({10, 20, 30});
+        tree.Item("Longsword", {11, 21, 31}, 1);
+        tree.Item("Map", {12, 22, 32}, 2);  // only the records would find it
+        spoil(tree);
+        game.Tree(0, tree.bytes());
+    };
+}
+
 inline std::vector<BrokenGame> BrokenGames() {
     namespace fs = std::filesystem;
     using Make = std::function<void(const fs::path&)>;
@@ -114,6 +128,12 @@ inline std::vector<BrokenGame> BrokenGames() {
              }
          },
          "low", "low", "        -7", 1, "Long shirt"},
+        {"records running past the end", SpoiltRecords([](RecordTree& t) { t.Word(4000); }), "Save game 0",
+         "Save game 2", "        10", 1, "Longsword"},
+        {"records with a negative length", SpoiltRecords([](RecordTree& t) { t.Word(-9), t.Item("Ring", {900000, 0, 0}, 3); }),
+         "Save game 0", "Save game 2", "        10", 1, "Longsword"},
+        {"records of another version", SpoiltRecords([](RecordTree& t) { PutLong(t.bytes(), 0, 0x125); }),
+         "Save game 0", "Save game 2", "        10", 1, "Longsword"},
     };
 #ifdef __linux__
     // Regular files whose every read fails: a process's own memory, read

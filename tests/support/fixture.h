@@ -71,6 +71,87 @@ private:
     Bytes bytes_;
 };
 
+// A save tree as the game lays it out: a 19-byte header (version, the
+// player's position, map id, environment), a block of 26-byte building
+// entries, then records to the end, each a length word and that many bytes of
+// data starting with a 71-byte root. Offsets are written out here, not taken
+// from the reader, so that tests hold the reader to the layout itself.
+struct RecordRoot {
+    RecordRoot(std::uint8_t type, MapPos pos = {}, std::uint32_t id = 0, std::uint8_t quest = 0,
+               std::uint32_t parentId = 0, std::int32_t parentType = 0)
+        : type(type), pos(pos), id(id), quest(quest), parentId(parentId), parentType(parentType) {}
+    std::uint8_t type;
+    MapPos pos;
+    std::uint32_t id;
+    std::uint8_t quest;
+    std::uint32_t parentId;
+    std::int32_t parentType;
+};
+
+class RecordTree {
+public:
+    explicit RecordTree(MapPos player = {}, std::int32_t version = 0x126, std::size_t buildings = 1)
+        : bytes_(19, 0) {
+        PutLong(bytes_, 0, version);
+        PutGroup(bytes_, 4, player);
+        bytes_[16] = 7;   // map id
+        bytes_[18] = 3;   // in a dungeon
+        PutLong(bytes_, 19, static_cast<std::int32_t>(26 * buildings));
+        bytes_.resize(23 + 26 * buildings, 0);
+    }
+
+    // A record of `size` data bytes (by default the root, the name's field when
+    // there is a name, and eight more); returns the offset of its length word.
+    std::size_t Record(const RecordRoot& root, std::string_view name = {}, std::size_t size = 0) {
+        if (size == 0) size = 71 + (name.empty() ? 0 : 32) + 8;
+        const std::size_t at = bytes_.size();
+        PutLong(bytes_, at, static_cast<std::int32_t>(size));
+        const std::size_t data = at + 4;
+        bytes_.resize(data + size, 0);
+        bytes_[data] = root.type;
+        if (size >= 71) {
+            PutGroup(bytes_, data + 7, root.pos);
+            PutLong(bytes_, data + 31, static_cast<std::int32_t>(root.id));
+            bytes_[data + 38] = root.quest;
+            PutLong(bytes_, data + 39, static_cast<std::int32_t>(root.parentId));
+            PutLong(bytes_, data + 67, root.parentType);
+        }
+        for (std::size_t i = 0; i < name.size() && 71 + i < size; ++i)
+            bytes_[data + 71 + i] = static_cast<std::uint8_t>(name[i]);
+        return at;
+    }
+    std::size_t Item(std::string_view name, const MapPos& pos, std::uint32_t id, std::uint32_t parentId = 0,
+                     std::int32_t parentType = 0, std::uint8_t quest = 0) {
+        return Record({0x02, pos, id, quest, parentId, parentType}, name);
+    }
+    // A light: its length word counts 39-byte units.
+    std::size_t Light(std::int32_t count, std::uint32_t id = 0) {
+        const std::size_t at = bytes_.size();
+        Record({0x07, {}, id}, {}, 39 * static_cast<std::size_t>(count));
+        PutLong(bytes_, at, count);
+        return at;
+    }
+    // An empty record between sections, or any other bare length word.
+    std::size_t Word(std::int32_t value = 0) {
+        const std::size_t at = bytes_.size();
+        PutLong(bytes_, at, value);
+        return at;
+    }
+    // A text in the data of the record at `record`, `at` bytes into it, with
+    // a position group 64 bytes before it as the scan reads one.
+    void TextInRecord(std::size_t record, std::size_t at, std::string_view text, const MapPos& pos) {
+        PutGroup(bytes_, record + 4 + at - 64, pos);
+        PutText(bytes_, record + 4 + at, text);
+    }
+    static std::size_t NameAt(std::size_t record) { return record + 4 + 71; }
+
+    const Bytes& bytes() const { return bytes_; }
+    Bytes& bytes() { return bytes_; }
+
+private:
+    Bytes bytes_;
+};
+
 inline void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -16,6 +16,7 @@
 #include "savegame/founditem.h"
 #include "savegame/mappos.h"
 #include "savegame/questmatch.h"
+#include "savegame/records.h"
 
 namespace tarnholt::reference {
 
@@ -35,5 +36,9 @@ std::optional<QuestMatch> Search(std::FILE* file, const std::string& pattern, st
 
 // A name file's name: what its first 33 bytes hold up to a zero byte.
 std::string SaveName(std::FILE* file);
+
+// Every record in file order, or none and the offset where the bytes stop
+// being records.
+RecordWalk WalkRecords(std::FILE* file);
 
 }  // namespace tarnholt::reference

@@ -33,8 +33,12 @@ QColor At(const QImage& picture, int x, int y) {
 }
 
 // dx = 500, dy = -1000 on a 169-pixel face: the needle runs from (84, 84) to
-// (121, 159).
+// (121, 159). The dots set below lie half way out to the north-west, at
+// (42.25, 42.25), and to the south-west, at (42.25, 126.75).
 void CheckNeedle(const QImage& picture) {
+    QCOMPARE(At(picture, 42, 42), QColor(0xC0, 0xC0, 0xC0));
+    QCOMPARE(At(picture, 42, 126), QColor(0xFF, 0xFF, 0x00));
+    QCOMPARE(At(picture, 48, 126), kNavy);
     QCOMPARE(At(picture, 100, 117), kRed);
     QCOMPARE(At(picture, 120, 156), kRed);
     QCOMPARE(At(picture, 60, 60), kNavy);
@@ -60,6 +64,7 @@ private slots:
         compass.show();
         QVERIFY(QTest::qWaitForWindowExposed(&compass));
         compass.setOffset(500, -228, -1000);
+        compass.setDots({{{-0.5, -0.5}, false}, {{-0.5, 0.5}, true}});
         QImage picture = compass.grab().toImage();
         QCOMPARE(picture.devicePixelRatio(), 1.0);
         CheckNeedle(picture);

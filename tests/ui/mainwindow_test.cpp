@@ -138,7 +138,7 @@ private slots:
             {"upDownHeading", {208, 16, 0, 0}, "Up-Down"}, {"playerHeading", {24, 40, 0, 0}, "Player"},
             {"itemHeading", {24, 64, 0, 0}, "Item"}, {"foundName", {216, 264, 0, 0}, "???"},
             {"goEastWest", {432, 368, 0, 0}, "East-West ?"}, {"goNorthSouth", {432, 392, 0, 0}, "North- South ?"},
-            {"goUpDown", {432, 416, 0, 0}, "Up-Down ?"}, {"statusLine", {16, 448, 608, 24}, ""},
+            {"goUpDown", {432, 416, 0, 0}, "Up-Down ?"}, {"statusLine", {16, 462, 608, 18}, ""},
         };
         for (const auto& row : rows)
             QTest::newRow(row.name) << QString::fromLatin1(row.name) << row.geometry << QString::fromUtf8(row.caption);
@@ -181,7 +181,7 @@ private slots:
         QList<QWidget*> widgets;
         for (QWidget* widget : window.w.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
             if (!widget->isWindow() && widget->isVisible()) widgets << widget;
-        QCOMPARE(widgets.size(), 27);
+        QCOMPARE(widgets.size(), 30);
         for (QWidget* widget : widgets) {
             QVERIFY2(window.w.rect().contains(widget->geometry()), qPrintable(widget->objectName()));
             for (QWidget* other : widgets)
@@ -219,8 +219,8 @@ private slots:
         QTest::mouseClick(window.findItems(), Qt::LeftButton);
         QCOMPARE(Entry(window.itemList(), 0), QString::fromStdString(letter));
         // The list shows the name cut; hovering it shows the whole of it.
-        QListWidget* items = window.itemList();
-        const QRect row = items->visualItemRect(items->item(0));
+        ItemTable* items = window.itemList();
+        const QRect row = test::EntryRect(items, 0);
         QVERIFY(items->fontMetrics().horizontalAdvance(QString::fromStdString(letter)) > row.width());
         QHelpEvent hover(QEvent::ToolTip, row.center(), items->viewport()->mapToGlobal(row.center()));
         QApplication::sendEvent(items->viewport(), &hover);
@@ -249,9 +249,9 @@ private slots:
 
     void tabOrderFollowsTheDesign() {
         const Window window = Open();
-        QWidget* order[] = {window.saveList(), window.reRead(),     window.gameFolder(), window.itemList(),
-                            window.findItems(), window.search(),   window.again(),      window.searchEdit(),
-                            window.help()};
+        QWidget* order[] = {window.saveList(),  window.reRead(), window.gameFolder(), window.itemList(),
+                            window.onlyItems(), window.findItems(), window.search(),   window.again(),
+                            window.searchEdit(), window.help()};
         const auto nextTabStop = [](QWidget* w) {
             do w = w->nextInFocusChain();
             while (!(w->focusPolicy() & Qt::TabFocus));

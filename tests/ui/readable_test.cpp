@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(list.pixelSize(), w.searchEdit()->font().pixelSize());
         QCOMPARE(list.pixelSize(), w.get<QLabel>("foundName")->font().pixelSize());
         QTest::mouseClick(w.findItems(), Qt::LeftButton);
-        QCOMPARE(w.itemList()->visualItemRect(w.itemList()->item(0)).height(),
+        QCOMPARE(test::EntryRect(w.itemList(), 0).height(),
                  w.saveList()->visualItemRect(w.saveList()->item(0)).height());
     }
 

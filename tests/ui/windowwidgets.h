@@ -3,6 +3,7 @@
 // The main window's widgets as the tests reach them: by their object names,
 // as a user finds them by their places.
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,6 +11,7 @@
 #include <QTest>
 
 #include "app/help/helpwindow.h"
+#include "app/itemtable.h"
 #include "app/mainwindow.h"
 #include "compass/compasswidget.h"
 
@@ -24,7 +26,8 @@ struct Window {
         return widget;
     }
     QListWidget* saveList() const { return get<QListWidget>("saveList"); }
-    QListWidget* itemList() const { return get<QListWidget>("itemList"); }
+    ItemTable* itemList() const { return get<ItemTable>("itemList"); }
+    QCheckBox* onlyItems() const { return get<QCheckBox>("onlyItemsBox"); }
     QPushButton* button(const char* name) const { return get<QPushButton>(name); }
     QPushButton* reRead() const { return button("reReadButton"); }
     QPushButton* gameFolder() const { return button("gameFolderButton"); }
@@ -45,5 +48,19 @@ void ClickEntry(QListWidget* list, int row) {
 }
 
 QString Entry(QListWidget* list, int row) { return list->item(row) ? list->item(row)->text() : QString(); }
+
+// The item table by its rows as shown: `column` 0 the name, 1 the kind, 2 the
+// distance.
+QRect EntryRect(ItemTable* table, int row, int column = 0) {
+    return table->visualRect(table->model()->index(row, column));
+}
+
+void ClickEntry(ItemTable* table, int row) {
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, EntryRect(table, row).center());
+}
+
+QString Entry(ItemTable* table, int row, int column = 0) {
+    return table->model()->index(row, column).data().toString();
+}
 
 }  // namespace tarnholt::test

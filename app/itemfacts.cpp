@@ -1,0 +1,70 @@
+#include "app/itemfacts.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <cmath>
+
+#include "compass/mapdots.h"
+#include "savegame/cp1252.h"
+#include "savegame/records.h"
+#include "savegame/savetree.h"
+
+namespace tarnholt {
+
+namespace {
+
+QString fromUtf8(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+QString tr(const char* text) { return QCoreApplication::translate("ItemFacts", text); }
+
+}  // namespace
+
+QString fromGameText(std::string_view bytes) { return fromUtf8(Cp1252ToUtf8(bytes)); }
+
+QString factsLine(const NameFacts& facts) {
+    QString line = fromUtf8(KindText(facts));
+    if (!facts.holderName.empty()) line += QStringLiteral(" (%1)").arg(fromGameText(facts.holderName));
+    if (facts.questId != 0) line += tr(", quest %1").arg(facts.questId);
+    return line;
+}
+
+double horizontalDistance(const MapPos& item, const MapPos& player) {
+    return std::hypot(static_cast<double>(Delta(item.X, player.X)), static_cast<double>(Delta(item.Y, player.Y)));
+}
+
+QString distanceCell(const ListedItem& row, const MapPos& player) {
+    const QString blocks = QString::number(horizontalDistance(row.item.pos, player) / kBlockSize, 'f', 1);
+    return row.positionFromHolder ? QLatin1Char('~') + blocks : blocks;
+}
+
+QString rowToolTip(const ListedItem& row, const MapPos& player, bool hasRecords) {
+    if (!hasRecords) return {};
+    QStringList lines{fromGameText(row.item.name)};
+    if (row.facts) {
+        lines << factsLine(*row.facts);
+        if (row.facts->questId != 0)
+            lines << tr("quest %1: its record's quest id, taken to mark a quest object").arg(row.facts->questId);
+        lines << tr("record %1 at offset %2").arg(row.facts->id).arg(row.facts->recordOffset);
+    } else {
+        lines << tr("(not a record): no record holds this name, so its position is only a guess");
+    }
+    if (row.fromRecords) lines << tr("found by the records: the name scan does not list it");
+    if (row.positionFromHolder)
+        lines << tr("its own position is 0,0,0: measured to its holder, assumed to lie where it lies");
+    lines << fromUtf8(BlockDistanceText(row.item.pos, player));
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString foundFactsLine(const RecordIndex& index, std::int64_t first, const MapPos& pos, const MapPos& player) {
+    const auto facts = FactsForName(index, first);
+    if (!facts) return fromUtf8(KindColumn(index, facts));
+    QString line = factsLine(*facts);
+    const Record* record = index.AtNameOffset(first);
+    if (record && record->type == record_type::kItem && pos == MapPos{}) {
+        const auto [holderPos, fromHolder] = PositionUsed(index, *record);
+        if (fromHolder)
+            line += tr("; own position 0,0,0, its holder %1").arg(fromUtf8(BlockDistanceText(holderPos, player)));
+    }
+    return line;
+}
+
+}  // namespace tarnholt

@@ -1,0 +1,36 @@
+#pragma once
+
+// What the window says of a listed or found name, in words: built on the
+// core's facts and word table, so the window and tarnholt-cli agree.
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+#include "savegame/mappos.h"
+#include "savegame/namefacts.h"
+
+namespace tarnholt {
+
+// A name from a save file, in the game's code page, for display.
+QString fromGameText(std::string_view bytes);
+
+// The kind with the holder's name and the quest: "item carried by a monster
+// (Skeletal warrior), quest 3".
+QString factsLine(const NameFacts& facts);
+
+// The straight-line horizontal distance in blocks, for the list's column:
+// "1.5"; "~1.5" when it is measured to the holder's position.
+QString distanceCell(const ListedItem& row, const MapPos& player);
+double horizontalDistance(const MapPos& item, const MapPos& player);
+
+// Every fact of a row, one a line, for its tooltip; empty in a save whose
+// records did not parse, where nothing but the name is known.
+QString rowToolTip(const ListedItem& row, const MapPos& player, bool hasRecords);
+
+// The line under a found name: its facts, "(not a record)", or nothing in a
+// save without readable records. `pos` is where the search read the match's
+// position; when that is 0,0,0 the line says so and where its holder lies.
+QString foundFactsLine(const RecordIndex& index, std::int64_t first, const MapPos& pos, const MapPos& player);
+
+}  // namespace tarnholt

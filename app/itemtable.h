@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QTreeView>
+#include <vector>
+
+#include "compass/compasswidget.h"
+#include "savegame/mappos.h"
+#include "savegame/namefacts.h"
+
+class QSortFilterProxyModel;
+
+namespace tarnholt {
+
+class ItemTableModel;
+
+// "Possible Quest Items": the listed names in file order, each with what it
+// is and how far away it lies. A header click sorts by that column, a second
+// reverses, a third goes back to file order. Names no record holds are grey;
+// a quest object's name is bold; rows only the records found are italic.
+class ItemTable : public QTreeView {
+    Q_OBJECT
+
+public:
+    enum Column { NameColumn, KindColumn, DistanceColumn };
+
+    ItemTable(int rowHeight, QWidget* parent = nullptr);
+
+    // The rows of "Find Items", the scan's first; `hasRecords` false when the
+    // save's records did not parse, so that no row can say what it is.
+    void setItems(std::vector<ListedItem> items, const MapPos& player, bool hasRecords);
+    void clearItems();
+
+    // Hides every row that is not an item record. Nothing is hidden in a save
+    // whose records did not parse, as nothing is known of its names.
+    void setOnlyItems(bool only);
+
+    // The rows shown, and the name in a shown row, as the game spells it.
+    int count() const;
+    QString name(int row) const;
+    QString currentName() const;
+
+    // One dot for each listed item near the player, the quest objects marked;
+    // names known not to be items get none. Whatever is shown or hidden.
+    std::vector<CompassDot> dots() const;
+
+signals:
+    // The user picked a row: a click on any row, the current one included, or
+    // a move of the current row by keyboard. A change made from code, by a
+    // sort or a filter, or under a QSignalBlocker, says nothing.
+    void chosen();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void rowChanged(const QModelIndex& current);
+    void fitColumns();
+    int nameWidth() const;
+
+    ItemTableModel* model_;
+    QSortFilterProxyModel* proxy_;
+    int rowAtPress_ = -1;
+    bool rearranging_ = false;
+};
+
+}  // namespace tarnholt

@@ -1,0 +1,36 @@
+#include "compass/mapdots.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "savegame/itemscan.h"
+#include "savegame/savetree.h"
+
+namespace tarnholt {
+
+std::optional<DiscPoint> DotOnDisc(const MapPos& item, const MapPos& player) {
+    if (!IsNear(item, player)) return std::nullopt;
+    const auto dx = static_cast<double>(Delta(item.X, player.X));
+    const auto dy = static_cast<double>(Delta(item.Y, player.Y));
+    if (dx == 0 && dy == 0) return DiscPoint{0, 0};
+    // Along the item's direction, as far out as its larger distance is of the
+    // limit: the square's edge lands on the circle.
+    const double reach = std::max(std::abs(dx), std::abs(dy)) / static_cast<double>(kNearLimit);
+    const double length = std::hypot(dx, dy);
+    // Screen y grows downward, hence the minus that puts north at the top.
+    return DiscPoint{reach * dx / length, -reach * dy / length};
+}
+
+std::string BlockDistanceText(const MapPos& item, const MapPos& player) {
+    const auto dx = static_cast<double>(Delta(item.X, player.X));
+    const auto dy = static_cast<double>(Delta(item.Y, player.Y));
+    const double tenths = std::round(std::hypot(dx, dy) / static_cast<double>(kBlockSize) * 10);
+    if (tenths == 0) return "less than 0.1 blocks away";
+    char text[64];
+    std::snprintf(text, sizeof text, "about %.1f blocks away", tenths / 10);
+    return text;
+}
+
+}  // namespace tarnholt

@@ -1,0 +1,37 @@
+#pragma once
+
+// The compass as a small map: where each listed item sits on the disc, and
+// how far away the found one is in dungeon blocks. Free of Qt; the compass
+// widget scales these to its own pixels.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "savegame/mappos.h"
+
+namespace tarnholt {
+
+// One dungeon block is this many map units on a side.
+inline constexpr std::int64_t kBlockSize = 2048;
+
+// A place on the disc relative to its centre, in units of its radius: x grows
+// to the right (east), y downward (south), so north is up as on the needle.
+struct DiscPoint {
+    double x;
+    double y;
+    friend bool operator==(const DiscPoint&, const DiscPoint&) = default;
+};
+
+// Where an item's dot goes. The disc's edge stands for the "near" limit of
+// 20000 units taken on the larger of the two horizontal distances, so the
+// square the scan calls near fills the disc: every near item lies strictly
+// inside it, in the item's true direction. Nothing for an item that is not
+// near (IsNear), which has no place on the disc.
+std::optional<DiscPoint> DotOnDisc(const MapPos& item, const MapPos& player);
+
+// The straight-line horizontal distance in blocks, to one decimal place:
+// "about 1.5 blocks away"; "less than 0.1 blocks away" when it rounds to 0.
+std::string BlockDistanceText(const MapPos& item, const MapPos& player);
+
+}  // namespace tarnholt

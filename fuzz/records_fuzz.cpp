@@ -1,0 +1,71 @@
+#include <algorithm>
+
+#include "check.h"
+#include "reference.h"
+#include "savegame/bytesource.h"
+#include "savegame/itemscan.h"
+#include "savegame/namefacts.h"
+#include "savegame/records.h"
+
+using namespace tarnholt;
+
+// The first byte picks the block size, so that records meet block edges at
+// every offset; the rest is the save tree. The walk is held to the plain getc
+// walk, and the list with the records' facts to the scan it adds to.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    const std::size_t block = 1 + data[0] % 160;
+    ++data;
+    --size;
+    const std::vector<std::uint8_t> bytes(data, data + size);
+    const RecordWalk plain = reference::WalkRecords(fuzz::AsFile(data, size).get());
+    for (const ReadOptions options : {ReadOptions{block, false}, ReadOptions{}}) {
+        MemorySource memory(bytes);
+        const auto walk = ReadRecords(memory, options);
+        fuzz::Check(walk.ok(), "a save tree in memory always reads");
+        fuzz::Check(walk->unreadable == plain.unreadable, "unreadable from the same offset");
+        fuzz::Check(walk->records == plain.records, "same records");
+    }
+
+    MemorySource memory(bytes);
+    const auto scan = ScanItems(memory, {block, false});
+    const auto list = ListItems(memory, {block, false});
+    fuzz::Check(scan.ok() == list.ok(), "the list fails exactly when the scan does");
+    if (!scan) return 0;
+    fuzz::Check(list->hasRecords() == !plain.unreadable.has_value(), "facts only from a file that parses");
+    fuzz::Check(list->items.size() >= scan->items.size(), "the scan's names are all there");
+
+    // The list keeps only the records it can need; with ids that are unique,
+    // as the layout means them, it must give what all the records give.
+    MemorySource again(bytes);
+    const auto whole = ReadRecordIndex(again);
+    std::vector<std::uint32_t> ids;
+    for (const Record& r : whole->records())
+        if (r.id != 0) ids.push_back(r.id);
+    std::sort(ids.begin(), ids.end());
+    if (std::adjacent_find(ids.begin(), ids.end()) == ids.end()) {
+        std::vector<std::int64_t> listed;
+        for (const FoundItem& item : scan->items)
+            if (const auto f = FactsForName(*whole, item.offset); f && f->type == 0x02) listed.push_back(item.offset);
+        const auto rows = RecordFoundItems(*whole, scan->player, listed);
+        fuzz::Check(list->items.size() == scan->items.size() + rows.size(), "as many rows as all the records give");
+        for (std::size_t i = 0; i < scan->items.size(); ++i)
+            fuzz::Check(list->items[i].facts == FactsForName(*whole, scan->items[i].offset), "the same facts");
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            fuzz::Check(list->items[scan->items.size() + i] == rows[i], "the same rows");
+    }
+    for (std::size_t i = 0; i < list->items.size(); ++i) {
+        const ListedItem& row = list->items[i];
+        fuzz::Check(row.fromRecords == (i >= scan->items.size()), "the records' rows come after the scan's");
+        if (!row.fromRecords) {
+            fuzz::Check(row.item == scan->items[i], "the scan's names unchanged");
+            continue;
+        }
+        fuzz::Check(row.facts.has_value() && row.facts->type == 0x02, "a record's row is an item record's");
+        fuzz::Check(IsNear(row.item.pos, scan->player), "a record's row is near");
+        fuzz::Check(std::none_of(scan->items.begin(), scan->items.end(),
+                                 [&](const FoundItem& item) { return item.offset == row.item.offset; }),
+                    "no name twice");
+    }
+    return 0;
+}

@@ -1,0 +1,295 @@
+#include "savegame/namefacts.h"
+
+#include <algorithm>
+#include <array>
+
+#include "savegame/savetree.h"
+
+namespace tarnholt {
+
+RecordIndex::RecordIndex(RecordWalk walk) : records_(std::move(walk.records)), unreadable_(walk.unreadable) {
+    if (unreadable_) records_.clear();
+    IndexIds();
+}
+
+void RecordIndex::Add(std::vector<Record> more) {
+    if (more.empty() || unreadable_) return;
+    records_.insert(records_.end(), more.begin(), more.end());
+    std::stable_sort(records_.begin(), records_.end(),
+                     [](const Record& a, const Record& b) { return a.offset < b.offset; });
+    IndexIds();
+}
+
+namespace {
+
+// Whether `r` holds a name starting at `offset`: its first byte at data +71,
+// inside the record. The one rule, whichever way the record was looked up.
+bool HoldsNameAt(const Record& r, std::int64_t offset) {
+    return r.nameOffset() == offset && r.length > kRecordNameAt;
+}
+
+std::size_t Slot(std::uint32_t id, std::size_t mask) {
+    // Fibonacci hashing spreads ids that count up one by one.
+    return static_cast<std::size_t>((id * 0x9E3779B1u) ^ (id >> 16)) & mask;
+}
+
+}  // namespace
+
+void RecordIndex::IndexIds() {
+    std::size_t size = 16;
+    while (size < 2 * records_.size()) size *= 2;
+    slots_.assign(size, {0, 0});
+    const std::size_t mask = size - 1;
+    for (std::size_t i = 0; i < records_.size(); ++i) {
+        const std::uint32_t id = records_[i].id;
+        if (id == 0) continue;
+        std::size_t at = Slot(id, mask);
+        while (slots_[at].second != 0 && slots_[at].first != id) at = (at + 1) & mask;
+        // The first in the file keeps its slot.
+        if (slots_[at].second == 0) slots_[at] = {id, static_cast<std::uint32_t>(i + 1)};
+    }
+}
+
+const Record* RecordIndex::AtNameOffset(std::int64_t offset) const {
+    // The walk gives records in file order, so their name offsets ascend.
+    const auto it = std::lower_bound(records_.begin(), records_.end(), offset,
+                                     [](const Record& r, std::int64_t at) { return r.nameOffset() < at; });
+    if (it == records_.end() || !HoldsNameAt(*it, offset)) return nullptr;
+    return &*it;
+}
+
+const Record* RecordIndex::ById(std::uint32_t id) const {
+    if (id == 0 || slots_.empty()) return nullptr;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t at = Slot(id, mask); slots_[at].second != 0; at = (at + 1) & mask)
+        if (slots_[at].first == id) return &records_[slots_[at].second - 1];
+    return nullptr;
+}
+
+Result<RecordIndex> ReadRecordIndex(ByteSource& source, ReadOptions options) {
+    auto walk = ReadRecords(source, options);
+    if (!walk) return walk.error();
+    return RecordIndex(std::move(*walk));
+}
+
+Result<RecordIndex> ReadRecordIndex(const std::filesystem::path& gameDir, int slot) {
+    auto file = OpenSaveTree(gameDir, slot);
+    if (!file) return file.error();
+    return ReadRecordIndex(*file);
+}
+
+namespace {
+
+NameFacts FactsOf(const RecordIndex& index, const Record& r) {
+    NameFacts facts;
+    facts.recordOffset = r.offset;
+    facts.type = r.type;
+    facts.id = r.id;
+    facts.questId = r.questId;
+    facts.parentId = r.parentId;
+    facts.parentType = r.parentType;
+    if (const Record* holder = index.ById(r.parentId); holder && holder != &r) {
+        facts.holderFound = true;
+        facts.holderType = holder->type;
+        facts.holderName.assign(holder->name());
+    }
+    return facts;
+}
+
+// FactsForName for offsets that only ever grow, as the scan's do: a cursor
+// walks the records alongside instead of searching them for each name.
+class FactsInFileOrder {
+public:
+    explicit FactsInFileOrder(const RecordIndex& index) : index_(index) {}
+    std::optional<NameFacts> operator()(std::int64_t offset) {
+        const std::vector<Record>& records = index_.records();
+        while (next_ < records.size() && records[next_].nameOffset() < offset) ++next_;
+        if (next_ == records.size() || !HoldsNameAt(records[next_], offset)) return std::nullopt;
+        return FactsOf(index_, records[next_]);
+    }
+
+private:
+    const RecordIndex& index_;
+    std::size_t next_ = 0;
+};
+
+}  // namespace
+
+std::optional<NameFacts> FactsForName(const RecordIndex& index, std::int64_t nameOffset) {
+    const Record* r = index.AtNameOffset(nameOffset);
+    if (!r) return std::nullopt;
+    return FactsOf(index, *r);
+}
+
+namespace {
+
+// How an item in each kind of holder is spoken of; an item whose holder is
+// none of these is just an "item".
+struct HeldWord {
+    std::uint8_t holder;
+    std::string_view kind;
+};
+constexpr HeldWord kHeld[] = {
+    {record_type::kTreasurePile, "item in a treasure pile"},
+    {record_type::kMonster, "item carried by a monster"},
+    {record_type::kContainer, "item in a container"},
+    {record_type::kCharacter, "item carried by the player"},
+    {record_type::kPerson, "item carried by a person"},
+    {record_type::kQuestPerson, "item carried by a quest person"},
+    {record_type::kCorpse, "item on a corpse"},
+    {record_type::kGoods, "item among goods"},
+};
+
+}  // namespace
+
+// "record of type 0xNN" for each type byte, made once by the compiler, so
+// that every kind is a view of text that never goes away.
+constexpr auto kTypeNumbers = [] {
+    std::array<std::array<char, 20>, 256> texts{};
+    constexpr std::string_view prefix = "record of type 0x";
+    constexpr char digits[] = "0123456789ABCDEF";
+    for (std::size_t t = 0; t < 256; ++t) {
+        for (std::size_t i = 0; i < prefix.size(); ++i) texts[t][i] = prefix[i];
+        texts[t][prefix.size()] = digits[t >> 4];
+        texts[t][prefix.size() + 1] = digits[t & 15];
+    }
+    return texts;
+}();
+
+std::string_view KindText(const NameFacts& facts) {
+    if (facts.type == record_type::kItem) {
+        // The root's parent type first; the holder's own type byte when the
+        // root leaves it at 0.
+        const std::int32_t holder =
+            facts.parentType != 0 ? facts.parentType : facts.holderFound ? facts.holderType : 0;
+        for (const HeldWord& w : kHeld)
+            if (holder == w.holder) return w.kind;
+        return "item";
+    }
+    if (const std::string_view word = RecordTypeWord(facts.type); !word.empty()) return word;
+    return {kTypeNumbers[facts.type].data(), 19};
+}
+
+std::string_view KindColumn(const RecordIndex& index, const std::optional<NameFacts>& facts) {
+    if (facts) return KindText(*facts);
+    return index.readable() ? kNotARecord : std::string_view();
+}
+
+std::pair<MapPos, bool> PositionUsed(const RecordIndex& index, const Record& item) {
+    constexpr MapPos kNowhere{};
+    if (item.pos != kNowhere) return {item.pos, false};
+    // A bounded climb, as parent ids read from a file may run in a circle.
+    constexpr int kMaxDepth = 16;
+    const Record* at = &item;
+    for (int depth = 0; depth < kMaxDepth; ++depth) {
+        at = index.ById(at->parentId);
+        if (!at) break;
+        if (at->pos != kNowhere) return {at->pos, true};
+    }
+    return {item.pos, false};
+}
+
+std::vector<ListedItem> RecordFoundItems(const RecordIndex& index, const MapPos& player,
+                                         std::span<const std::int64_t> listed) {
+    std::vector<ListedItem> rows;
+    auto next = listed.begin();  // both in file order
+    for (const Record& r : index.records()) {
+        if (r.type != record_type::kItem || !r.hasName()) continue;
+        while (next != listed.end() && *next < r.nameOffset()) ++next;
+        if (next != listed.end() && *next == r.nameOffset()) continue;
+        const auto [pos, fromHolder] = PositionUsed(index, r);
+        if (!IsNear(pos, player)) continue;
+        ListedItem row;
+        row.item = FoundItem{std::string(r.name()), r.nameOffset(), pos};
+        row.facts = FactsForName(index, r.nameOffset());
+        row.kind = KindColumn(index, row.facts);
+        row.fromRecords = true;
+        row.positionFromHolder = fromHolder;
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+namespace {
+
+// The records "Find Items" can need, in one walk: those near the player (any
+// name the scan lists at +71 has the record's own position, so it is near)
+// and, at 0,0,0, named items that take a holder's position and the records
+// between them and a holder. Any other holder only ever makes an item far,
+// which the climb's end at 0,0,0 says too, unless the player stands near
+// 0,0,0: then every record is kept. Holders of near records that were passed
+// over are fetched by a second walk, only when there are any.
+Result<RecordIndex> NearRecords(ByteSource& source, const MapPos& player, const ReadOptions& options) {
+    constexpr MapPos kNowhere{};
+    const bool keepAll = IsNear(kNowhere, player);
+    // At 0,0,0 only an item, or a record that leads on to a holder. Judged
+    // before the walk reads the name, which is then read for these alone.
+    const RecordFilter keep = [&](const Record& r) {
+        if (keepAll || IsNear(r.pos, player)) return true;
+        return r.pos == kNowhere && (r.type == record_type::kItem || (r.id != 0 && r.parentId != 0));
+    };
+    std::vector<Record> kept;
+    auto walk = WalkRecords(source, keep, [&](const Record& r) { kept.push_back(r); }, options);
+    if (!walk) return walk.error();
+    if (walk->unreadable) return RecordIndex(RecordWalk{{}, walk->unreadable});
+    RecordIndex index(RecordWalk{std::move(kept), std::nullopt});
+
+    std::vector<std::uint32_t> missing;
+    for (const Record& r : index.records())
+        if (r.parentId != 0 && IsNear(r.pos, player) && !index.ById(r.parentId)) missing.push_back(r.parentId);
+    // With every record kept, a holder still missing is in no record at all.
+    if (missing.empty() || keepAll) return index;
+    std::sort(missing.begin(), missing.end());
+    std::vector<Record> holders;
+    auto again = WalkRecords(
+        source, [&](const Record& r) { return !keep(r) && std::binary_search(missing.begin(), missing.end(), r.id); },
+        [&](const Record& r) { holders.push_back(r); }, options);
+    if (!again) return again.error();
+    if (again->unreadable) return RecordIndex(RecordWalk{{}, again->unreadable});  // changed meanwhile
+    index.Add(std::move(holders));
+    return index;
+}
+
+}  // namespace
+
+Result<ListSummary> ListNearItems(ByteSource& source, const ListedItemCallback& each, ReadOptions options) {
+    // The scan's own failure for a file too short for the player's position.
+    const auto player = ReadPlayerPos(source);
+    if (!player) return player.error();
+    auto index = NearRecords(source, *player, options);
+    if (!index) return index.error();
+    // Only names that item records hold can meet a record's row again.
+    std::vector<std::int64_t> listed;
+    FactsInFileOrder factsFor(*index);
+    ListedItem row;  // reused, so that its name keeps its room
+    auto scan = ScanNearItems(
+        source,
+        [&](const FoundItem& item) {
+            row.item = item;
+            row.facts = factsFor(item.offset);
+            row.kind = KindColumn(*index, row.facts);
+            if (row.facts && row.facts->type == record_type::kItem) listed.push_back(item.offset);
+            each(row);
+        },
+        options);
+    if (!scan) return scan.error();
+    for (const ListedItem& row : RecordFoundItems(*index, scan->player, listed)) each(row);
+    return ListSummary{*scan, index->unreadable()};
+}
+
+Result<ItemList> ListItems(ByteSource& source, ReadOptions options) {
+    ItemList list;
+    auto summary = ListNearItems(source, [&](const ListedItem& row) { list.items.push_back(row); }, options);
+    if (!summary) return summary.error();
+    list.scan = summary->scan;
+    list.recordsUnreadable = summary->recordsUnreadable;
+    return list;
+}
+
+Result<ItemList> ListItems(const std::filesystem::path& gameDir, int slot) {
+    auto file = OpenSaveTree(gameDir, slot);
+    if (!file) return file.error();
+    return ListItems(*file);
+}
+
+}  // namespace tarnholt

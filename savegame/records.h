@@ -1,0 +1,128 @@
+#pragma once
+
+// The save tree as the game writes it: a 19-byte header, a block of
+// buildings, then length-prefixed records to the end of the file. The walk
+// trusts no length it reads; a file that does not parse counts as one without
+// records, and every answer of the scan and the search stays as it is.
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "savegame/bytesource.h"
+#include "savegame/mappos.h"
+#include "savegame/readoptions.h"
+#include "savegame/result.h"
+
+namespace tarnholt {
+
+// The version word of the saves of the game's last patch; no other layout is
+// known, so any other version is read as a file without records.
+inline constexpr std::int32_t kSaveTreeVersion = 0x126;
+inline constexpr std::int64_t kSaveTreeHeaderSize = 19;  // version, player's position, map id, environment
+
+// Every record's data starts with a root of this size; an item's name follows
+// it, in a field of kRecordNameSize bytes ending at its first zero byte.
+inline constexpr std::int64_t kRecordRootSize = 71;
+inline constexpr std::int64_t kRecordNameAt = 71;
+inline constexpr std::size_t kRecordNameSize = 32;
+
+// A light's length word counts units of this many bytes, not bytes.
+inline constexpr std::int64_t kLightUnitSize = 39;
+
+namespace record_type {
+inline constexpr std::uint8_t kItem = 0x02;
+inline constexpr std::uint8_t kCharacter = 0x03;
+inline constexpr std::uint8_t kMovement = 0x04;
+inline constexpr std::uint8_t kLight = 0x07;
+inline constexpr std::uint8_t kFlat = 0x08;
+inline constexpr std::uint8_t kQuestData = 0x0E;
+inline constexpr std::uint8_t kQuestHolder = 0x10;
+inline constexpr std::uint8_t kMonster = 0x12;
+inline constexpr std::uint8_t kTrap = 0x13;
+inline constexpr std::uint8_t kDoor = 0x20;
+inline constexpr std::uint8_t kTreasurePile = 0x21;
+inline constexpr std::uint8_t kMarker = 0x22;
+inline constexpr std::uint8_t kGoods = 0x24;
+inline constexpr std::uint8_t kCorpse = 0x2C;
+inline constexpr std::uint8_t kPerson = 0x2D;
+inline constexpr std::uint8_t kContainer = 0x34;
+inline constexpr std::uint8_t kQuestPerson = 0x41;
+}  // namespace record_type
+
+// What a record type is, in a word or two ("treasure pile"); empty for a type
+// without a known meaning.
+std::string_view RecordTypeWord(std::uint8_t type);
+
+// Whether records of this type keep a name at data +71. Documented for items;
+// assumed for the player's character, monsters and people.
+bool RecordTypeHasName(std::uint8_t type);
+
+struct Record {
+    std::int64_t offset = 0;  // of the record's length word
+    std::int64_t length = 0;  // of its data, after the length word (a light's count times 39)
+    std::uint8_t type = 0;    // the data's first byte
+    // Whether the data holds the whole root. Without it only `type` is read and
+    // every other field stays zero.
+    bool hasRoot = false;
+    std::uint32_t id = 0;
+    std::uint8_t questId = 0;  // 0: no quest
+    std::uint32_t parentId = 0;
+    std::int32_t parentType = 0;
+    MapPos pos;
+    std::array<char, kRecordNameSize> nameBytes{};  // raw code-page bytes, zero-padded
+    std::uint8_t nameSize = 0;                      // 0: no name
+
+    std::int64_t dataOffset() const { return offset + 4; }
+    std::int64_t nameOffset() const { return dataOffset() + kRecordNameAt; }
+    bool hasName() const { return nameSize > 0; }
+    std::string_view name() const { return {nameBytes.data(), nameSize}; }
+
+    friend bool operator==(const Record&, const Record&) = default;
+};
+
+// Where the walk found bytes that are not records. The whole file then counts
+// as one without records, even the records before this offset.
+struct RecordsUnreadable {
+    std::int64_t offset;
+    std::string Text() const;  // "records unreadable from offset O"
+    friend bool operator==(const RecordsUnreadable&, const RecordsUnreadable&) = default;
+};
+
+struct RecordWalkSummary {
+    std::size_t records = 0;
+    std::optional<RecordsUnreadable> unreadable;
+};
+
+using RecordCallback = std::function<void(const Record&)>;
+
+// One forward pass over the records in file order, in blocks of
+// options.blockSize, so memory stays bounded whatever the file's size. The
+// record passed to `each` lives for that call only. When the summary says
+// `unreadable`, the records already passed must be dropped: the file has none.
+// A ReadError only when the file itself cannot be read.
+Result<RecordWalkSummary> WalkRecords(ByteSource& source, const RecordCallback& each, ReadOptions options = {});
+
+// The same walk, passing on only the records `wanted` accepts. It sees each
+// record before its name is read, with every other field filled in, so that
+// a walk that wants few records does not pay for the names of the rest.
+using RecordFilter = std::function<bool(const Record&)>;
+Result<RecordWalkSummary> WalkRecords(ByteSource& source, const RecordFilter& wanted, const RecordCallback& each,
+                                      ReadOptions options = {});
+
+// The walk, collected: every record in file order, or none and why.
+struct RecordWalk {
+    std::vector<Record> records;
+    std::optional<RecordsUnreadable> unreadable;
+    bool readable() const { return !unreadable; }
+};
+
+Result<RecordWalk> ReadRecords(ByteSource& source, ReadOptions options = {});
+Result<RecordWalk> ReadRecords(const std::filesystem::path& gameDir, int slot);
+
+}  // namespace tarnholt

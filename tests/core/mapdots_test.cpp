@@ -1,0 +1,61 @@
+// Where the compass puts each item's dot, and the distance in blocks.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "compass/mapdots.h"
+
+namespace tarnholt {
+namespace {
+
+constexpr MapPos kPlayer{50000, -70000, 256};
+
+MapPos At(std::int32_t dx, std::int32_t dy, std::int32_t du = 0) {
+    return {kPlayer.X + dx, kPlayer.Y + dy, kPlayer.U + du};
+}
+
+struct DotCase {
+    std::int32_t dx, dy;
+    double x, y;  // on the disc, in units of its radius
+};
+
+class Dot : public testing::TestWithParam<DotCase> {};
+
+TEST_P(Dot, LiesInTheItemsDirectionAsFarOutAsItsLargerDistanceIsOfTheLimit) {
+    const DotCase& c = GetParam();
+    const auto dot = DotOnDisc(At(c.dx, c.dy, 9999), kPlayer);
+    ASSERT_TRUE(dot);
+    EXPECT_NEAR(dot->x, c.x, 1e-9) << c.dx << "," << c.dy;
+    EXPECT_NEAR(dot->y, c.y, 1e-9) << c.dx << "," << c.dy;
+    EXPECT_LT(std::hypot(dot->x, dot->y), 1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Dot,
+    testing::Values(DotCase{0, 0, 0, 0},                                        // where the player stands
+                    DotCase{10000, 0, 0.5, 0}, DotCase{-5000, 0, -0.25, 0},     // east is right, west left
+                    DotCase{0, 10000, 0, -0.5}, DotCase{0, -19999, 0, 0.99995}, // north is up, south down
+                    // Diagonals reach out by their larger distance, not their length.
+                    DotCase{10000, 10000, 0.5 / std::sqrt(2.0), -0.5 / std::sqrt(2.0)},
+                    DotCase{19999, -19999, 0.99995 / std::sqrt(2.0), 0.99995 / std::sqrt(2.0)},
+                    DotCase{10000, 5000, 0.5 * 2 / std::sqrt(5.0), -0.5 / std::sqrt(5.0)}));
+
+TEST(Dot, NoDotForAnItemThatIsNotNear) {
+    EXPECT_FALSE(DotOnDisc(At(20000, 0), kPlayer));
+    EXPECT_FALSE(DotOnDisc(At(0, -20000), kPlayer));
+    EXPECT_FALSE(DotOnDisc({INT32_MAX, INT32_MAX, 0}, {INT32_MIN, INT32_MIN, 0}));
+    EXPECT_TRUE(DotOnDisc(At(0, 0, INT32_MAX / 2), kPlayer)) << "up-down does not matter";
+}
+
+TEST(BlockDistance, StraightLineAcrossTheGroundInBlocksOf2048) {
+    EXPECT_EQ(BlockDistanceText(At(3072, 0), kPlayer), "about 1.5 blocks away");
+    EXPECT_EQ(BlockDistanceText(At(-6144, 8192, -5000), kPlayer), "about 5.0 blocks away");  // 3-4-5, whatever the height
+    EXPECT_EQ(BlockDistanceText(At(0, -205), kPlayer), "about 0.1 blocks away");
+    EXPECT_EQ(BlockDistanceText(At(102, 0), kPlayer), "less than 0.1 blocks away");
+    EXPECT_EQ(BlockDistanceText(At(0, 0, 700), kPlayer), "less than 0.1 blocks away");
+    EXPECT_EQ(BlockDistanceText({INT32_MAX, 0, 0}, {INT32_MIN, 0, 0}), "about 2097152.0 blocks away");
+}
+
+}  // namespace
+}  // namespace tarnholt

@@ -1,0 +1,252 @@
+// The record walk on well-formed and broken save trees, at every block size
+// that puts a record across a block edge, held to the plain getc walk too.
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "fixture.h"
+#include "reference.h"
+#include "savegame/records.h"
+
+namespace tarnholt {
+namespace {
+
+using test::Bytes;
+using test::RecordTree;
+
+constexpr MapPos kPlayer{1000, 2000, 300};
+
+Record Rec(std::int64_t offset, std::int64_t length, std::uint8_t type, std::uint32_t id = 0, MapPos pos = {},
+           std::string_view name = {}, std::uint32_t parentId = 0, std::int32_t parentType = 0,
+           std::uint8_t quest = 0) {
+    Record r;
+    r.offset = offset;
+    r.length = length;
+    r.type = type;
+    r.hasRoot = length >= 71;
+    r.id = id;
+    r.pos = pos;
+    r.parentId = parentId;
+    r.parentType = parentType;
+    r.questId = quest;
+    for (char c : name) r.nameBytes[r.nameSize++] = c;
+    return r;
+}
+
+// One of each thing a tree holds, with its offsets spelled out: the walk must
+// land on each.
+struct Small {
+    Bytes bytes;
+    std::vector<Record> records;
+    // Where each record or empty record starts and ends; the walk may end at
+    // any end, and from any other offset inside one it is unreadable there.
+    std::vector<std::pair<std::int64_t, std::int64_t>> pieces;
+};
+
+const Small& SmallTree() {
+    static const Small small = [] {
+        RecordTree tree(kPlayer);
+        EXPECT_EQ(tree.Record({0x03, kPlayer, 1}, "Hero"), 49u);
+        EXPECT_EQ(tree.Item("Longsword", {1100, 2100, 0}, 10, 0, 0, 3), 164u);
+        EXPECT_EQ(tree.Word(0), 279u);
+        EXPECT_EQ(tree.Light(2), 283u);
+        EXPECT_EQ(tree.Record({0x21, {900, 1900, 0}, 30}), 365u);
+        EXPECT_EQ(tree.Item("Gold", {900, 1900, 0}, 31, 30, 0x21), 448u);
+        EXPECT_EQ(tree.Word(-1), 563u);
+        EXPECT_EQ(tree.Record({0x08}, {}, 10), 567u);
+        EXPECT_EQ(tree.Item("Ring", {}, 40), 581u);
+        EXPECT_EQ(tree.bytes().size(), 696u);
+        Small s;
+        s.bytes = tree.bytes();
+        s.records = {Rec(49, 111, 0x03, 1, kPlayer, "Hero"),
+                     Rec(164, 111, 0x02, 10, {1100, 2100, 0}, "Longsword", 0, 0, 3),
+                     Rec(283, 78, 0x07),
+                     Rec(365, 79, 0x21, 30, {900, 1900, 0}),
+                     Rec(448, 111, 0x02, 31, {900, 1900, 0}, "Gold", 30, 0x21),
+                     Rec(567, 10, 0x08),
+                     Rec(581, 111, 0x02, 40, {}, "Ring")};
+        s.pieces = {{49, 164}, {164, 279}, {279, 283}, {283, 365}, {365, 448},
+                    {448, 563}, {563, 567}, {567, 581}, {581, 696}};
+        return s;
+    }();
+    return small;
+}
+
+std::vector<ReadOptions> Blocks() {
+    std::vector<ReadOptions> ways;
+    for (std::size_t block : {1, 7, 64, 103, 107, 108, 200, 1 << 18}) ways.push_back({block, false});
+    return ways;
+}
+
+RecordWalk Plain(const Bytes& bytes) {
+    std::FILE* f = std::tmpfile();
+    if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
+    RecordWalk walk = reference::WalkRecords(f);
+    std::fclose(f);
+    return walk;
+}
+
+// The walk at every block size gives `expected`, as the plain walk does.
+void ExpectWalk(const Bytes& bytes, const RecordWalk& expected, const std::string& what) {
+    const RecordWalk plain = Plain(bytes);
+    EXPECT_EQ(plain.records, expected.records) << what << ", plain walk";
+    EXPECT_EQ(plain.unreadable, expected.unreadable) << what << ", plain walk";
+    for (const ReadOptions& way : Blocks()) {
+        MemorySource source(bytes);
+        const auto walk = ReadRecords(source, way);
+        ASSERT_TRUE(walk) << what;
+        EXPECT_EQ(walk->records, expected.records) << what << ", block " << way.blockSize;
+        EXPECT_EQ(walk->unreadable, expected.unreadable) << what << ", block " << way.blockSize;
+    }
+}
+
+TEST(RecordWalk, ReadsEveryKindOfRecordOfASmallTree) {
+    const Small& s = SmallTree();
+    ExpectWalk(s.bytes, {s.records, std::nullopt}, "whole tree");
+}
+
+TEST(RecordWalk, EveryTruncationOfASmallTree) {
+    const Small& s = SmallTree();
+    for (std::size_t size = 0; size <= s.bytes.size(); ++size) {
+        const auto at = static_cast<std::int64_t>(size);
+        RecordWalk expected;
+        if (at < 19) {
+            expected.unreadable = RecordsUnreadable{0};
+        } else if (at < 49) {
+            expected.unreadable = RecordsUnreadable{19};  // the building block is cut
+        } else {
+            for (const auto& [start, end] : s.pieces)
+                if (start < at && at < end) expected.unreadable = RecordsUnreadable{start};
+            if (!expected.unreadable)
+                for (const Record& r : s.records)
+                    if (r.offset + 4 + r.length <= at) expected.records.push_back(r);
+        }
+        ExpectWalk(Bytes(s.bytes.begin(), s.bytes.begin() + at), expected, std::to_string(size) + " bytes");
+    }
+}
+
+struct Broken {
+    std::string name;
+    std::function<void(RecordTree&)> build;
+    std::int64_t unreadableAt;  // -1: the tree reads
+};
+
+void PrintTo(const Broken& b, std::ostream* os) { *os << b.name; }
+
+class BrokenTree : public testing::TestWithParam<Broken> {};
+
+TEST_P(BrokenTree, EndsTheWalkWhereTheRecordsStop) {
+    RecordTree tree(kPlayer);
+    tree.Item("Longsword", {1100, 2100, 0}, 10);  // at 49, ends at 164
+    GetParam().build(tree);
+    MemorySource source(tree.bytes());
+    const auto walk = ReadRecords(source, {64, false});
+    ASSERT_TRUE(walk);
+    if (GetParam().unreadableAt < 0) {
+        EXPECT_TRUE(walk->readable());
+        EXPECT_FALSE(walk->records.empty());
+    } else {
+        EXPECT_EQ(walk->unreadable, RecordsUnreadable{GetParam().unreadableAt});
+        EXPECT_TRUE(walk->records.empty()) << "a file that does not parse has no records at all";
+    }
+    EXPECT_EQ(Plain(tree.bytes()).unreadable, walk->unreadable);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BrokenTree,
+    testing::Values(
+        Broken{"a length running past the end", [](RecordTree& t) { t.Word(500), t.bytes().resize(164 + 4 + 499); },
+               164},
+        Broken{"a length reaching the end exactly", [](RecordTree& t) { t.Word(500), t.bytes().resize(164 + 4 + 500); },
+               -1},
+        Broken{"a light's count running past the end",
+               [](RecordTree& t) {
+                   t.Word(3);
+                   t.bytes().push_back(0x07);
+                   t.bytes().resize(164 + 4 + 3 * 39 - 1);
+               },
+               164},
+        Broken{"the largest length there is", [](RecordTree& t) { t.Word(INT32_MAX), t.bytes().resize(400); }, 164},
+        Broken{"a light of the largest count",
+               [](RecordTree& t) {
+                   t.Word(INT32_MAX);
+                   t.bytes().push_back(0x07);
+                   t.bytes().resize(400);
+               },
+               164},
+        Broken{"a negative length", [](RecordTree& t) { t.Word(-2), t.Item("Ring", {}, 11); }, 164},
+        Broken{"the most negative length", [](RecordTree& t) { t.Word(INT32_MIN), t.Item("Ring", {}, 11); }, 164},
+        Broken{"empty records of 0 and -1", [](RecordTree& t) { t.Word(0), t.Word(-1), t.Item("Ring", {}, 11); }, -1},
+        Broken{"a length word with no data after it", [](RecordTree& t) { t.Word(5); }, 164},
+        Broken{"a length word cut short", [](RecordTree& t) { t.bytes().push_back(9); }, 164},
+        Broken{"another version", [](RecordTree& t) { test::PutLong(t.bytes(), 0, 0x125); }, 0},
+        Broken{"no version at all", [](RecordTree& t) { test::PutLong(t.bytes(), 0, 0); }, 0},
+        Broken{"a negative building length", [](RecordTree& t) { test::PutLong(t.bytes(), 19, -26); }, 19},
+        Broken{"a building block running past the end",
+               [](RecordTree& t) { test::PutLong(t.bytes(), 19, 100000); }, 19}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        for (char& c : n)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        return n;
+    });
+
+TEST(RecordWalk, NamesAreCutAtTheirZeroAtTheFieldsEndOrAtTheRecordsEnd) {
+    RecordTree tree(kPlayer);
+    tree.Item(std::string(40, 'N'), {}, 1);              // longer than its field
+    tree.Record({0x02, {}, 2}, "Longsword", 75);          // the record ends 4 bytes in
+    tree.Record({0x02, {}, 3}, "Unseen", 71);             // no room for a name
+    tree.Record({0x21, {}, 4}, "Pile text");              // a type that keeps no name
+    tree.Record({0x12, {}, 5}, "Skeleton");               // a monster's
+    MemorySource source(tree.bytes());
+    const auto walk = ReadRecords(source);
+    ASSERT_TRUE(walk);
+    ASSERT_EQ(walk->records.size(), 5u);
+    EXPECT_EQ(walk->records[0].name(), std::string(32, 'N'));
+    EXPECT_EQ(walk->records[1].name(), "Long");
+    EXPECT_FALSE(walk->records[2].hasName());
+    EXPECT_FALSE(walk->records[3].hasName());
+    EXPECT_EQ(walk->records[4].name(), "Skeleton");
+}
+
+TEST(RecordWalk, ARecordLongerThanABlockIsSteppedOver) {
+    RecordTree tree(kPlayer);
+    tree.Record({0x0E, {}, 1}, {}, 5000);
+    tree.Item("Ring", {}, 2);
+    ExpectWalk(tree.bytes(), {{Rec(49, 5000, 0x0E, 1), Rec(5053, 111, 0x02, 2, {}, "Ring")}, std::nullopt},
+               "a long record");
+}
+
+TEST(RecordWalk, TheStreamingWalkSaysWhenWhatItPassedMustBeDropped) {
+    RecordTree tree(kPlayer);
+    tree.Item("Ring", {}, 1);
+    tree.Word(-7);
+    MemorySource source(tree.bytes());
+    std::size_t passed = 0;
+    const auto summary = WalkRecords(source, [&](const Record&) { ++passed; });
+    ASSERT_TRUE(summary);
+    EXPECT_EQ(passed, 1u);
+    EXPECT_EQ(summary->unreadable, RecordsUnreadable{164});
+    EXPECT_EQ(summary->unreadable->Text(), "records unreadable from offset 164");
+}
+
+TEST(RecordWalk, FilesWithoutRecordsAndTheTypeWords) {
+    for (const Bytes& bytes : {Bytes{}, Bytes(16, 0), test::SaveTree({1, 2, 3}).bytes()}) {
+        MemorySource source(bytes);
+        const auto walk = ReadRecords(source);
+        ASSERT_TRUE(walk);
+        EXPECT_EQ(walk->unreadable, RecordsUnreadable{0});
+    }
+    // A header and an empty building block are a tree with no records.
+    ExpectWalk(RecordTree(kPlayer, 0x126, 0).bytes(), {}, "no records");
+    EXPECT_EQ(RecordTypeWord(0x21), "treasure pile");
+    EXPECT_EQ(RecordTypeWord(0x41), "quest person");
+    EXPECT_EQ(RecordTypeWord(0x99), "");
+}
+
+}  // namespace
+}  // namespace tarnholt

@@ -1,0 +1,295 @@
+// What the window says of each name once the save's records are read: the
+// list's kinds, marks, filter and sorting, the facts under a found name, the
+// distance in blocks, and the compass's dots.
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "app/itemtable.h"
+#include "app/mainwindow.h"
+#include "fixture.h"
+#include "offscreen_main.h"
+#include "windowwidgets.h"
+
+using namespace tarnholt;
+using test::Entry;
+using test::Window;
+
+namespace {
+
+constexpr MapPos kPlayer{100000, -200000, 512};
+
+MapPos Off(std::int32_t east, std::int32_t north) { return {kPlayer.X + east, kPlayer.Y + north, kPlayer.U}; }
+
+// Slot 0: a record-structured save tree with one of each kind of name. The
+// offsets from the player are chosen so that each distance and each dot is
+// worked out by hand below. Slot 1: the same names without records.
+void MakeGame(test::GameDir& game) {
+    game.SixNames();
+    test::RecordTree tree(kPlayer);
+    tree.Record({0x03, kPlayer, 1}, "Aldric Vane");
+    tree.Item("Longsword", Off(10000, 10000), 101, 0, 0, 3);
+    tree.Record({0x21, Off(-10000, -5000), 200});
+    tree.Item("Gold pieces", Off(-10000, -5000), 102, 200, 0x21);
+    tree.Record({0x12, Off(0, 8192), 300}, "Skeleton");
+    tree.Item("Long shirt", Off(0, 8192), 103, 300, 0x12);
+    // A name inside quest data, not at a record's name field.
+    const std::size_t quest = tree.Record({0x0E, {}, 400}, {}, 200);
+    tree.TextInRecord(quest, 120, "Letter of credit", Off(15000, -15000));
+    tree.Record({0x34, Off(2048, -2048), 500});
+    tree.Item("Rusty key", {}, 501, 500, 0x34);  // lies in the chest, at 0,0,0 of its own
+    tree.Item("Map", Off(-3072, 0), 502);        // too short for the name scan
+    game.Tree(0, tree.bytes());
+
+    test::SaveTree plain(kPlayer);
+    plain.Item("Longsword", Off(10000, 10000));
+    plain.Item("Letter of credit", Off(15000, -15000));
+    game.Tree(1, plain.bytes());
+}
+
+QStringList Column(ItemTable* table, int column) {
+    QStringList cells;
+    for (int row = 0; row < table->count(); ++row) cells << Entry(table, row, column);
+    return cells;
+}
+
+void ClickHeader(ItemTable* table, int section) {
+    QHeaderView* header = table->header();
+    const QPoint middle(header->sectionViewportPosition(section) + header->sectionSize(section) / 2,
+                        header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, middle);
+}
+
+QVariant Role(ItemTable* table, int row, int role) { return table->model()->index(row, 0).data(role); }
+
+const QStringList kFileOrder{"Aldric Vane", "Longsword",  "Gold pieces", "Skeleton",
+                             "Long shirt",  "Letter of credit", "Rusty key", "Map"};
+
+}  // namespace
+
+class RecordsWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::GameDir> game_;
+    std::unique_ptr<MainWindow> window_;
+
+    Window OpenAndFindItems(int slot = 0) {
+        window_ = std::make_unique<MainWindow>(1.0, game_->path());
+        window_->show();
+        const Window window{*window_};
+        test::ClickEntry(window.saveList(), slot);
+        QTest::mouseClick(window.findItems(), Qt::LeftButton);
+        return window;
+    }
+
+    void Search(const Window& window, const char* text) {
+        window.searchEdit()->setText(QString::fromLatin1(text));
+        QTest::mouseClick(window.search(), Qt::LeftButton);
+    }
+
+private slots:
+    void init() {
+        game_ = std::make_unique<test::GameDir>();
+        MakeGame(*game_);
+    }
+    void cleanup() { window_.reset(); }
+
+    void theListSaysWhatEachNameIs() {
+        const Window window = OpenAndFindItems();
+        ItemTable* list = window.itemList();
+        QCOMPARE(Column(list, 0), kFileOrder);
+        QCOMPARE(Column(list, 1), (QStringList{"player character", "item", "item in a treasure pile", "monster",
+                                               "item carried by a monster", "(not a record)",
+                                               "item in a container, found by the records",
+                                               "item, found by the records"}));
+        // sqrt(2) * 10000 / 2048 = 6.9; the key is measured to its chest.
+        QCOMPARE(Column(list, 2), (QStringList{"0.0", "6.9", "5.5", "4.0", "4.0", "10.4", "~1.4", "1.5"}));
+
+        // The quest object is bold, with its quest in the tooltip; the name no
+        // record holds is grey; the rows only the records found are italic.
+        QVERIFY(Role(list, 1, Qt::FontRole).value<QFont>().bold());
+        QVERIFY(Role(list, 1, Qt::ToolTipRole).toString().contains(QStringLiteral("quest 3")));
+        QVERIFY(!Role(list, 2, Qt::FontRole).value<QFont>().bold());
+        QCOMPARE(Role(list, 5, Qt::ForegroundRole).value<QColor>(), QColor(0x80, 0x80, 0x80));
+        QVERIFY(!Role(list, 4, Qt::ForegroundRole).isValid());
+        QVERIFY(Role(list, 6, Qt::FontRole).value<QFont>().italic());
+        QVERIFY(Role(list, 7, Qt::FontRole).value<QFont>().italic());
+        QVERIFY(!Role(list, 1, Qt::FontRole).value<QFont>().italic());
+        const QString key = Role(list, 6, Qt::ToolTipRole).toString();
+        QVERIFY2(key.contains(QStringLiteral("found by the records")), qPrintable(key));
+        QVERIFY2(key.contains(QStringLiteral("its own position is 0,0,0")), qPrintable(key));
+        QVERIFY2(Role(list, 4, Qt::ToolTipRole).toString().contains(QStringLiteral("(Skeleton)")),
+                 qPrintable(Role(list, 4, Qt::ToolTipRole).toString()));
+    }
+
+    void withoutRecordsTheListIsTheScansAlone() {
+        const Window window = OpenAndFindItems(1);
+        ItemTable* list = window.itemList();
+        QCOMPARE(Column(list, 0), (QStringList{"Longsword", "Letter of credit"}));
+        QCOMPARE(Column(list, 1), (QStringList{"", ""}));
+        QVERIFY(!Role(list, 1, Qt::ForegroundRole).isValid());
+        QCOMPARE(Role(list, 1, Qt::ToolTipRole).toString(), QString());
+        // Nothing is known to be other than an item, so nothing is hidden.
+        window.onlyItems()->setChecked(true);
+        QCOMPARE(list->count(), 2);
+        QVERIFY(window.onlyItems()->toolTip().contains(QStringLiteral("records unreadable from offset 0")));
+    }
+
+    void showOnlyItemsHidesEveryNameNoItemRecordHolds() {
+        const Window window = OpenAndFindItems();
+        ItemTable* list = window.itemList();
+        QTest::mouseClick(window.onlyItems(), Qt::LeftButton);
+        QVERIFY(window.onlyItems()->isChecked());
+        QCOMPARE(Column(list, 0), (QStringList{"Longsword", "Gold pieces", "Long shirt", "Rusty key", "Map"}));
+        // It holds for the next "Find Items" too, and is undone by a second click.
+        QTest::mouseClick(window.findItems(), Qt::LeftButton);
+        QCOMPARE(list->count(), 5);
+        QTest::mouseClick(window.onlyItems(), Qt::LeftButton);
+        QCOMPARE(Column(list, 0), kFileOrder);
+    }
+
+    void aHeaderClickSortsAgainReversesAndAThirdGoesBackToFileOrder() {
+        const Window window = OpenAndFindItems();
+        ItemTable* list = window.itemList();
+        ClickHeader(list, ItemTable::NameColumn);
+        QCOMPARE(Column(list, 0), (QStringList{"Aldric Vane", "Gold pieces", "Letter of credit", "Long shirt",
+                                               "Longsword", "Map", "Rusty key", "Skeleton"}));
+        ClickHeader(list, ItemTable::NameColumn);
+        QCOMPARE(Column(list, 0), (QStringList{"Skeleton", "Rusty key", "Map", "Longsword", "Long shirt",
+                                               "Letter of credit", "Gold pieces", "Aldric Vane"}));
+        ClickHeader(list, ItemTable::NameColumn);
+        QCOMPARE(Column(list, 0), kFileOrder);
+
+        // By distance as a number, nearest first; equal distances in file order.
+        ClickHeader(list, ItemTable::DistanceColumn);
+        QCOMPARE(Column(list, 0), (QStringList{"Aldric Vane", "Rusty key", "Map", "Skeleton", "Long shirt",
+                                               "Gold pieces", "Longsword", "Letter of credit"}));
+        ClickHeader(list, ItemTable::KindColumn);
+        QCOMPARE(Column(list, 1), (QStringList{"(not a record)", "item", "item carried by a monster",
+                                               "item in a container, found by the records",
+                                               "item in a treasure pile", "item, found by the records", "monster",
+                                               "player character"}));
+        // A new "Find Items" keeps the order chosen.
+        QTest::mouseClick(window.findItems(), Qt::LeftButton);
+        QCOMPARE(Entry(list, 0), QStringLiteral("Letter of credit"));
+    }
+
+    void aClickOrAKeyCopiesTheNameButSortingAndFilteringDoNot() {
+        const Window window = OpenAndFindItems();
+        ItemTable* list = window.itemList();
+        test::ClickEntry(list, 7);
+        QCOMPARE(window.searchEdit()->text(), QStringLiteral("Map"));
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Up);
+        QCOMPARE(window.searchEdit()->text(), QStringLiteral("Rusty key"));
+
+        // The current row moves in the sort and vanishes in the filter; the
+        // search box keeps what the user chose.
+        window.searchEdit()->setText(QStringLiteral("typed"));
+        ClickHeader(list, ItemTable::NameColumn);
+        QCOMPARE(list->currentName(), QStringLiteral("Rusty key"));
+        QCOMPARE(window.searchEdit()->text(), QStringLiteral("typed"));
+        test::ClickEntry(list, 0);
+        QCOMPARE(window.searchEdit()->text(), QStringLiteral("Aldric Vane"));
+        window.searchEdit()->setText(QStringLiteral("typed"));
+        QTest::mouseClick(window.onlyItems(), Qt::LeftButton);  // hides "Aldric Vane"
+        QCOMPARE(Entry(list, 0), QStringLiteral("Gold pieces"));
+        QCOMPARE(window.searchEdit()->text(), QStringLiteral("typed"));
+        QTest::mouseClick(window.onlyItems(), Qt::LeftButton);
+        QTest::mouseClick(window.findItems(), Qt::LeftButton);
+        QCOMPARE(window.searchEdit()->text(), QStringLiteral("typed"));
+        // The current row clicked again copies it again.
+        test::ClickEntry(list, 1);
+        window.searchEdit()->setText(QStringLiteral("typed"));
+        test::ClickEntry(list, 1);
+        QCOMPARE(window.searchEdit()->text(), Entry(list, 1));
+    }
+
+    void aFoundNameShowsItsFactsAndHowManyBlocksAwayItLies_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("found");
+        QTest::addColumn<QString>("facts");
+        QTest::addColumn<QString>("blocks");
+        QTest::newRow("quest item") << "Longsword" << "Longsword" << "item, quest 3" << "about 6.9 blocks away";
+        QTest::newRow("held") << "Long shirt" << "Long shirt" << "item carried by a monster (Skeleton)"
+                              << "about 4.0 blocks away";
+        QTest::newRow("not a record") << "Letter" << "Letter of credit" << "(not a record)"
+                                      << "about 10.4 blocks away";
+        QTest::newRow("monster") << "Skel" << "Skeleton" << "monster" << "about 4.0 blocks away";
+        // Its own position is 0,0,0: the directions go there, as the search
+        // reads them, and the facts say where its chest lies.
+        QTest::newRow("in a chest at 0,0,0") << "Rusty" << "Rusty key"
+                                             << "item in a container; own position 0,0,0, its holder about "
+                                                "1.4 blocks away"
+                                             << "about 109.2 blocks away";
+    }
+
+    void aFoundNameShowsItsFactsAndHowManyBlocksAwayItLies() {
+        QFETCH(QString, text);
+        QFETCH(QString, found);
+        QFETCH(QString, facts);
+        QFETCH(QString, blocks);
+        const Window window = OpenAndFindItems();
+        Search(window, text.toLatin1().constData());
+        QCOMPARE(window.text("foundName"), found);
+        QCOMPARE(window.text("foundFacts"), facts);
+        QCOMPARE(window.text("blockDistance"), blocks);
+    }
+
+    void theFactsAndTheBlocksGoWithTheSearch() {
+        const Window window = OpenAndFindItems();
+        Search(window, "Long");
+        QCOMPARE(window.text("foundFacts"), QStringLiteral("item, quest 3"));
+        QTest::mouseClick(window.again(), Qt::LeftButton);
+        QCOMPARE(window.text("foundName"), QStringLiteral("Long shirt"));
+        QCOMPARE(window.text("foundFacts"), QStringLiteral("item carried by a monster (Skeleton)"));
+        QTest::mouseClick(window.again(), Qt::LeftButton);
+        QCOMPARE(window.text("foundName"), QStringLiteral("Not found again"));
+        QCOMPARE(window.text("foundFacts"), QString());
+        QCOMPARE(window.text("blockDistance"), QString());
+        // A save without records has no facts to give.
+        test::ClickEntry(window.saveList(), 1);
+        Search(window, "Long");
+        QCOMPARE(window.text("foundName"), QStringLiteral("Longsword"));
+        QCOMPARE(window.text("foundFacts"), QString());
+        QCOMPARE(window.text("blockDistance"), QStringLiteral("about 6.9 blocks away"));
+    }
+
+    void theCompassDrawsADotForEachListedItem() {
+        const Window window = OpenAndFindItems();
+        // Rusty key, Map, Long shirt, Gold pieces, Longsword: the items near.
+        QCOMPARE(window.compass()->dots().size(), std::size_t(5));
+        // On the 169-pixel face the centre is (84.5, 84.5) and the rim 84.5
+        // away. Longsword, 10000 east and north: half way out to the
+        // north-east, (114.4, 54.6), bright and larger for its quest.
+        const QImage picture = window.compassPicture();
+        const QColor quest(0xFF, 0xFF, 0x00), plain(0xC0, 0xC0, 0xC0), navy(0x00, 0x00, 0x80);
+        QCOMPARE(picture.pixelColor(114, 54), quest);
+        QCOMPARE(picture.pixelColor(117, 54), quest);
+        QCOMPARE(picture.pixelColor(120, 54), navy);
+        // Gold pieces, 10000 west and 5000 south: (46.7, 103.4), plain and small.
+        QCOMPARE(picture.pixelColor(46, 103), plain);
+        QCOMPARE(picture.pixelColor(43, 103), navy);
+        // The key at its chest's place, 2048 east and south: (90.6, 90.6).
+        QCOMPARE(picture.pixelColor(90, 90), plain);
+        // "Letter of credit" belongs to no record: no dot at (129.3, 129.3).
+        QCOMPARE(picture.pixelColor(129, 129), navy);
+
+        // The needle still points at the found item, over its dot.
+        Search(window, "Gold");
+        QCOMPARE(window.compassPicture().pixelColor(65, 94), QColor(0xFF, 0x00, 0x00));
+        // A save without records: every listed name is a dot.
+        test::ClickEntry(window.saveList(), 1);
+        QTest::mouseClick(window.findItems(), Qt::LeftButton);
+        QCOMPARE(window.compass()->dots().size(), std::size_t(2));
+        QCOMPARE(window.compassPicture().pixelColor(129, 129), plain);
+    }
+};
+
+TARNHOLT_QTEST_MAIN(RecordsWindowTest)
+#include "records_window_test.moc"
