@@ -16,7 +16,7 @@
 #include "savegame/founditem.h"
 #include "savegame/mappos.h"
 #include "savegame/questmatch.h"
-#include "savegame/records.h"
+#include "savegame/record.h"
 
 namespace tarnholt::reference {
 
