@@ -10,6 +10,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#ifdef _WIN32
+#define NOMINMAX
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#include <shellapi.h>
+#endif
 
 #include "compass/readout.h"
 #include "savegame/cp1252.h"
@@ -29,6 +37,26 @@ constexpr int kNotFound = 1;
 constexpr int kTrouble = 2;
 
 constexpr std::string_view kProgram = "tarnholt-cli";
+
+// The command line is UTF-8 on every platform (see main), so paths are built
+// from it as UTF-8; a plain std::string would be read in the ANSI code page
+// on Windows.
+std::filesystem::path PathFromUtf8(const std::string& text) {
+    return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+
+// CLI11's ExistingDirectory, with the path read as UTF-8.
+CLI::Validator ExistingDirectory() {
+    return CLI::Validator(
+        [](std::string& text) {
+            std::error_code ec;
+            const auto status = std::filesystem::status(PathFromUtf8(text), ec);
+            if (!std::filesystem::exists(status)) return "Directory does not exist: " + text;
+            if (!std::filesystem::is_directory(status)) return "Directory is actually a file: " + text;
+            return std::string();
+        },
+        "");
+}
 
 struct Options {
     std::filesystem::path gameDir = ".";
@@ -190,7 +218,7 @@ int Run(int argc, char** argv) {
     std::string gameDir = ".";
     app.add_option("-C", gameDir, "The game's main directory, in place of the working directory")
         ->type_name("DIR")
-        ->check(CLI::Validator(CLI::ExistingDirectory).description(""));
+        ->check(ExistingDirectory());
 
     Options options;
     std::string slotText;
@@ -234,7 +262,7 @@ int Run(int argc, char** argv) {
     } catch (const CLI::ParseError& error) {
         return UsageError(app, error);
     }
-    options.gameDir = gameDir;
+    options.gameDir = PathFromUtf8(gameDir);
     const int slot = slotText.empty() ? 0 : slotText[0] - '0';
 
     int status = kTrouble;
@@ -251,9 +279,7 @@ int Run(int argc, char** argv) {
     return status;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int RunGuarded(int argc, char** argv) {
     try {
         return Run(argc, argv);
     } catch (const std::exception& e) {
@@ -261,3 +287,45 @@ int main(int argc, char** argv) {
         return kTrouble;
     }
 }
+
+#ifdef _WIN32
+// Windows hands main() its arguments in the ANSI code page, which cannot spell
+// most names; the UTF-16 command line can, and becomes UTF-8 here as on every
+// other platform. The console is told that the output is UTF-8 too.
+std::string Utf8(const wchar_t* wide) {
+    const int size = ::WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
+    std::string text(size > 0 ? static_cast<std::size_t>(size) : 1u, '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, wide, -1, text.data(), size, nullptr, nullptr);
+    text.pop_back();  // the terminating zero
+    return text;
+}
+
+int RunWithUtf8() {
+    int argc = 0;
+    wchar_t** wide = ::CommandLineToArgvW(::GetCommandLineW(), &argc);
+    if (!wide) {
+        std::cerr << kProgram << ": cannot read the command line\n";
+        return kTrouble;
+    }
+    std::vector<std::string> args;
+    for (int i = 0; i < argc; ++i) args.push_back(Utf8(wide[i]));
+    ::LocalFree(wide);
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+
+    const UINT consolePage = ::GetConsoleOutputCP();  // 0 without a console
+    if (consolePage != 0) ::SetConsoleOutputCP(CP_UTF8);
+    const int status = RunGuarded(argc, argv.data());
+    if (consolePage != 0) ::SetConsoleOutputCP(consolePage);  // the console outlives this program
+    return status;
+}
+#endif
+
+}  // namespace
+
+#ifdef _WIN32
+int main() { return RunWithUtf8(); }
+#else
+int main(int argc, char** argv) { return RunGuarded(argc, argv); }
+#endif

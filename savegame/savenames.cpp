@@ -23,7 +23,7 @@ SaveList ReadSaveList(const std::filesystem::path& gameDir) {
     for (int slot = 0; slot < kSlotCount; ++slot) {
         const std::string text = SlotPathText(kSaveNameFile, slot);
         const auto path = ResolveSlotPath(gameDir, text);
-        auto file = ReadOnlyFile::Open(path, path.string());
+        auto file = ReadOnlyFile::Open(path, PathText(path));
         auto name = file ? ReadSaveName(*file) : Result<std::string>(file.error());
         if (!name) {
             list.entries = {"ERROR !!!!!!!", "Can't find file", text, "Please EXIT."};

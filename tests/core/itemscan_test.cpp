@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <random>
 
 #include "fixture.h"
 #include "reference.h"
 #include "savegame/itemscan.h"
 #include "savegame/printable.h"
+#include "scratchfile.h"
 
 namespace tarnholt {
 namespace {
@@ -130,12 +130,8 @@ std::vector<ReadOptions> EveryWayOfReading() {
     return ways;
 }
 
-void ExpectScanLikePlain(const Bytes& bytes, const std::string& what) {
-    std::FILE* f = std::tmpfile();
-    ASSERT_NE(f, nullptr);
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    const auto expected = reference::ScanItems(f);
-    std::fclose(f);
+void ExpectScanLikePlain(const test::GameDir& scratch, const Bytes& bytes, const std::string& what) {
+    const auto expected = reference::ScanItems(test::ScratchFile(scratch.path(), bytes.data(), bytes.size()).get());
     ASSERT_TRUE(expected);
     for (const ReadOptions& way : EveryWayOfReading()) {
         MemorySource file(bytes);
@@ -149,8 +145,9 @@ void ExpectScanLikePlain(const Bytes& bytes, const std::string& what) {
 }
 
 TEST(ItemScan, MatchesThePlainReadingForAnyBlockSize) {
+    const test::GameDir scratch;
     for (std::uint32_t seed = 1; seed <= 12; ++seed)
-        ExpectScanLikePlain(test::RandomSaveTree(seed, 3000 + seed * 517), "seed " + std::to_string(seed));
+        ExpectScanLikePlain(scratch, test::RandomSaveTree(seed, 3000 + seed * 517), "seed " + std::to_string(seed));
 }
 
 // One stretch of printable bytes of each telling length, then a short run, at
@@ -158,12 +155,13 @@ TEST(ItemScan, MatchesThePlainReadingForAnyBlockSize) {
 // runs whose position group lies inside the stretch are near; with the player
 // at zero, those whose group lies in the zeros before it.
 TEST(ItemScan, StretchesAtEveryOffsetMatchThePlainReading) {
+    const test::GameDir scratch;
     for (std::size_t len : {3, 4, 5, 15, 16, 17, 62, 63, 64, 65, 66, 126, 127, 128, 129, 200})
         for (std::size_t at = 256; at < 256 + 80; ++at)
             for (const std::int32_t player : {0, 0x78787878}) {
                 SaveTree tree({player, player, 0}, at);
                 tree.Raw(std::string(len, 'x')).Raw("\x01" "abcd" "\x02").Raw(std::string(150, '\0'));
-                ExpectScanLikePlain(tree.bytes(), std::to_string(len) + " at " + std::to_string(at));
+                ExpectScanLikePlain(scratch, tree.bytes(), std::to_string(len) + " at " + std::to_string(at));
             }
 }
 

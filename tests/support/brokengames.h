@@ -4,7 +4,9 @@
 // ends must show for each: the window's tests and tarnholt-cli's walk the same
 // rows.
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <filesystem>
 #include <functional>
@@ -51,10 +53,12 @@ inline std::vector<BrokenGame> BrokenGames() {
         };
     };
     const Make folder = [](const fs::path& p) { fs::create_directory(p); };
+#ifndef _WIN32
     const Make pipe = [](const fs::path& p) { ::mkfifo(p.c_str(), 0600); };
+    const Make device = [](const fs::path& p) { fs::create_symlink("/dev/zero", p); };
+#endif
     const Make nowhere = [](const fs::path& p) { fs::create_symlink(p.parent_path() / "gone", p); };
     const Make itself = [](const fs::path& p) { fs::create_symlink(p, p); };
-    const Make device = [](const fs::path& p) { fs::create_symlink("/dev/zero", p); };
     auto bytes = [](Bytes b) { return Make([b](const fs::path& p) { WriteFile(p, b); }); };
 
     const std::string error = "ERROR !!!!!!!";
@@ -65,7 +69,9 @@ inline std::vector<BrokenGame> BrokenGames() {
         {"slot 3 missing", [](GameDir& g) { GoodGame(g), fs::remove_all(g.SlotDir(3)); }, error, save3,
          "        10", 1, "Longsword"},
         {"name file is a folder", replaced(3, "SAVENAME.TXT", folder), error, save3, "        10", 1, "Longsword"},
+#ifndef _WIN32  // Windows has no FIFOs and no device files to link to
         {"name file is a pipe", replaced(3, "SAVENAME.TXT", pipe), error, save3, "        10", 1, "Longsword"},
+#endif
         {"name file links nowhere", replaced(3, "SAVENAME.TXT", nowhere), error, save3, "        10", 1,
          "Longsword"},
         {"name file links to itself", replaced(3, "SAVENAME.TXT", itself), error, save3, "        10", 1,
@@ -76,10 +82,12 @@ inline std::vector<BrokenGame> BrokenGames() {
          "Not found once"},
         {"save tree is a folder", replaced(0, "SAVETREE.DAT", folder), "Save game 0", "Save game 2", "?", -1,
          "Not found once"},
+#ifndef _WIN32
         {"save tree is a pipe", replaced(0, "SAVETREE.DAT", pipe), "Save game 0", "Save game 2", "?", -1,
          "Not found once"},
         {"save tree is a device", replaced(0, "SAVETREE.DAT", device), "Save game 0", "Save game 2", "?", -1,
          "Not found once"},
+#endif
         {"save tree links to itself", replaced(0, "SAVETREE.DAT", itself), "Save game 0", "Save game 2", "?", -1,
          "Not found once"},
         {"save tree of one byte", replaced(0, "SAVETREE.DAT", bytes({'L'})), "Save game 0", "Save game 2", "?",
