@@ -19,7 +19,7 @@
 
 #include "brokengames.h"
 #include "fixture.h"
-#include "process.h"
+#include "subprocess.h"
 #include "snapshot.h"
 
 namespace tarnholt {

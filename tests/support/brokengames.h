@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ struct BrokenGame {
     bool listFails() const { return firstEntry == "ERROR !!!!!!!"; }
     bool treeFails() const { return items < 0; }
 };
+
+// gtest names a row by this rather than by its bytes.
+inline void PrintTo(const BrokenGame& game, std::ostream* os) { *os << game.name; }
 
 // Six good slots; each save tree holds "Longsword" near the player.
 inline void GoodGame(GameDir& game) {
@@ -53,12 +57,15 @@ inline std::vector<BrokenGame> BrokenGames() {
         };
     };
     const Make folder = [](const fs::path& p) { fs::create_directory(p); };
+    // Windows has no FIFOs and no device files, and a test there can make no
+    // links: mingw's std::filesystem has no create_symlink, wine keeps none,
+    // and Windows grants them only to administrators or in developer mode.
 #ifndef _WIN32
     const Make pipe = [](const fs::path& p) { ::mkfifo(p.c_str(), 0600); };
     const Make device = [](const fs::path& p) { fs::create_symlink("/dev/zero", p); };
-#endif
     const Make nowhere = [](const fs::path& p) { fs::create_symlink(p.parent_path() / "gone", p); };
     const Make itself = [](const fs::path& p) { fs::create_symlink(p, p); };
+#endif
     auto bytes = [](Bytes b) { return Make([b](const fs::path& p) { WriteFile(p, b); }); };
 
     const std::string error = "ERROR !!!!!!!";
@@ -69,13 +76,13 @@ inline std::vector<BrokenGame> BrokenGames() {
         {"slot 3 missing", [](GameDir& g) { GoodGame(g), fs::remove_all(g.SlotDir(3)); }, error, save3,
          "        10", 1, "Longsword"},
         {"name file is a folder", replaced(3, "SAVENAME.TXT", folder), error, save3, "        10", 1, "Longsword"},
-#ifndef _WIN32  // Windows has no FIFOs and no device files to link to
+#ifndef _WIN32
         {"name file is a pipe", replaced(3, "SAVENAME.TXT", pipe), error, save3, "        10", 1, "Longsword"},
-#endif
         {"name file links nowhere", replaced(3, "SAVENAME.TXT", nowhere), error, save3, "        10", 1,
          "Longsword"},
         {"name file links to itself", replaced(3, "SAVENAME.TXT", itself), error, save3, "        10", 1,
          "Longsword"},
+#endif
         {"name file of no bytes", replaced(3, "SAVENAME.TXT", bytes({})), "Save game 0", "Save game 2",
          "        10", 1, "Longsword"},
         {"save tree missing", replaced(0, "SAVETREE.DAT", nullptr), "Save game 0", "Save game 2", "?", -1,
@@ -87,9 +94,9 @@ inline std::vector<BrokenGame> BrokenGames() {
          "Not found once"},
         {"save tree is a device", replaced(0, "SAVETREE.DAT", device), "Save game 0", "Save game 2", "?", -1,
          "Not found once"},
-#endif
         {"save tree links to itself", replaced(0, "SAVETREE.DAT", itself), "Save game 0", "Save game 2", "?", -1,
          "Not found once"},
+#endif
         {"save tree of one byte", replaced(0, "SAVETREE.DAT", bytes({'L'})), "Save game 0", "Save game 2", "?",
          -1, "Not found once"},
         {"save tree of 15 bytes", replaced(0, "SAVETREE.DAT", bytes(Bytes(15, 0xFF))), "Save game 0",

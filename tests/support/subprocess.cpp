@@ -1,8 +1,10 @@
-#include "process.h"
+#include "subprocess.h"
 
 #ifdef _WIN32
 
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
