@@ -43,12 +43,15 @@ trap stop_wineserver EXIT
 # One persistent wineserver for all the tests, rather than one starting and
 # stopping with every program. (One left running in this prefix is reused.)
 "$wineserver" -p 2>/dev/null || true
-if [[ ! -f $WINEPREFIX/system.reg ]]; then
-  echo "== making the wine prefix"
-  timeout 600 "$wine" wineboot --init >/dev/null 2>&1
-  # wineboot returns before its registry is written out.
-  timeout 120 bash -c 'until [[ -f $WINEPREFIX/system.reg ]]; do sleep 0.2; done'
-fi
+# The first program of a session starts wine's own services, which live on
+# with the server and keep the standard output they were given: started by a
+# test, they would hold its pipe open and CTest would wait for them for ever.
+# So wineboot starts them, with nothing to hold; on the first run it also
+# makes the prefix.
+[[ -f $WINEPREFIX/system.reg ]] || echo "== making the wine prefix"
+timeout 600 "$wine" wineboot --init </dev/null >/dev/null 2>&1
+# wineboot may return before the registry is written out.
+timeout 120 bash -c 'until [[ -f $WINEPREFIX/system.reg ]]; do sleep 0.2; done'
 
 echo "== windows-cross tests under wine"
 ctest --preset windows-cross -j "$jobs" --timeout 600
