@@ -1,25 +1,20 @@
 #include <QApplication>
 #include <QStyleFactory>
-#include <exception>
 
-#include "app/help/unit2.h"
-#include "app/unit1.h"
-#include "ui/application.h"
+#include "app/errorbox.h"
+#include "app/mainwindow.h"
 
 int main(int argc, char** argv) {
-    using namespace tarnholt;
     QApplication application(argc, argv);
     // The status colours live in the buttons' text; Fusion draws them on every desktop.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    try {
-        Form1 = new TForm1();
-        Form2 = new TForm2();
-        Form1->show();
-        QApplication::exec();
-    } catch (const std::exception& e) {
-        ui::ShowException(QString::fromLocal8Bit(e.what()));
-    }
-    delete Form2;
-    delete Form1;
-    return 0;
+    int status = 1;
+    // A failure while the window is built is shown; a click's own failures are
+    // shown by the window, and its event loop goes on.
+    tarnholt::runGuarded({}, [&] {
+        tarnholt::MainWindow window;
+        window.show();
+        status = QApplication::exec();
+    });
+    return status;
 }

@@ -14,7 +14,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/unit1.h"
+#include <QListWidget>
+#include <QPushButton>
+
+#include "app/mainwindow.h"
 #include "savegame/itemscan.h"
 
 namespace {
@@ -22,7 +25,9 @@ namespace {
 using namespace tarnholt;
 
 std::filesystem::path gameDir;
-TForm1* form = nullptr;
+MainWindow* window = nullptr;
+QPushButton* findItemsButton = nullptr;
+QListWidget* itemList = nullptr;
 
 void BM_ScanItems(benchmark::State& state) {
     std::size_t listed = 0;
@@ -36,12 +41,12 @@ void BM_ScanItems(benchmark::State& state) {
 
 void BM_FindItemsClick(benchmark::State& state) {
     for (auto _ : state) {
-        form->FindItemsBtnClick();
+        findItemsButton->click();
         QApplication::processEvents();
     }
-    state.counters["listed"] = static_cast<double>(form->ItemLB->Count());
+    state.counters["listed"] = static_cast<double>(itemList->count());
     // Emptied between runs outside the timing, as a second click empties it.
-    form->ItemLB->Clear();
+    itemList->clear();
     QApplication::processEvents();
 }
 
@@ -65,9 +70,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     gameDir = argv[1];
-    auto window = std::make_unique<TForm1>(1.0, gameDir);
-    form = window.get();
-    form->show();
+    auto shown = std::make_unique<MainWindow>(1.0, gameDir);
+    window = shown.get();
+    findItemsButton = window->findChild<QPushButton*>(QStringLiteral("findItemsButton"));
+    itemList = window->findChild<QListWidget*>(QStringLiteral("itemList"));
+    window->show();
     QApplication::processEvents();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -5,6 +5,13 @@
 #include <cstdint>
 #include <cstring>
 
+// MSVC never defines __SSE2__, though every x64 build and every x86 build with
+// /arch:SSE2 or above has it; naming it here gives every file that includes this
+// header, and tests __SSE2__ after it, the vector path on Windows too.
+#if !defined(__SSE2__) && (defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2))
+#define __SSE2__ 1
+#endif
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif

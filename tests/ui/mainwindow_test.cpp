@@ -1,19 +1,41 @@
 #include <QApplication>
-#include <QSignalSpy>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <memory>
+#include <stdexcept>
 
-#include "app/help/unit2.h"
-#include "app/unit1.h"
+#include "app/buttonstatus.h"
+#include "app/errorbox.h"
+#include "app/help/helpwindow.h"
+#include "app/mainwindow.h"
+#include "compass/compasswidget.h"
 #include "fixture.h"
-#include "ui/application.h"
+#include "offscreen_main.h"
+#include "windowwidgets.h"
 
 using namespace tarnholt;
+using test::ClickEntry;
+using test::Entry;
+using test::Window;
 
 namespace {
 
 const MapPos kPlayer{1000, 2000, 500};
+
+const QColor kBlack(0x00, 0x00, 0x00);
+const QColor kRed(0xFF, 0x00, 0x00);
+const QColor kGreen(0x00, 0x80, 0x00);
+const QColor kLime(0x00, 0xFF, 0x00);
+const QColor kYellow(0xFF, 0xFF, 0x00);
+const QColor kNavy(0x00, 0x00, 0x80);
+const QColor kWhite(0xFF, 0xFF, 0xFF);
 
 // Slot 0 holds the help text's own example; slot 1 an item straight below the
 // player; slot 5 a save tree too short to hold a position.
@@ -31,41 +53,33 @@ void MakeGame(test::GameDir& game) {
     game.Tree(5, test::Bytes(10, 0));
 }
 
-QColor Pixel(TForm1& form, int x, int y) { return form.CompassImg->Canvas().Image().pixelColor(x, y); }
-
 }  // namespace
 
 class MainWindowTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<test::GameDir> game_;
-    std::unique_ptr<TForm1> form_;
-    std::unique_ptr<TForm2> help_;
+    std::unique_ptr<MainWindow> window_;
 
-    TForm1& Open() {
-        form_ = std::make_unique<TForm1>(1.0, game_->path());
-        help_ = std::make_unique<TForm2>(1.0);
-        Form2 = help_.get();
-        form_->show();
-        return *form_;
+    Window Open() {
+        window_ = std::make_unique<MainWindow>(1.0, game_->path());
+        window_->show();
+        return {*window_};
     }
 
-    static void ClickEntry(ui::TListBox* list, int row) {
-        const QRect rect = list->visualItemRect(list->item(row));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
-    }
-
-    static void CheckBareCompass(TForm1& form) {
-        const QColor face = ui::ToQColor(ui::clBtnFace);
-        QCOMPARE(Pixel(form, 0, 0), face);
-        QCOMPARE(Pixel(form, 168, 168), face);
-        QCOMPARE(Pixel(form, 0, 168), face);
-        QCOMPARE(Pixel(form, 40, 40), ui::ToQColor(ui::clNavy));
-        QCOMPARE(Pixel(form, 130, 130), ui::ToQColor(ui::clNavy));
-        QCOMPARE(Pixel(form, 84, 20), ui::ToQColor(ui::clWhite));
-        QCOMPARE(Pixel(form, 150, 84), ui::ToQColor(ui::clWhite));
+    static void CheckBareCompass(const Window& window) {
+        const QImage picture = window.compassPicture();
+        QCOMPARE(picture.size(), QSize(169, 169));
+        const QColor face = QApplication::palette().color(QPalette::Button);
+        QCOMPARE(picture.pixelColor(0, 0), face);
+        QCOMPARE(picture.pixelColor(168, 168), face);
+        QCOMPARE(picture.pixelColor(0, 168), face);
+        QCOMPARE(picture.pixelColor(40, 40), kNavy);
+        QCOMPARE(picture.pixelColor(130, 130), kNavy);
+        QCOMPARE(picture.pixelColor(84, 20), kWhite);
+        QCOMPARE(picture.pixelColor(150, 84), kWhite);
         for (int x = 0; x < 169; ++x)
-            for (int y = 0; y < 169; ++y) QVERIFY(Pixel(form, x, y) != ui::ToQColor(ui::clRed));
+            for (int y = 0; y < 169; ++y) QVERIFY(picture.pixelColor(x, y) != kRed);
     }
 
 private slots:
@@ -73,33 +87,29 @@ private slots:
         game_ = std::make_unique<test::GameDir>();
         MakeGame(*game_);
     }
-    void cleanup() {
-        form_.reset();
-        help_.reset();
-        Form2 = nullptr;
-        ui::SetExceptionSink({});
-    }
+    void cleanup() { window_.reset(); }
 
     void startUpState() {
-        TForm1& form = Open();
-        QCOMPARE(form.windowTitle(), QStringLiteral("Tarnholt"));
-        QCOMPARE(form.GameLB->Count(), 6);
-        QCOMPARE(form.GameLB->Entry(0), QStringLiteral("Save game 0"));
-        QCOMPARE(form.GameLB->Entry(5), QStringLiteral("Save game 5"));
-        QCOMPARE(form.GameLB->ItemIndex(), 0);
-        for (auto* label : {form.pXLbl, form.pYLbl, form.pULbl, form.iXLbl, form.iYLbl, form.iULbl})
-            QCOMPARE(label->Caption(), QStringLiteral("?"));
-        QCOMPARE(form.FoundLbl->Caption(), QStringLiteral("???"));
-        QCOMPARE(form.GoNSLbl->Caption(), QStringLiteral("North- South ?"));
-        QCOMPARE(form.QuestEdit->Text(), QStringLiteral("Quest Item"));
-        QCOMPARE(form.SearchBtn->FontColor(), ui::ToQColor(ui::clRed));
-        QCOMPARE(form.AgainBtn->FontColor(), ui::ToQColor(ui::clRed));
-        QCOMPARE(form.FindItemsBtn->FontColor(), ui::ToQColor(ui::clBlack));
-        QCOMPARE(form.pXLbl->palette().color(QPalette::WindowText), ui::ToQColor(ui::clLime));
-        QCOMPARE(form.iULbl->palette().color(QPalette::WindowText), ui::ToQColor(ui::clYellow));
-        QCOMPARE(GameSlot, 0);
-        QCOMPARE(PlayerPos, (MapPos{}));
-        CheckBareCompass(form);
+        const Window window = Open();
+        QCOMPARE(window.w.windowTitle(), QStringLiteral("Tarnholt"));
+        QCOMPARE(window.saveList()->count(), 6);
+        QCOMPARE(Entry(window.saveList(), 0), QStringLiteral("Save game 0"));
+        QCOMPARE(Entry(window.saveList(), 5), QStringLiteral("Save game 5"));
+        QCOMPARE(window.saveList()->currentRow(), 0);
+        for (const char* label : {"playerEastWest", "playerNorthSouth", "playerUpDown", "itemEastWest",
+                                  "itemNorthSouth", "itemUpDown"})
+            QCOMPARE(window.text(label), QStringLiteral("?"));
+        QCOMPARE(window.text("foundName"), QStringLiteral("???"));
+        QCOMPARE(window.text("goNorthSouth"), QStringLiteral("North- South ?"));
+        QCOMPARE(window.searchEdit()->text(), QStringLiteral("Quest Item"));
+        QCOMPARE(buttonTextColour(window.search()), kRed);
+        QCOMPARE(buttonTextColour(window.again()), kRed);
+        QCOMPARE(buttonTextColour(window.findItems()), kBlack);
+        QCOMPARE(window.get<QLabel>("playerEastWest")->palette().color(QPalette::WindowText), kLime);
+        QCOMPARE(window.get<QLabel>("itemUpDown")->palette().color(QPalette::WindowText), kYellow);
+        QCOMPARE(window.w.searchState().slot, 0);
+        QCOMPARE(window.w.searchState().player, (MapPos{}));
+        CheckBareCompass(window);
     }
 
     void layoutMatchesTheDesign_data() {
@@ -111,18 +121,19 @@ private slots:
             QRect geometry;
             const char* caption;
         } rows[] = {
-            {"CompassImg", {432, 184, 169, 169}, ""}, {"GameLB", {416, 8, 201, 137}, ""},
-            {"ReReadBtn", {472, 152, 97, 25}, "ReRead"}, {"ItemLB", {16, 136, 177, 265}, ""},
-            {"FindItemsBtn", {32, 408, 145, 25}, "Find Items"}, {"SearchBtn", {216, 192, 75, 25}, "Search"},
-            {"AgainBtn", {328, 192, 75, 25}, "Again"}, {"QuestEdit", {213, 224, 190, 28}, "Quest Item"},
-            {"HelpBtn", {272, 304, 75, 73}, "?"}, {"pXLbl", {72, 40, 97, 20}, "?"}, {"pULbl", {184, 40, 97, 20}, "?"},
-            {"pYLbl", {296, 40, 97, 20}, "?"}, {"iXLbl", {72, 64, 97, 20}, "?"}, {"iULbl", {184, 64, 97, 20}, "?"},
-            {"iYLbl", {296, 64, 97, 20}, "?"}, {"Label1", {24, 112, 0, 0}, "Possible Quest Items"},
-            {"Label2", {88, 16, 0, 0}, "East-West"}, {"Label3", {304, 16, 0, 0}, "North-South"},
-            {"Label4", {208, 16, 0, 0}, "Up-Down"}, {"Label5", {24, 40, 0, 0}, "Player"},
-            {"Label6", {24, 64, 0, 0}, "Item"}, {"FoundLbl", {216, 264, 0, 0}, "???"},
-            {"GoEWLbl", {432, 368, 0, 0}, "East-West ?"}, {"GoNSLbl", {432, 392, 0, 0}, "North- South ?"},
-            {"GoUDLbl", {432, 416, 0, 0}, "Up-Down ?"},
+            {"compass", {432, 184, 169, 169}, ""}, {"saveList", {416, 8, 201, 137}, ""},
+            {"reReadButton", {472, 152, 97, 25}, "ReRead"}, {"itemList", {16, 136, 177, 265}, ""},
+            {"findItemsButton", {32, 408, 145, 25}, "Find Items"}, {"searchButton", {216, 192, 75, 25}, "Search"},
+            {"againButton", {328, 192, 75, 25}, "Again"}, {"searchEdit", {213, 224, 190, 28}, "Quest Item"},
+            {"helpButton", {272, 304, 75, 73}, "?"}, {"playerEastWest", {72, 40, 97, 20}, "?"},
+            {"playerUpDown", {184, 40, 97, 20}, "?"}, {"playerNorthSouth", {296, 40, 97, 20}, "?"},
+            {"itemEastWest", {72, 64, 97, 20}, "?"}, {"itemUpDown", {184, 64, 97, 20}, "?"},
+            {"itemNorthSouth", {296, 64, 97, 20}, "?"}, {"itemsHeading", {24, 112, 0, 0}, "Possible Quest Items"},
+            {"eastWestHeading", {88, 16, 0, 0}, "East-West"}, {"northSouthHeading", {304, 16, 0, 0}, "North-South"},
+            {"upDownHeading", {208, 16, 0, 0}, "Up-Down"}, {"playerHeading", {24, 40, 0, 0}, "Player"},
+            {"itemHeading", {24, 64, 0, 0}, "Item"}, {"foundName", {216, 264, 0, 0}, "???"},
+            {"goEastWest", {432, 368, 0, 0}, "East-West ?"}, {"goNorthSouth", {432, 392, 0, 0}, "North- South ?"},
+            {"goUpDown", {432, 416, 0, 0}, "Up-Down ?"},
         };
         for (const auto& row : rows)
             QTest::newRow(row.name) << QString::fromLatin1(row.name) << row.geometry << QString::fromLatin1(row.caption);
@@ -132,22 +143,104 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QRect, geometry);
         QFETCH(QString, caption);
-        TForm1& form = Open();
-        auto* control = form.findChild<QWidget*>(name);
-        QVERIFY2(control, qPrintable(name));
-        // Labels that size themselves are checked by their corner only.
+        const Window window = Open();
+        QCOMPARE(window.w.size(), QSize(640, 480));
+        auto* widget = window.w.findChild<QWidget*>(name);
+        QVERIFY2(widget, qPrintable(name));
+        // Labels that size themselves to their text are checked by their corner only.
         if (geometry.width() == 0)
-            QCOMPARE(control->pos(), geometry.topLeft());
+            QCOMPARE(widget->pos(), geometry.topLeft());
         else
-            QCOMPARE(control->geometry(), geometry);
-        if (auto* label = qobject_cast<QLabel*>(control)) QCOMPARE(label->text(), caption);
-        if (auto* button = qobject_cast<QPushButton*>(control)) QCOMPARE(button->text(), caption);
+            QCOMPARE(widget->geometry(), geometry);
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            QCOMPARE(label->text(), caption);
+            // Each caption fits its place whole.
+            QVERIFY(label->fontMetrics().horizontalAdvance(caption) <= label->width());
+        }
+        if (auto* button = qobject_cast<QPushButton*>(widget)) QCOMPARE(button->text(), caption);
+    }
+
+    void aWindowTwiceAsLargeGrowsTheListsAndTheCompassWithoutOverlap() {
+        const Window window = Open();
+        ClickEntry(window.saveList(), 0);
+        window.searchEdit()->setText(QStringLiteral("Long"));
+        QTest::mouseClick(window.search(), Qt::LeftButton);
+        window.w.resize(1280, 960);
+        QCOMPARE(window.w.size(), QSize(1280, 960));
+
+        QList<QWidget*> widgets;
+        for (QWidget* widget : window.w.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (!widget->isWindow() && widget->isVisible()) widgets << widget;
+        QCOMPARE(widgets.size(), 25);
+        for (QWidget* widget : widgets) {
+            QVERIFY2(window.w.rect().contains(widget->geometry()), qPrintable(widget->objectName()));
+            for (QWidget* other : widgets)
+                if (other != widget)
+                    QVERIFY2(!widget->geometry().intersects(other->geometry()),
+                             qPrintable(widget->objectName() + QLatin1String(" overlaps ") + other->objectName()));
+        }
+        QVERIFY(window.saveList()->width() > 201);
+        QVERIFY(window.itemList()->height() > 265);
+        const QSize compass = window.compass()->size();
+        QVERIFY2(compass.width() >= 300 && compass.height() >= 300, qPrintable(QStringLiteral("%1x%2")
+                                                                                  .arg(compass.width())
+                                                                                  .arg(compass.height())));
+        // The larger disc still shows the needle: dx = 500, dy = -1000 points
+        // down and right from its centre.
+        const QImage picture = window.compassPicture();
+        const int side = std::min(compass.width(), compass.height());
+        const QPoint corner((compass.width() - side) / 2, (compass.height() - side) / 2);
+        QCOMPARE(picture.pixelColor(corner + QPoint(side / 2 + side / 10, side / 2 + side / 5)), kRed);
+        QCOMPARE(picture.pixelColor(corner + QPoint(side / 4, side / 4)), kNavy);
+        QCOMPARE(picture.pixelColor(corner + QPoint(side / 2, side / 10)), kWhite);
+    }
+
+    void longNamesAreCutInTheirPlacesAndShownWholeInTooltips() {
+        const std::string letter = "Letter from the Underking to Lady Brisienna";
+        game_->Name(1, "The Mantellan Crux and the long r");
+        test::SaveTree tree(kPlayer);
+        tree.Item(letter, {1500, 1000, 800});
+        game_->Tree(0, tree.bytes());
+        const Window window = Open();
+        QCOMPARE(window.itemList()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(window.itemList()->textElideMode(), Qt::ElideRight);
+
+        ClickEntry(window.saveList(), 0);
+        QTest::mouseClick(window.findItems(), Qt::LeftButton);
+        QCOMPARE(Entry(window.itemList(), 0), QString::fromStdString(letter));
+        // The list shows the name cut; hovering it shows the whole of it.
+        QListWidget* items = window.itemList();
+        const QRect row = items->visualItemRect(items->item(0));
+        QVERIFY(items->fontMetrics().horizontalAdvance(QString::fromStdString(letter)) > row.width());
+        QHelpEvent hover(QEvent::ToolTip, row.center(), items->viewport()->mapToGlobal(row.center()));
+        QApplication::sendEvent(items->viewport(), &hover);
+        QTRY_COMPARE(QToolTip::text(), QString::fromStdString(letter));
+        QToolTip::hideText();
+        // A short save name gets no tooltip.
+        QListWidget* saves = window.saveList();
+        const QRect first = saves->visualItemRect(saves->item(0));
+        QHelpEvent shortHover(QEvent::ToolTip, first.center(), saves->viewport()->mapToGlobal(first.center()));
+        QApplication::sendEvent(saves->viewport(), &shortHover);
+        QTRY_VERIFY(!QToolTip::isVisible());
+
+        window.searchEdit()->setText(QStringLiteral("Letter"));
+        QTest::mouseClick(window.search(), Qt::LeftButton);
+        auto* found = window.get<QLabel>("foundName");
+        QCOMPARE(found->text(), QString::fromStdString(letter));
+        // The found name stays left of the compass and above the "?" button.
+        QVERIFY(found->geometry().right() < window.compass()->geometry().left());
+        QVERIFY(!found->geometry().intersects(window.help()->geometry()));
+        const QImage picture = found->grab().toImage();
+        bool inked = false;
+        for (int x = 0; x < picture.width(); ++x)
+            for (int y = 0; y < picture.height(); ++y) inked |= picture.pixelColor(x, y) == kBlack;
+        QVERIFY(inked);
     }
 
     void tabOrderFollowsTheDesign() {
-        TForm1& form = Open();
-        QWidget* order[] = {form.GameLB, form.ReReadBtn, form.ItemLB, form.FindItemsBtn,
-                            form.SearchBtn, form.AgainBtn, form.QuestEdit, form.HelpBtn};
+        const Window window = Open();
+        QWidget* order[] = {window.saveList(), window.reRead(), window.itemList(), window.findItems(),
+                            window.search(),   window.again(),  window.searchEdit(), window.help()};
         const auto nextTabStop = [](QWidget* w) {
             do w = w->nextInFocusChain();
             while (!(w->focusPolicy() & Qt::TabFocus));
@@ -157,241 +250,340 @@ private slots:
     }
 
     void reReadGivesTheSameEntriesAndDropsTheSelection() {
-        TForm1& form = Open();
-        ClickEntry(form.GameLB, 2);
-        QCOMPARE(GameSlot, 2);
-        for (int i = 0; i < 3; ++i) QTest::mouseClick(form.ReReadBtn, Qt::LeftButton);
-        QCOMPARE(form.GameLB->Count(), 6);
-        QCOMPARE(form.GameLB->Entry(2), QStringLiteral("Save game 2"));
-        QCOMPARE(form.GameLB->ItemIndex(), -1);
-        QCOMPARE(GameSlot, 2);
+        const Window window = Open();
+        ClickEntry(window.saveList(), 2);
+        QCOMPARE(window.w.searchState().slot, 2);
+        for (int i = 0; i < 3; ++i) QTest::mouseClick(window.reRead(), Qt::LeftButton);
+        QCOMPARE(window.saveList()->count(), 6);
+        QCOMPARE(Entry(window.saveList(), 2), QStringLiteral("Save game 2"));
+        QCOMPARE(window.saveList()->currentRow(), -1);
+        QCOMPARE(window.w.searchState().slot, 2);
     }
 
     void aMissingNameFileShowsFourErrorEntries() {
         std::filesystem::remove(game_->SlotDir(4) / "SAVENAME.TXT");
-        TForm1& form = Open();
-        QCOMPARE(form.GameLB->Count(), 4);
-        QCOMPARE(form.GameLB->Entry(0), QStringLiteral("ERROR !!!!!!!"));
-        QCOMPARE(form.GameLB->Entry(1), QStringLiteral("Can't find file"));
-        QCOMPARE(form.GameLB->Entry(2), QStringLiteral("Save4\\savename.txt"));
-        QCOMPARE(form.GameLB->Entry(3), QStringLiteral("Please EXIT."));
+        const Window window = Open();
+        QCOMPARE(window.saveList()->count(), 4);
+        QCOMPARE(Entry(window.saveList(), 0), QStringLiteral("ERROR !!!!!!!"));
+        QCOMPARE(Entry(window.saveList(), 1), QStringLiteral("Can't find file"));
+        QCOMPARE(Entry(window.saveList(), 2), QStringLiteral("Save4\\savename.txt"));
+        QCOMPARE(Entry(window.saveList(), 3), QStringLiteral("Please EXIT."));
         // An error entry is treated as the slot of its position.
-        ClickEntry(form.GameLB, 1);
-        QCOMPARE(GameSlot, 1);
-        QCOMPARE(form.pULbl->Caption(), QStringLiteral("         7"));
+        ClickEntry(window.saveList(), 1);
+        QCOMPARE(window.w.searchState().slot, 1);
+        QCOMPARE(window.text("playerUpDown"), QStringLiteral("         7"));
     }
 
     void namesAreShownInTheGamesCodePage() {
         test::WriteFile(game_->SlotDir(3) / "SAVENAME.TXT", {'C', 0xE9, 's', 0xE0, 'r', 0x80, 0});
-        TForm1& form = Open();
-        QCOMPARE(form.GameLB->Entry(3), QStringLiteral(u"C\u00E9s\u00E0r\u20AC"));
+        const Window window = Open();
+        QCOMPARE(Entry(window.saveList(), 3), QStringLiteral(u"C\u00E9s\u00E0r\u20AC"));
     }
 
     void helpOpensOnceAndDoesNotBlock() {
-        TForm1& form = Open();
-        QVERIFY(!help_->isVisible());
-        QTest::mouseClick(form.HelpBtn, Qt::LeftButton);
-        QTest::mouseClick(form.HelpBtn, Qt::LeftButton);
-        QVERIFY(help_->isVisible());
+        const Window window = Open();
+        HelpWindow* help = window.helpWindow();
+        QVERIFY(!help->isVisible());
+        QTest::mouseClick(window.help(), Qt::LeftButton);
+        QTest::mouseClick(window.help(), Qt::LeftButton);
+        QVERIFY(help->isVisible());
         int shown = 0;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("Form2") && w->isVisible()) ++shown;
+            if (w->objectName() == QLatin1String("helpWindow") && w->isVisible()) ++shown;
         QCOMPARE(shown, 1);
-        QCOMPARE(help_->windowTitle(), QStringLiteral("Form2"));
-        const QStringList lines = help_->HelpMemo->Lines();
+        QCOMPARE(help->windowTitle(), QStringLiteral("Tarnholt help"));
+        auto* text = help->findChild<QPlainTextEdit*>(QStringLiteral("helpText"));
+        QVERIFY(text->isReadOnly());
+        const QStringList lines = text->toPlainText().split(QLatin1Char('\n'));
         QCOMPARE(lines.first(), QStringLiteral("Tarnholt"));
+        QCOMPARE(lines.at(1), QStringLiteral("Version 0.2.0"));
         QCOMPARE(lines.at(3), QStringLiteral("USING THIS PROGRAM IS CHEATING AND MAY RUIN A LOT OF "));
         QCOMPARE(lines.last(), QStringLiteral("Have fun!"));
         // The main window still answers while the help is open.
-        ClickEntry(form.GameLB, 0);
-        QCOMPARE(form.pXLbl->Caption(), QStringLiteral("      1000"));
+        ClickEntry(window.saveList(), 0);
+        QCOMPARE(window.text("playerEastWest"), QStringLiteral("      1000"));
 
-        help_->HelpMemo->appendPlainText(QStringLiteral("my note"));
-        const QPoint where = help_->pos();
-        help_->close();
-        QVERIFY(!help_->isVisible());
-        QTest::mouseClick(form.HelpBtn, Qt::LeftButton);
-        QVERIFY(help_->isVisible());
-        QCOMPARE(help_->pos(), where);
-        QCOMPARE(help_->HelpMemo->Lines().last(), QStringLiteral("my note"));
+        text->appendPlainText(QStringLiteral("my note"));
+        const QPoint where = help->pos();
+        help->close();
+        QVERIFY(!help->isVisible());
+        QTest::mouseClick(window.help(), Qt::LeftButton);
+        QVERIFY(help->isVisible());
+        QCOMPARE(help->pos(), where);
+        QCOMPARE(text->toPlainText().split(QLatin1Char('\n')).last(), QStringLiteral("my note"));
+    }
+
+    void f1OpensTheHelpAndEscOrCloseHidesIt() {
+        const Window window = Open();
+        HelpWindow* help = window.helpWindow();
+        window.w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window.w));
+        QTest::keyClick(&window.w, Qt::Key_F1);
+        QVERIFY(help->isVisible());
+        QTest::keyClick(help, Qt::Key_Escape);
+        QVERIFY(!help->isVisible());
+        QTest::mouseClick(window.help(), Qt::LeftButton);
+        QVERIFY(help->isVisible());
+        auto* close = help->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close);
+        QCOMPARE(close->text(), QStringLiteral("Close"));
+        QTest::mouseClick(close, Qt::LeftButton);
+        QVERIFY(!help->isVisible());
+        QVERIFY(window.w.isVisible());
     }
 
     void onlyClosingTheMainWindowEndsTheProgram() {
-        TForm1& form = Open();
+        const Window window = Open();
         bool runningAfterHelpClosed = false;
-        QTimer::singleShot(0, [&] {
-            QTest::mouseClick(form.HelpBtn, Qt::LeftButton);
-            help_->close();
+        QTimer::singleShot(0, &window.w, [&] {
+            QTest::mouseClick(window.help(), Qt::LeftButton);
+            window.helpWindow()->close();
+            // Queued behind anything the closing posted: it runs only if the
+            // event loop goes on without the help window.
+            QMetaObject::invokeMethod(
+                &window.w,
+                [&] {
+                    runningAfterHelpClosed = true;
+                    QTest::mouseClick(window.help(), Qt::LeftButton);
+                    window.w.close();  // with the help window still open
+                },
+                Qt::QueuedConnection);
         });
-        QTimer::singleShot(100, [&] {
-            runningAfterHelpClosed = true;
-            QTest::mouseClick(form.HelpBtn, Qt::LeftButton);
-            form.close();  // with the help window still open
-        });
+        // Only a safety net for a loop that never ends; ctest's limit is another.
         QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });
         QCOMPARE(QApplication::exec(), 0);
         QVERIFY(runningAfterHelpClosed);
     }
 
     void clickingTheAlreadySelectedFirstSaveShowsThePlayer() {
-        TForm1& form = Open();
-        QCOMPARE(form.GameLB->ItemIndex(), 0);
-        ClickEntry(form.GameLB, 0);
-        QCOMPARE(form.pXLbl->Caption(), QStringLiteral("      1000"));
-        QCOMPARE(form.pYLbl->Caption(), QStringLiteral("      2000"));
-        QCOMPARE(form.pULbl->Caption(), QStringLiteral("       500"));
-        QCOMPARE(form.SearchBtn->FontColor(), ui::ToQColor(ui::clGreen));
-        QCOMPARE(form.AgainBtn->FontColor(), ui::ToQColor(ui::clGreen));
+        const Window window = Open();
+        QCOMPARE(window.saveList()->currentRow(), 0);
+        ClickEntry(window.saveList(), 0);
+        QCOMPARE(window.text("playerEastWest"), QStringLiteral("      1000"));
+        QCOMPARE(window.text("playerNorthSouth"), QStringLiteral("      2000"));
+        QCOMPARE(window.text("playerUpDown"), QStringLiteral("       500"));
+        QCOMPARE(buttonTextColour(window.search()), kGreen);
+        QCOMPARE(buttonTextColour(window.again()), kGreen);
     }
 
     void keyboardSelectsASaveAndAShortSaveTreeShowsNothing() {
-        TForm1& form = Open();
-        form.GameLB->setFocus();
-        QTest::keyClick(form.GameLB, Qt::Key_Down);
-        QCOMPARE(GameSlot, 1);
-        QCOMPARE(form.pXLbl->Caption(), QStringLiteral("         5"));
+        const Window window = Open();
+        window.saveList()->setFocus();
+        QTest::keyClick(window.saveList(), Qt::Key_Down);
+        QCOMPARE(window.w.searchState().slot, 1);
+        QCOMPARE(window.text("playerEastWest"), QStringLiteral("         5"));
         // Slot 5's save tree is ten bytes: the labels keep what they showed.
-        QTest::keyClick(form.GameLB, Qt::Key_End);
-        QCOMPARE(GameSlot, 5);
-        QCOMPARE(form.pXLbl->Caption(), QStringLiteral("         5"));
-        QCOMPARE(form.FoundLbl->Caption(), QStringLiteral("???"));
+        QTest::keyClick(window.saveList(), Qt::Key_End);
+        QCOMPARE(window.w.searchState().slot, 5);
+        QCOMPARE(window.text("playerEastWest"), QStringLiteral("         5"));
+        QCOMPARE(window.text("foundName"), QStringLiteral("???"));
         // Nor does "Find Items" list anything from it; the button stays red.
-        QTest::mouseClick(form.FindItemsBtn, Qt::LeftButton);
-        QCOMPARE(form.ItemLB->Count(), 0);
-        QCOMPARE(form.FindItemsBtn->Caption(), QStringLiteral("Find Items"));
-        QCOMPARE(form.FindItemsBtn->FontColor(), ui::ToQColor(ui::clRed));
+        QTest::mouseClick(window.findItems(), Qt::LeftButton);
+        QCOMPARE(window.itemList()->count(), 0);
+        QCOMPARE(window.findItems()->text(), QStringLiteral("Find Items"));
+        QCOMPARE(buttonTextColour(window.findItems()), kRed);
     }
 
     void wholeRoadOfASearch() {
-        TForm1& form = Open();
-        ClickEntry(form.GameLB, 0);
-        QTest::mouseClick(form.FindItemsBtn, Qt::LeftButton);
-        QCOMPARE(form.FindItemsBtn->Caption(), QStringLiteral("Find Items"));
-        QCOMPARE(form.FindItemsBtn->FontColor(), ui::ToQColor(ui::clBlack));
-        QCOMPARE(form.ItemLB->Count(), 3);
-        QCOMPARE(form.ItemLB->Entry(0), QStringLiteral("Longsword"));
-        QCOMPARE(form.ItemLB->Entry(1), QStringLiteral("Long shirt"));
+        const Window window = Open();
+        ClickEntry(window.saveList(), 0);
+        QTest::mouseClick(window.findItems(), Qt::LeftButton);
+        QCOMPARE(window.findItems()->text(), QStringLiteral("Find Items"));
+        QCOMPARE(buttonTextColour(window.findItems()), kBlack);
+        QCOMPARE(window.itemList()->count(), 3);
+        QCOMPARE(Entry(window.itemList(), 0), QStringLiteral("Longsword"));
+        QCOMPARE(Entry(window.itemList(), 1), QStringLiteral("Long shirt"));
 
-        ClickEntry(form.ItemLB, 0);
-        QCOMPARE(form.QuestEdit->Text(), QStringLiteral("Longsword"));
-        form.QuestEdit->SetText(QStringLiteral("Long"));
+        ClickEntry(window.itemList(), 0);
+        QCOMPARE(window.searchEdit()->text(), QStringLiteral("Longsword"));
+        window.searchEdit()->setText(QStringLiteral("Long"));
 
-        QTest::mouseClick(form.SearchBtn, Qt::LeftButton);
-        QCOMPARE(form.FoundLbl->Caption(), QStringLiteral("Longsword"));
-        QCOMPARE(form.iXLbl->Caption(), QStringLiteral("      1500"));
-        QCOMPARE(form.iYLbl->Caption(), QStringLiteral("      1000"));
-        QCOMPARE(form.iULbl->Caption(), QStringLiteral("       800"));
-        QCOMPARE(form.GoEWLbl->Caption(), QStringLiteral("Go  East        500"));
-        QCOMPARE(form.GoNSLbl->Caption(), QStringLiteral("Go South       1000"));
-        QCOMPARE(form.GoUDLbl->Caption(), QStringLiteral("Go  Down        300"));
-        QCOMPARE(form.SearchBtn->Caption(), QStringLiteral("Search"));
-        QCOMPARE(form.SearchBtn->FontColor(), ui::ToQColor(ui::clGreen));
-        QCOMPARE(form.AgainBtn->FontColor(), ui::ToQColor(ui::clGreen));
+        QTest::mouseClick(window.search(), Qt::LeftButton);
+        QCOMPARE(window.text("foundName"), QStringLiteral("Longsword"));
+        QCOMPARE(window.text("itemEastWest"), QStringLiteral("      1500"));
+        QCOMPARE(window.text("itemNorthSouth"), QStringLiteral("      1000"));
+        QCOMPARE(window.text("itemUpDown"), QStringLiteral("       800"));
+        QCOMPARE(window.text("goEastWest"), QStringLiteral("Go  East        500"));
+        QCOMPARE(window.text("goNorthSouth"), QStringLiteral("Go South       1000"));
+        QCOMPARE(window.text("goUpDown"), QStringLiteral("Go  Down        300"));
+        QCOMPARE(window.search()->text(), QStringLiteral("Search"));
+        QCOMPARE(buttonTextColour(window.search()), kGreen);
+        QCOMPARE(buttonTextColour(window.again()), kGreen);
         // dx = 500, dy = -1000: the needle ends at (121, 159).
-        QCOMPARE(Pixel(form, 100, 117), ui::ToQColor(ui::clRed));
-        QCOMPARE(Pixel(form, 120, 156), ui::ToQColor(ui::clRed));
-        QCOMPARE(Pixel(form, 60, 60), ui::ToQColor(ui::clNavy));
+        const QImage needle = window.compassPicture();
+        QCOMPARE(needle.pixelColor(100, 117), kRed);
+        QCOMPARE(needle.pixelColor(120, 156), kRed);
+        QCOMPARE(needle.pixelColor(60, 60), kNavy);
 
-        QTest::mouseClick(form.AgainBtn, Qt::LeftButton);
-        QCOMPARE(form.FoundLbl->Caption(), QStringLiteral("Long shirt"));
-        QCOMPARE(form.GoNSLbl->Caption(), QStringLiteral("Go North       4000"));
-        QCOMPARE(form.AgainBtn->Caption(), QStringLiteral("Again"));
+        QTest::mouseClick(window.again(), Qt::LeftButton);
+        QCOMPARE(window.text("foundName"), QStringLiteral("Long shirt"));
+        QCOMPARE(window.text("goNorthSouth"), QStringLiteral("Go North       4000"));
+        QCOMPARE(window.again()->text(), QStringLiteral("Again"));
 
-        QTest::mouseClick(form.AgainBtn, Qt::LeftButton);
-        QCOMPARE(form.FoundLbl->Caption(), QStringLiteral("Not found again"));
-        QCOMPARE(form.AgainBtn->FontColor(), ui::ToQColor(ui::clRed));
-        QCOMPARE(form.SearchBtn->FontColor(), ui::ToQColor(ui::clGreen));
-        QCOMPARE(form.GoEWLbl->Caption(), QStringLiteral("Go East-West ?"));
-        QCOMPARE(form.GoNSLbl->Caption(), QStringLiteral("Go North-South ?"));
-        QCOMPARE(form.GoUDLbl->Caption(), QStringLiteral("Go Up-Down ?"));
-        QCOMPARE(form.iXLbl->Caption(), QStringLiteral("     -3000"));  // the last found position stays
-        CheckBareCompass(form);
+        QTest::mouseClick(window.again(), Qt::LeftButton);
+        QCOMPARE(window.text("foundName"), QStringLiteral("Not found again"));
+        QCOMPARE(buttonTextColour(window.again()), kRed);
+        QCOMPARE(buttonTextColour(window.search()), kGreen);
+        QCOMPARE(window.text("goEastWest"), QStringLiteral("Go East-West ?"));
+        QCOMPARE(window.text("goNorthSouth"), QStringLiteral("Go North-South ?"));
+        QCOMPARE(window.text("goUpDown"), QStringLiteral("Go Up-Down ?"));
+        QCOMPARE(window.text("itemEastWest"), QStringLiteral("     -3000"));  // the last found position stays
+        CheckBareCompass(window);
 
         // Any edit of the text starts the next search from the top.
-        QTest::keyClick(form.QuestEdit, Qt::Key_End);
-        QTest::keyClick(form.QuestEdit, Qt::Key_Backspace);
-        QCOMPARE(form.SearchBtn->FontColor(), ui::ToQColor(ui::clGreen));
-        QCOMPARE(form.AgainBtn->FontColor(), ui::ToQColor(ui::clGreen));
-        QCOMPARE(form.FoundLbl->Caption(), QStringLiteral("???"));
-        QTest::mouseClick(form.AgainBtn, Qt::LeftButton);
-        QCOMPARE(form.FoundLbl->Caption(), QStringLiteral("Longsword"));
+        QTest::keyClick(window.searchEdit(), Qt::Key_End);
+        QTest::keyClick(window.searchEdit(), Qt::Key_Backspace);
+        QCOMPARE(buttonTextColour(window.search()), kGreen);
+        QCOMPARE(buttonTextColour(window.again()), kGreen);
+        QCOMPARE(window.text("foundName"), QStringLiteral("???"));
+        QTest::mouseClick(window.again(), Qt::LeftButton);
+        QCOMPARE(window.text("foundName"), QStringLiteral("Longsword"));
+    }
+
+    void searchAfterAgainStartsFromTheTop() {
+        const Window window = Open();
+        ClickEntry(window.saveList(), 0);
+        window.searchEdit()->setText(QStringLiteral("Long"));
+        QTest::mouseClick(window.search(), Qt::LeftButton);
+        QTest::mouseClick(window.again(), Qt::LeftButton);
+        QCOMPARE(window.text("foundName"), QStringLiteral("Long shirt"));
+        QTest::mouseClick(window.search(), Qt::LeftButton);
+        QCOMPARE(window.text("foundName"), QStringLiteral("Longsword"));
+        QCOMPARE(window.text("goEastWest"), QStringLiteral("Go  East        500"));
+        // And again after a failed "Again".
+        QTest::mouseClick(window.again(), Qt::LeftButton);
+        QTest::mouseClick(window.again(), Qt::LeftButton);
+        QCOMPARE(window.text("foundName"), QStringLiteral("Not found again"));
+        QTest::mouseClick(window.search(), Qt::LeftButton);
+        QCOMPARE(window.text("foundName"), QStringLiteral("Longsword"));
+    }
+
+    void findItemsThenSearchWithoutChoosingASave() {
+        // Slot 0 is selected from code at start-up; "Find Items" reads its
+        // player position, and the directions are measured from there.
+        const Window window = Open();
+        QTest::mouseClick(window.findItems(), Qt::LeftButton);
+        QCOMPARE(window.itemList()->count(), 3);
+        QCOMPARE(window.w.searchState().player, (MapPos{1000, 2000, 500}));
+        QCOMPARE(window.text("playerEastWest"), QStringLiteral("?"));  // its labels are not written
+        window.searchEdit()->setText(QStringLiteral("Long"));
+        QTest::mouseClick(window.search(), Qt::LeftButton);
+        QCOMPARE(window.text("foundName"), QStringLiteral("Longsword"));
+        QCOMPARE(window.text("goEastWest"), QStringLiteral("Go  East        500"));
+        QCOMPARE(window.text("goNorthSouth"), QStringLiteral("Go South       1000"));
+        QCOMPARE(window.text("goUpDown"), QStringLiteral("Go  Down        300"));
     }
 
     void aNameFromTheFileIsShownAsItStands() {
-        TForm1& form = Open();
-        ClickEntry(form.GameLB, 0);
-        form.QuestEdit->SetText(QStringLiteral("Salt"));
-        QTest::mouseClick(form.SearchBtn, Qt::LeftButton);
-        QCOMPARE(form.FoundLbl->Caption(), QStringLiteral("Salt & <b>pepper</b>"));
-        QCOMPARE(form.FoundLbl->textFormat(), Qt::PlainText);
+        const Window window = Open();
+        ClickEntry(window.saveList(), 0);
+        window.searchEdit()->setText(QStringLiteral("Salt"));
+        QTest::mouseClick(window.search(), Qt::LeftButton);
+        QCOMPARE(window.text("foundName"), QStringLiteral("Salt & <b>pepper</b>"));
+        QCOMPARE(window.get<QLabel>("foundName")->textFormat(), Qt::PlainText);
     }
 
     void notFoundOnceLeavesBothButtonsRed() {
-        TForm1& form = Open();
-        ClickEntry(form.GameLB, 0);
-        form.QuestEdit->SetText(QStringLiteral("long"));
-        QTest::mouseClick(form.SearchBtn, Qt::LeftButton);
-        QCOMPARE(form.FoundLbl->Caption(), QStringLiteral("Not found once"));
-        QCOMPARE(form.SearchBtn->FontColor(), ui::ToQColor(ui::clRed));
-        QCOMPARE(form.AgainBtn->FontColor(), ui::ToQColor(ui::clRed));
-        QCOMPARE(form.SearchBtn->Caption(), QStringLiteral("Search"));
-        QCOMPARE(form.AgainBtn->Caption(), QStringLiteral("Again"));
+        const Window window = Open();
+        ClickEntry(window.saveList(), 0);
+        window.searchEdit()->setText(QStringLiteral("long"));
+        QTest::mouseClick(window.search(), Qt::LeftButton);
+        QCOMPARE(window.text("foundName"), QStringLiteral("Not found once"));
+        QCOMPARE(buttonTextColour(window.search()), kRed);
+        QCOMPARE(buttonTextColour(window.again()), kRed);
+        QCOMPARE(window.search()->text(), QStringLiteral("Search"));
+        QCOMPARE(window.again()->text(), QStringLiteral("Again"));
     }
 
     void aSearchThatCannotRunIsAFailureNotTheLastResult() {
-        TForm1& form = Open();
-        ClickEntry(form.GameLB, 0);
-        form.QuestEdit->SetText(QStringLiteral("Long"));
-        QTest::mouseClick(form.SearchBtn, Qt::LeftButton);
-        QCOMPARE(form.FoundLbl->Caption(), QStringLiteral("Longsword"));
-        form.QuestEdit->SetText(QStringLiteral("L"));
-        QTest::mouseClick(form.SearchBtn, Qt::LeftButton);
-        QCOMPARE(form.FoundLbl->Caption(), QStringLiteral("Not found once"));
-        QCOMPARE(ItemFound, 0);
+        const Window window = Open();
+        ClickEntry(window.saveList(), 0);
+        window.searchEdit()->setText(QStringLiteral("Long"));
+        QTest::mouseClick(window.search(), Qt::LeftButton);
+        QCOMPARE(window.text("foundName"), QStringLiteral("Longsword"));
+        window.searchEdit()->setText(QStringLiteral("L"));
+        QTest::mouseClick(window.search(), Qt::LeftButton);
+        QCOMPARE(window.text("foundName"), QStringLiteral("Not found once"));
+        QCOMPARE(window.text("goEastWest"), QStringLiteral("Go East-West ?"));
         // A slot with no save tree at all.
-        form.QuestEdit->SetText(QStringLiteral("Long"));
+        window.searchEdit()->setText(QStringLiteral("Long"));
         std::filesystem::remove(game_->SlotDir(0) / "SAVETREE.DAT");
-        QTest::mouseClick(form.AgainBtn, Qt::LeftButton);
-        QCOMPARE(form.FoundLbl->Caption(), QStringLiteral("Not found again"));
+        QTest::mouseClick(window.again(), Qt::LeftButton);
+        QCOMPARE(window.text("foundName"), QStringLiteral("Not found again"));
     }
 
     void theSearchBoxTakes63Characters() {
-        TForm1& form = Open();
-        form.QuestEdit->SetText(QString(80, QLatin1Char('a')));
-        QCOMPARE(form.QuestEdit->Text().size(), 63);
+        const Window window = Open();
+        window.searchEdit()->setText(QString(80, QLatin1Char('a')));
+        QCOMPARE(window.searchEdit()->text().size(), 63);
     }
 
     void anItemStraightBelowGivesLinesButNoNeedle() {
-        TForm1& form = Open();
+        const Window window = Open();
         int boxes = 0;
-        ui::SetExceptionSink([&](const QString&, const QString&) { ++boxes; });
-        ClickEntry(form.GameLB, 1);
-        form.QuestEdit->SetText(QStringLiteral("Bone"));
-        QTest::mouseClick(form.SearchBtn, Qt::LeftButton);
+        window.w.setErrorBox([&](const QString&, const QString&) { ++boxes; });
+        ClickEntry(window.saveList(), 1);
+        window.searchEdit()->setText(QStringLiteral("Bone"));
+        QTest::mouseClick(window.search(), Qt::LeftButton);
         QCOMPARE(boxes, 0);
-        QCOMPARE(form.FoundLbl->Caption(), QStringLiteral("Bone key"));
-        QCOMPARE(form.GoEWLbl->Caption(), QStringLiteral("Go  West          0"));
-        QCOMPARE(form.GoUDLbl->Caption(), QStringLiteral("Go  Down        300"));
-        QCOMPARE(form.SearchBtn->Caption(), QStringLiteral("Search"));
-        QCOMPARE(form.AgainBtn->Caption(), QStringLiteral("Again"));
-        QCOMPARE(form.SearchBtn->FontColor(), ui::ToQColor(ui::clGreen));
-        CheckBareCompass(form);
+        QCOMPARE(window.text("foundName"), QStringLiteral("Bone key"));
+        QCOMPARE(window.text("goEastWest"), QStringLiteral("Go  West          0"));
+        QCOMPARE(window.text("goUpDown"), QStringLiteral("Go  Down        300"));
+        QCOMPARE(window.search()->text(), QStringLiteral("Search"));
+        QCOMPARE(window.again()->text(), QStringLiteral("Again"));
+        QCOMPARE(buttonTextColour(window.search()), kGreen);
+        QVERIFY(!window.compass()->hasNeedle());
+        CheckBareCompass(window);
     }
 
     void anExceptionInAHandlerIsShownAndTheLoopGoesOn() {
         QString title, text;
-        ui::SetExceptionSink([&](const QString& t, const QString& m) {
+        const ErrorBox box = [&](const QString& t, const QString& m) {
             title = t;
             text = m;
-        });
+        };
         bool after = false;
-        ui::Guarded([] { throw std::runtime_error("Floating point division by zero"); })();
-        ui::Guarded([&] { after = true; })();
+        runGuarded(box, [] { throw std::runtime_error("Floating point division by zero"); });
+        runGuarded(box, [&] { after = true; });
         QCOMPARE(text, QStringLiteral("Floating point division by zero."));
-        QCOMPARE(title, ui::ApplicationTitle());
+        QCOMPARE(title, QStringLiteral("mainwindow_test"));
         QVERIFY(after);
+    }
+
+    void anExceptionInARealButtonsClickReachesTheErrorBox() {
+        const Window window = Open();
+        QStringList boxes;
+        window.w.setErrorBox([&](const QString& title, const QString& text) { boxes << title + QLatin1Char('|') + text; });
+        ClickEntry(window.saveList(), 0);
+        window.searchEdit()->setText(QStringLiteral("Long"));
+        // Thrown in the middle of the Search button's own work.
+        auto thrower = connect(&window.w, &MainWindow::itemFound, &window.w,
+                               [](const QString& name) { throw std::runtime_error(name.toStdString() + " broke"); });
+        QTest::mouseClick(window.search(), Qt::LeftButton);
+        QCOMPARE(boxes, QStringList{QStringLiteral("mainwindow_test|Longsword broke.")});
+        // The click ended where it failed; the window goes on answering.
+        QCOMPARE(window.search()->text(), QStringLiteral("Wait"));
+        disconnect(thrower);
+        QTest::mouseClick(window.search(), Qt::LeftButton);
+        QCOMPARE(window.text("foundName"), QStringLiteral("Longsword"));
+        QCOMPARE(window.search()->text(), QStringLiteral("Search"));
+        QCOMPARE(boxes.size(), 1);
+    }
+
+    void theErrorBoxTitleIsTheProgramNameWithTheRestInLowerCase_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("windows") << "C:/GAMES/DAGGER/TARNHOLT.EXE" << "Tarnholt";
+        QTest::newRow("mixed") << "/opt/bin/TarnHolt" << "Tarnholt";
+        QTest::newRow("lower first") << "/usr/bin/tARNHOLT" << "tarnholt";
+        QTest::newRow("two dots") << "/x/Tarn.Holt.exe" << "Tarn.holt";
+    }
+
+    void theErrorBoxTitleIsTheProgramNameWithTheRestInLowerCase() {
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QCOMPARE(applicationTitle(path), title);
     }
 };
 
-QTEST_MAIN(MainWindowTest)
+TARNHOLT_QTEST_MAIN(MainWindowTest)
 #include "mainwindow_test.moc"

@@ -4,14 +4,20 @@
 
 #include <sys/stat.h>
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 #include <memory>
 
-#include "app/help/unit2.h"
-#include "app/unit1.h"
+#include "app/buttonstatus.h"
+#include "app/mainwindow.h"
 #include "brokengames.h"
 #include "fixture.h"
+#include "offscreen_main.h"
 #include "snapshot.h"
+#include "windowwidgets.h"
 
 using namespace tarnholt;
 namespace fs = std::filesystem;
@@ -21,13 +27,7 @@ Q_DECLARE_METATYPE(test::BrokenGame)
 class RobustnessTest : public QObject {
     Q_OBJECT
 
-    static void ClickEntry(ui::TListBox* list, int row) {
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
-    }
-
 private slots:
-    void cleanup() { Form2 = nullptr; }
-
     void brokenGameDirectories_data() {
         QTest::addColumn<test::BrokenGame>("broken");
         for (const test::BrokenGame& broken : test::BrokenGames()) QTest::newRow(broken.name.c_str()) << broken;
@@ -37,43 +37,45 @@ private slots:
         QFETCH(test::BrokenGame, broken);
         test::GameDir game;
         broken.setup(game);
-        TForm1 form(1.0, game.path());
+        MainWindow form(1.0, game.path());
         form.show();
-        QCOMPARE(form.GameLB->Entry(0), QString::fromStdString(broken.firstEntry));
-        QCOMPARE(form.GameLB->Entry(2), QString::fromStdString(broken.thirdEntry));
+        const test::Window w{form};
+        QCOMPARE(test::Entry(w.saveList(), 0), QString::fromStdString(broken.firstEntry));
+        QCOMPARE(test::Entry(w.saveList(), 2), QString::fromStdString(broken.thirdEntry));
 
-        ClickEntry(form.GameLB, 0);
-        QCOMPARE(form.pXLbl->Caption(), QString::fromStdString(broken.playerX));
+        test::ClickEntry(w.saveList(), 0);
+        QCOMPARE(w.text("playerEastWest"), QString::fromStdString(broken.playerX));
 
-        QTest::mouseClick(form.FindItemsBtn, Qt::LeftButton);
-        QCOMPARE(form.FindItemsBtn->Caption(), QStringLiteral("Find Items"));
-        QCOMPARE(form.ItemLB->Count(), std::max(broken.items, 0));
-        QCOMPARE(form.FindItemsBtn->FontColor(), ui::ToQColor(broken.treeFails() ? ui::clRed : ui::clBlack));
+        QTest::mouseClick(w.findItems(), Qt::LeftButton);
+        QCOMPARE(w.findItems()->text(), QStringLiteral("Find Items"));
+        QCOMPARE(w.itemList()->count(), std::max(broken.items, 0));
+        QCOMPARE(buttonTextColour(w.findItems()), broken.treeFails() ? QColor(0xFF, 0, 0) : QColor(0, 0, 0));
 
-        form.QuestEdit->SetText(QStringLiteral("Long"));
-        QTest::mouseClick(form.SearchBtn, Qt::LeftButton);
-        QCOMPARE(form.FoundLbl->Caption(), QString::fromStdString(broken.found));
+        w.searchEdit()->setText(QStringLiteral("Long"));
+        QTest::mouseClick(w.search(), Qt::LeftButton);
+        QCOMPARE(w.text("foundName"), QString::fromStdString(broken.found));
     }
 
     void aFolderThatVanishesOrChangesBetweenClicks() {
         test::GameDir game;
         test::GoodGame(game);
-        TForm1 form(1.0, game.path());
+        MainWindow form(1.0, game.path());
         form.show();
-        ClickEntry(form.GameLB, 0);
-        form.QuestEdit->SetText(QStringLiteral("Long"));
-        QTest::mouseClick(form.SearchBtn, Qt::LeftButton);
-        QCOMPARE(form.FoundLbl->Caption(), QStringLiteral("Longsword"));
+        const test::Window w{form};
+        test::ClickEntry(w.saveList(), 0);
+        w.searchEdit()->setText(QStringLiteral("Long"));
+        QTest::mouseClick(w.search(), Qt::LeftButton);
+        QCOMPARE(w.text("foundName"), QStringLiteral("Longsword"));
 
         const fs::path away = game.path().string() + "-away";
         fs::rename(game.path(), away);
-        QTest::mouseClick(form.AgainBtn, Qt::LeftButton);
-        QCOMPARE(form.FoundLbl->Caption(), QStringLiteral("Not found again"));
-        QTest::mouseClick(form.FindItemsBtn, Qt::LeftButton);
-        QCOMPARE(form.ItemLB->Count(), 0);
-        QCOMPARE(form.FindItemsBtn->FontColor(), ui::ToQColor(ui::clRed));
-        QTest::mouseClick(form.ReReadBtn, Qt::LeftButton);
-        QCOMPARE(form.GameLB->Entry(2), QStringLiteral("Save0\\savename.txt"));
+        QTest::mouseClick(w.again(), Qt::LeftButton);
+        QCOMPARE(w.text("foundName"), QStringLiteral("Not found again"));
+        QTest::mouseClick(w.findItems(), Qt::LeftButton);
+        QCOMPARE(w.itemList()->count(), 0);
+        QCOMPARE(buttonTextColour(w.findItems()), QColor(0xFF, 0, 0));
+        QTest::mouseClick(w.reRead(), Qt::LeftButton);
+        QCOMPARE(test::Entry(w.saveList(), 2), QStringLiteral("Save0\\savename.txt"));
 
         // Back, with other contents: every click reads afresh.
         fs::rename(away, game.path());
@@ -81,13 +83,13 @@ private slots:
         test::SaveTree tree({-5, -6, -7});
         tree.Item("Long shirt", {-5, -6, 0});
         game.Tree(0, tree.bytes());
-        QTest::mouseClick(form.ReReadBtn, Qt::LeftButton);
-        QCOMPARE(form.GameLB->Entry(0), QStringLiteral("Changed"));
-        ClickEntry(form.GameLB, 0);
-        QCOMPARE(form.pXLbl->Caption(), QStringLiteral("        -5"));
-        QTest::mouseClick(form.SearchBtn, Qt::LeftButton);
-        QCOMPARE(form.FoundLbl->Caption(), QStringLiteral("Long shirt"));
-        QCOMPARE(form.GoUDLbl->Caption(), QStringLiteral("Go  Down          7"));
+        QTest::mouseClick(w.reRead(), Qt::LeftButton);
+        QCOMPARE(test::Entry(w.saveList(), 0), QStringLiteral("Changed"));
+        test::ClickEntry(w.saveList(), 0);
+        QCOMPARE(w.text("playerEastWest"), QStringLiteral("        -5"));
+        QTest::mouseClick(w.search(), Qt::LeftButton);
+        QCOMPARE(w.text("foundName"), QStringLiteral("Long shirt"));
+        QCOMPARE(w.text("goUpDown"), QStringLiteral("Go  Down          7"));
     }
 
     void everyHandlerLeavesAReadOnlyGameUntouched() {
@@ -97,25 +99,24 @@ private slots:
         const auto before = test::Snapshot(game);
         QVERIFY(before.size() >= 18);
         {
-            TForm1 form(1.0, game);
-            TForm2 help(1.0);
-            Form2 = &help;
+            MainWindow form(1.0, game);
             form.show();
-            for (int slot = 0; slot < form.GameLB->Count(); ++slot) {
-                ClickEntry(form.GameLB, slot);
-                QTest::mouseClick(form.FindItemsBtn, Qt::LeftButton);
-                for (int i = 0; i < form.ItemLB->Count(); ++i) ClickEntry(form.ItemLB, i);
-                QTest::mouseClick(form.SearchBtn, Qt::LeftButton);
-                for (int i = 0; i < 4; ++i) QTest::mouseClick(form.AgainBtn, Qt::LeftButton);
-                QTest::keyClicks(form.QuestEdit, QStringLiteral("x"));
-                QTest::mouseClick(form.ReReadBtn, Qt::LeftButton);
+            const test::Window w{form};
+            for (int slot = 0; slot < w.saveList()->count(); ++slot) {
+                test::ClickEntry(w.saveList(), slot);
+                QTest::mouseClick(w.findItems(), Qt::LeftButton);
+                for (int i = 0; i < w.itemList()->count(); ++i) test::ClickEntry(w.itemList(), i);
+                QTest::mouseClick(w.search(), Qt::LeftButton);
+                for (int i = 0; i < 4; ++i) QTest::mouseClick(w.again(), Qt::LeftButton);
+                QTest::keyClicks(w.searchEdit(), QStringLiteral("x"));
+                QTest::mouseClick(w.reRead(), Qt::LeftButton);
             }
-            QTest::mouseClick(form.HelpBtn, Qt::LeftButton);
+            QTest::mouseClick(w.help(), Qt::LeftButton);
             form.close();
         }
         QVERIFY(test::Snapshot(game) == before);
     }
 };
 
-QTEST_MAIN(RobustnessTest)
+TARNHOLT_QTEST_MAIN(RobustnessTest)
 #include "robustness_test.moc"

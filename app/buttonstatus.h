@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+class QPushButton;
+class QWidget;
+
+namespace tarnholt {
+
+// The named colours of the main window.
+namespace colours {
+inline constexpr QColor black{0x00, 0x00, 0x00};
+inline constexpr QColor red{0xFF, 0x00, 0x00};
+inline constexpr QColor green{0x00, 0x80, 0x00};
+inline constexpr QColor lime{0x00, 0xFF, 0x00};
+inline constexpr QColor yellow{0xFF, 0xFF, 0x00};
+}  // namespace colours
+
+// The text colour of Search, Again and Find Items is their status light:
+// green, a search may start; red, busy or failed; black, Find Items at rest.
+inline constexpr QColor kReady = colours::green;
+inline constexpr QColor kBusyOrFailed = colours::red;
+inline constexpr QColor kResting = colours::black;
+
+// The colour of a widget's text, whichever palette role its kind draws it in.
+void setTextColour(QWidget* widget, const QColor& colour);
+
+QColor buttonTextColour(const QPushButton* button);
+
+// Both repaint a shown button at once, so that "Wait" and red are seen while
+// the click's work runs on this thread.
+void setStatusColour(QPushButton* button, const QColor& colour);
+void setCaptionNow(QPushButton* button, const QString& caption);
+
+}  // namespace tarnholt

@@ -1,0 +1,61 @@
+#include "app/designgrid.h"
+
+#include <QGridLayout>
+#include <QWidget>
+#include <algorithm>
+
+#include "app/designsize.h"
+
+namespace tarnholt {
+
+namespace {
+
+QList<int> sortedUnique(QList<int> edges) {
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    return edges;
+}
+
+int lineOf(const QList<int>& edges, int edge) {
+    return static_cast<int>(std::lower_bound(edges.begin(), edges.end(), edge) - edges.begin());
+}
+
+}  // namespace
+
+void DesignGrid::place(QWidget* widget, QRect designed) { placed_.append({widget, designed}); }
+
+QGridLayout* DesignGrid::install(QWidget* window) const {
+    QList<int> xs{0, size_.width()};
+    QList<int> ys{0, size_.height()};
+    for (const Placed& p : placed_) {
+        xs << p.designed.left() << p.designed.left() + p.designed.width();
+        ys << p.designed.top() << p.designed.top() + p.designed.height();
+    }
+    xs = sortedUnique(xs);
+    ys = sortedUnique(ys);
+
+    auto* grid = new QGridLayout(window);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    // Edges are scaled before they are differenced, so that rounding never
+    // moves a widget off its scaled designed place.
+    for (int i = 0; i + 1 < xs.size(); ++i) {
+        grid->setColumnMinimumWidth(i, scaled(xs[i + 1], scale_) - scaled(xs[i], scale_));
+        grid->setColumnStretch(i, columnStretch_.value(xs[i], 0));
+    }
+    for (int i = 0; i + 1 < ys.size(); ++i) {
+        grid->setRowMinimumHeight(i, scaled(ys[i + 1], scale_) - scaled(ys[i], scale_));
+        grid->setRowStretch(i, rowStretch_.value(ys[i], 0));
+    }
+    for (const Placed& p : placed_) {
+        // The grid alone sizes every widget: a long text never widens a column.
+        p.widget->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        const int column = lineOf(xs, p.designed.left());
+        const int row = lineOf(ys, p.designed.top());
+        grid->addWidget(p.widget, row, column, lineOf(ys, p.designed.top() + p.designed.height()) - row,
+                        lineOf(xs, p.designed.left() + p.designed.width()) - column);
+    }
+    return grid;
+}
+
+}  // namespace tarnholt

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QRect>
+#include <QSize>
+
+class QGridLayout;
+class QWidget;
+
+namespace tarnholt {
+
+// A grid whose lines are the edges of the designed rectangles. At the design
+// size every widget fills exactly its designed place; when the window grows,
+// only the grid lines given a stretch widen, and the widgets spanning them
+// grow with them. The window cannot be made smaller than the design, and as
+// no two designed places overlap, no two widgets ever do.
+class DesignGrid {
+public:
+    DesignGrid(QSize designSize, double scale) : size_(designSize), scale_(scale) {}
+
+    void place(QWidget* widget, QRect designed);
+    // The column that begins at design x `left`, or the row at design y `top`.
+    void stretchColumn(int left, int stretch) { columnStretch_[left] = stretch; }
+    void stretchRow(int top, int stretch) { rowStretch_[top] = stretch; }
+
+    // Lays the placed widgets out in `window`, which takes the layout.
+    QGridLayout* install(QWidget* window) const;
+
+private:
+    struct Placed {
+        QWidget* widget;
+        QRect designed;
+    };
+    QSize size_;
+    double scale_;
+    QList<Placed> placed_;
+    QMap<int, int> columnStretch_;
+    QMap<int, int> rowStretch_;
+};
+
+}  // namespace tarnholt

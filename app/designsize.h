@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QFont>
+
+namespace tarnholt {
+
+// The windows are designed in pixels at 120 pixels per inch and scaled as a
+// whole to the screen, as designed forms always were.
+inline constexpr double kDesignDpi = 120.0;
+
+double screenScale();
+int scaled(int designPixels, double scale);
+
+// "MS Sans Serif" at a pixel height, or a face of like widths, or the
+// system's sans-serif face where none is installed. A negative height is the
+// character height in pixels.
+QFont designFont(int height, double scale);
+
+}  // namespace tarnholt

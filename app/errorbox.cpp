@@ -1,0 +1,39 @@
+#include "app/errorbox.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <exception>
+
+namespace tarnholt {
+
+QString applicationTitle(const QString& programPath) {
+    const QString base = QFileInfo(programPath).completeBaseName();
+    return base.left(1) + base.mid(1).toLower();
+}
+
+QString applicationTitle() { return applicationTitle(QCoreApplication::applicationFilePath()); }
+
+void showErrorBox(const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
+    box.exec();
+}
+
+void runGuarded(const ErrorBox& box, const std::function<void()>& work) {
+    QString message;
+    try {
+        work();
+        return;
+    } catch (const std::exception& e) {
+        message = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        message = QCoreApplication::translate("tarnholt", "Unknown error");
+    }
+    const QString text = message + QLatin1Char('.');
+    if (box)
+        box(applicationTitle(), text);
+    else
+        showErrorBox(applicationTitle(), text);
+}
+
+}  // namespace tarnholt

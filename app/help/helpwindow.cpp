@@ -1,0 +1,70 @@
+#include "app/help/helpwindow.h"
+
+#include <QDialogButtonBox>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+#include "app/designsize.h"
+
+namespace tarnholt {
+
+QStringList HelpWindow::helpText() {
+    return {
+        tr("Tarnholt"),
+        tr("Version %1").arg(QStringLiteral(TARNHOLT_VERSION)),
+        QString(),
+        tr("USING THIS PROGRAM IS CHEATING AND MAY RUIN A LOT OF "),
+        tr("THE FUN OF Daggerfall."),
+        QString(),
+        tr("Start this program in the main Daggerfall directory, the DAGGER "),
+        tr("folder that holds the save folders SAVE0 to SAVE5. "),
+        tr("Tarnholt will frequently help locate the object of a quest in a dungeon, "),
+        tr("giving you both the direction and the distance to the object."),
+        QString(),
+        tr("The names of your saved games appear in the list at the upper right. "),
+        tr("Click one to choose it. The Find Items button then lists the possible "),
+        tr("objects in that save game. Right after you enter a dungeon the list "),
+        tr("is short; it grows as objects pile up, for example on dead monsters. "),
+        tr("Click an object in the Possible Quest Items list to copy it to the "),
+        tr("search box, or type a few letters of its name into the search box "),
+        tr("instead (This is case sensitive!)."),
+        QString(),
+        tr("The Search button looks for the item and shows its full name under "),
+        tr("the search box: a search for \"Long\" shows \"Longsword\" or \"Long "),
+        tr("shirt\", for example. The compass points toward the object, and the "),
+        tr("distances North-South, East-West and Up-Down are given. Levels are "),
+        tr("256 units apart, and quest items often lie a little above an even "),
+        tr("level (540 rather than 512). The Again button searches farther in the "),
+        tr("file for the quest item. F1 opens this help, Esc closes it."),
+        QString(),
+        tr("Have fun!"),
+    };
+}
+
+HelpWindow::HelpWindow(double scale, QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("helpWindow"));
+    setWindowTitle(tr("Tarnholt help"));
+    setFont(designFont(-13, scale));
+    auto* text = new QPlainTextEdit(this);
+    text->setObjectName(QStringLiteral("helpText"));
+    text->setReadOnly(true);
+    text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    text->setPlainText(helpText().join(QLatin1Char('\n')));
+
+    // Esc runs reject() as well; on a dialog that shown without exec() only hides it.
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    const int margin = scaled(8, scale);
+    layout->setContentsMargins(margin, margin, margin, margin);
+    layout->addWidget(text);
+    layout->addWidget(buttons);
+
+    move(112, 254);
+    resize(scaled(448, scale), scaled(300, scale));
+}
+
+}  // namespace tarnholt
