@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "fixture.h"
+#include "savegame/savenames.h"
 #include "savegame/savetree.h"
 
 namespace tarnholt {
@@ -63,6 +64,23 @@ TEST(PlayerPos, FromAGameDirectoryAndItsErrors) {
     EXPECT_NE(missing.error().path.find("Save3"), std::string::npos) << missing.error().path;
     EXPECT_FALSE(ReadPlayerPos(game.path(), 6));
     EXPECT_FALSE(ReadPlayerPos(game.path(), -1));
+}
+
+// The messages name the game folder in UTF-8, whatever the ANSI code page
+// (path::string() would throw on Windows for this one).
+TEST(SaveTree, AGameFolderOutsideTheCodePageIsNamedInUtf8) {
+    test::GameDir scratch;
+    const std::filesystem::path game = scratch.path() / std::u8string(u8"Spiele-ü-Ω");
+    test::WriteFile(game / "SAVE0" / "SAVENAME.TXT", test::NameFile("Save game 0"));
+    test::WriteFile(game / "SAVE0" / "SAVETREE.DAT", test::SaveTree({1, 2, 3}).bytes());
+    ASSERT_TRUE(ReadPlayerPos(game, 0));
+
+    const auto missing = ReadPlayerPos(game, 1);
+    ASSERT_FALSE(missing);
+    EXPECT_NE(missing.error().path.find("Spiele-\xC3\xBC-\xCE\xA9"), std::string::npos) << missing.error().path;
+    const SaveList list = ReadSaveList(game);
+    ASSERT_TRUE(list.failure);
+    EXPECT_NE(list.failure->path.find("Spiele-\xC3\xBC-\xCE\xA9"), std::string::npos) << list.failure->path;
 }
 
 }  // namespace
