@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #ifdef _WIN32
@@ -23,6 +24,7 @@
 
 #include "compass/readout.h"
 #include "savegame/cp1252.h"
+#include "savegame/gamefolder.h"
 #include "savegame/itemscan.h"
 #include "savegame/questsearch.h"
 #include "savegame/savenames.h"
@@ -61,7 +63,7 @@ CLI::Validator ExistingDirectory() {
 }
 
 struct Options {
-    std::filesystem::path gameDir = ".";
+    std::filesystem::path gameDir;
     bool json = false;
 };
 
@@ -107,20 +109,20 @@ std::optional<std::string> SearchPattern(std::string_view utf8) {
     return pattern;
 }
 
+// The window's six entries: each slot's name, or "(empty slot N)" where it
+// has none; JSON says why instead.
 int Saves(const Options& options) {
-    const SaveList list = ReadSaveList(options.gameDir);
-    if (!options.json) {
-        for (const std::string& entry : list.entries) std::cout << ForTerminal(entry) << '\n';
-    } else if (list.failure) {
-        Json entries = Json::array();
-        for (const std::string& entry : list.entries) entries.push_back(Cp1252ToUtf8(entry));
-        PrintJson({{"error", entries}});
-    } else {
-        for (int slot = 0; slot < static_cast<int>(list.entries.size()); ++slot)
-            PrintJson({{"slot", slot}, {"name", Cp1252ToUtf8(list.entries[slot])}});
+    const std::vector<SaveSlot> slots = ReadSaveSlots(options.gameDir);
+    bool anyRead = false;
+    for (const SaveSlot& slot : slots) {
+        anyRead = anyRead || slot.name.ok();
+        if (options.json)
+            PrintJson(slot.name ? Json{{"slot", slot.slot}, {"name", Cp1252ToUtf8(*slot.name)}}
+                                : Json{{"slot", slot.slot}, {"error", slot.why}});
+        else
+            std::cout << (slot.name ? ForTerminal(*slot.name) : EmptySlotEntry(slot.slot)) << '\n';
     }
-    // The error entries are what the window lists, but they are no answer.
-    return list.failure ? CannotRead(*list.failure) : kAnswered;
+    return anyRead ? kAnswered : CannotRead(slots.front().name.error());
 }
 
 int Player(const Options& options, int slot) {
@@ -199,6 +201,32 @@ int Find(const Options& options, int slot, const std::string& text, bool all) {
     return kAnswered;
 }
 
+int NoSaveSlots(const std::filesystem::path& dir) {
+    std::cerr << kProgram << ": no save slots (SAVE0..SAVE5) in " << PathText(dir)
+              << "; run it in the game's DAGGER folder or name that folder with -C\n";
+    return kTrouble;
+}
+
+// The folder named with -C, or else the one the window would find, leaving
+// out the window's remembered choice.
+std::optional<std::filesystem::path> GameFolder(const std::string& named) {
+    if (!named.empty()) {
+        const std::filesystem::path chosen = PathFromUtf8(named);
+        if (auto folder = ResolveChosenFolder(chosen)) return folder;
+        NoSaveSlots(chosen);
+        return std::nullopt;
+    }
+    std::error_code ec;
+    const std::filesystem::path here = std::filesystem::current_path(ec);
+    if (ec) {
+        CannotRead(ReadError{"working directory", ec.message()});
+        return std::nullopt;
+    }
+    if (auto folder = FindGameFolder(here, HomeFolder())) return folder;
+    NoSaveSlots(here);
+    return std::nullopt;
+}
+
 int UsageError(const CLI::App& app, const CLI::ParseError& error) {
     if (error.get_exit_code() == 0) return app.exit(error);  // --help, --version
     std::string message = error.what();
@@ -214,15 +242,24 @@ int Run(int argc, char** argv) {
     app.set_version_flag("--version", std::string(kProgram) + " " + TARNHOLT_VERSION);
     app.require_subcommand(1);
     app.footer(
-        "Run it in the game's main directory (the DAGGER folder), or name that directory with -C.\n"
+        "Without -C it reads the working directory when that is the game's DAGGER folder, else the first of\n"
+        "the usual places that holds save slots (Steam, GOG, DOSBox's C: drive).\n"
         "Exit status: 0 answered, 1 nothing found, 2 usage error or a file that cannot be read.");
 
-    std::string gameDir = ".";
-    app.add_option("-C", gameDir, "The game's main directory, in place of the working directory")
-        ->type_name("DIR")
-        ->check(ExistingDirectory());
-
+    // -C and --json go before or after the command, as in git-style tools.
     Options options;
+    std::string namedDir;
+    auto addDir = [&](CLI::App* command) {
+        command->add_option("-C", namedDir, "The game's DAGGER folder, or the folder that holds it")
+            ->type_name("DIR")
+            ->check(ExistingDirectory());
+    };
+    auto addJson = [&](CLI::App* command) {
+        command->add_flag("--json", options.json, "One JSON object a line (JSON Lines) instead of text");
+    };
+    addDir(&app);
+    addJson(&app);
+
     std::string slotText;
     std::string text;
     bool all = false;
@@ -240,31 +277,38 @@ int Run(int argc, char** argv) {
             ->required()
             ->check(slotCheck);
     };
-    auto addJson = [&](CLI::App* command) {
-        command->add_flag("--json", options.json, "One JSON object a line (JSON Lines) instead of text");
-    };
 
-    CLI::App* saves = app.add_subcommand("saves", "The six saved games by name, one a line, slot 0 first");
-    addJson(saves);
+    CLI::App* saves =
+        app.add_subcommand("saves", "The six save slots, one a line, slot 0 first: a name or \"(empty slot N)\"");
     CLI::App* player = app.add_subcommand("player", "The player's position: east-west, up-down, north-south");
     addSlot(player);
-    addJson(player);
     CLI::App* items = app.add_subcommand("items", "The names of the items near the player, in file order");
     addSlot(items);
-    addJson(items);
     CLI::App* find =
         app.add_subcommand("find", "Search for TEXT as the window does: the full name, position and way to walk");
     addSlot(find);
-    find->add_option("TEXT", text, "The start of the item's name; case-sensitive")->type_name("")->required();
+    find->add_option("TEXT", text, "Part of the item's name; case-sensitive")->type_name("")->required();
     find->add_flag("--all", all, "Go on to the next item, as \"Again\" does, until none is left");
-    addJson(find);
+    for (CLI::App* command : {saves, player, items, find}) {
+        addDir(command);
+        addJson(command);
+    }
 
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
+        // A word where the command belongs is most likely a mistyped command.
+        if (app.get_subcommands().empty())
+            for (const std::string& arg : app.remaining())
+                if (!arg.starts_with('-')) {
+                    std::cerr << kProgram << ": '" << arg << "' is not a command; see " << kProgram << " --help\n";
+                    return kTrouble;
+                }
         return UsageError(app, error);
     }
-    options.gameDir = PathFromUtf8(gameDir);
+    const auto gameDir = GameFolder(namedDir);
+    if (!gameDir) return kTrouble;
+    options.gameDir = *gameDir;
     const int slot = slotText.empty() ? 0 : slotText[0] - '0';
 
     int status = kTrouble;

@@ -8,8 +8,8 @@ using namespace tarnholt;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     MemorySource memory(std::vector<std::uint8_t>(data, data + size));
     const auto pos = ReadPlayerPos(memory);
-    const auto plain = reference::ScanItems(fuzz::AsFile(data, size).get());
+    const auto plain = reference::PlayerPos(fuzz::AsFile(data, size).get());
     fuzz::Check(pos.ok() == plain.has_value(), "refused exactly when too short");
-    if (pos) fuzz::Check(*pos == plain->player, "same player position");
+    if (pos) fuzz::Check(*pos == *plain, "same player position");
     return 0;
 }

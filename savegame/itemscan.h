@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "savegame/bytesource.h"
+#include "savegame/founditem.h"
 #include "savegame/mappos.h"
 #include "savegame/readoptions.h"
 #include "savegame/result.h"
@@ -24,13 +25,6 @@ inline constexpr std::int64_t kNearLimit = 20000;
 
 // Up-down is not compared: a quest item may lie on any level of the dungeon.
 bool IsNear(const MapPos& item, const MapPos& player);
-
-struct FoundItem {
-    std::string name;     // raw code-page bytes
-    std::int64_t offset;  // of the name's first byte
-    MapPos pos;
-    friend bool operator==(const FoundItem&, const FoundItem&) = default;
-};
 
 struct ScanSummary {
     MapPos player;

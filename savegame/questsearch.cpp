@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "savegame/itemscan.h"
 #include "savegame/printable.h"
 #include "savegame/savetree.h"
 
@@ -65,7 +66,7 @@ std::size_t FindPortable(const Needle& needle, const std::uint8_t* p, std::size_
     for (; i + needle.second + 8 <= n; i += 8) {
         const std::uint64_t marks =
             ZeroBytes(detail::Load8(p + i) ^ first) & ZeroBytes(detail::Load8(p + i + needle.second) ^ second);
-        if (marks) {
+        if (marks) [[unlikely]] {
             const std::size_t at = Confirm(needle, p, n, i, marks, 8);
             if (at != kNone) return at;
         }
@@ -83,7 +84,7 @@ std::size_t FindSse2(const Needle& needle, const std::uint8_t* p, std::size_t n)
         const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + needle.second));
         const auto marks = static_cast<std::uint32_t>(
             _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, second))));
-        if (marks) {
+        if (marks) [[unlikely]] {
             const std::size_t at = Confirm(needle, p, n, i, marks, 1);
             if (at != kNone) return at;
         }
@@ -119,37 +120,62 @@ Result<std::optional<std::int64_t>> FindOccurrence(ByteSource& source, std::stri
     }
 }
 
+// What a match at `first` shows: its name and that name's position.
+Result<QuestMatch> DescribeMatch(ByteSource& source, std::string_view pattern, std::int64_t first) {
+    const std::size_t n = pattern.size();
+    QuestMatch match;
+    match.first = first;
+    match.searchPos = first + static_cast<std::int64_t>(n) - 1;
+
+    // The bytes around the match: back to the position group of a name that
+    // starts up to 63 bytes before it, and on far enough to tell a name of at
+    // most 63 bytes from a longer run.
+    constexpr std::int64_t kBefore = static_cast<std::int64_t>(kMaxRun) + kGroupBeforeName;
+    constexpr std::size_t kAfter = kMaxRun + 1;
+    const std::int64_t lo = std::max<std::int64_t>(0, first - kBefore);
+    std::array<std::uint8_t, kBefore + kMaxPattern + kAfter> around{};
+    const auto at = static_cast<std::size_t>(first - lo);
+    auto got = source.ReadAt(lo, std::span(around.data(), at + n + kAfter));
+    if (!got) return got.error();
+    if (*got < at + n) return ReadError{source.Name(), "changed while it was being read"};
+    const std::uint8_t* p = around.data();
+
+    const bool printablePattern = FindFirstNonPrintable(p + at, n) == n;
+    std::size_t start = at;
+    while (printablePattern && start > 0 && at - start <= kMaxRun && IsPrintable(p[start - 1])) --start;
+    const std::size_t end = at + n + FindFirstNonPrintable(p + at + n, std::min(*got - at - n, kAfter));
+    const std::size_t runLength = end - start;
+    // The first byte of `around` may be inside the run only when that run is
+    // longer than 63 bytes, so the run is whole whenever it is short enough.
+    const bool listedName = printablePattern && runLength >= kMinRun && runLength <= kMaxRun &&
+                            lo + static_cast<std::int64_t>(start) >= kGroupBeforeName;
+    if (listedName) {
+        match.nameStart = lo + static_cast<std::int64_t>(start);
+        match.name.assign(reinterpret_cast<const char*>(p + start), runLength);
+    } else {
+        match.nameStart = first;
+        match.name.assign(pattern);
+        if (n < kFoundNameMax) {
+            const std::size_t tail = std::min(*got - at - n, kFoundNameMax - n);
+            match.name.append(reinterpret_cast<const char*>(p + at + n), FindFirstNonPrintable(p + at + n, tail));
+        }
+    }
+    match.pos = ReadPositionGroup(p + static_cast<std::size_t>(match.nameStart - lo - kGroupBeforeName));
+    return match;
+}
+
 }  // namespace
 
 Result<std::optional<QuestMatch>> SearchSaveTree(ByteSource& source, std::string_view pattern, std::int64_t from,
                                                  ReadOptions options) {
     pattern = pattern.substr(0, kMaxPattern);
     if (pattern.size() < kMinPattern) return std::optional<QuestMatch>();
-    const std::size_t n = pattern.size();
-
     auto found = FindOccurrence(source, pattern, std::max(from, kGroupBeforeName), options);
     if (!found) return found.error();
     if (!*found) return std::optional<QuestMatch>();
-
-    QuestMatch match;
-    match.first = **found;
-    match.searchPos = match.first + static_cast<std::int64_t>(n) - 1;
-
-    std::array<std::uint8_t, kPositionGroupSize> group{};
-    auto got = source.ReadAt(match.first - kGroupBeforeName, group);
-    if (!got) return got.error();
-    if (*got < group.size()) return ReadError{source.Name(), "changed while it was being read"};
-    match.pos = ReadPositionGroup(group.data());
-
-    match.name.assign(pattern);
-    if (n < kFoundNameMax) {
-        std::array<std::uint8_t, kFoundNameMax> tail{};
-        auto more = source.ReadAt(match.first + static_cast<std::int64_t>(n), std::span(tail.data(), kFoundNameMax - n));
-        if (!more) return more.error();
-        const std::size_t k = FindFirstNonPrintable(tail.data(), *more);
-        match.name.append(reinterpret_cast<const char*>(tail.data()), k);
-    }
-    return std::optional<QuestMatch>(std::move(match));
+    auto match = DescribeMatch(source, pattern, **found);
+    if (!match) return match.error();
+    return std::optional<QuestMatch>(std::move(*match));
 }
 
 Result<std::optional<QuestMatch>> SearchSaveTree(const std::filesystem::path& gameDir, int slot,

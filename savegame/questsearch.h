@@ -8,6 +8,7 @@
 
 #include "savegame/bytesource.h"
 #include "savegame/mappos.h"
+#include "savegame/questmatch.h"
 #include "savegame/readoptions.h"
 #include "savegame/result.h"
 
@@ -21,18 +22,17 @@ inline constexpr std::size_t kMinPattern = 2;
 // A found name is the text plus the printable bytes after it, up to this length.
 inline constexpr std::size_t kFoundNameMax = 59;
 
-struct QuestMatch {
-    std::string name;        // raw code-page bytes
-    std::int64_t first;      // offset of the match's first byte
-    std::int64_t searchPos;  // offset of its last byte: where "Again" starts
-    MapPos pos;              // the position group 64 bytes before the match
-    friend bool operator==(const QuestMatch&, const QuestMatch&) = default;
-};
-
 // The first occurrence of `pattern` (case-sensitive, raw bytes) that begins at
 // or after `from`. Occurrences starting within the first 64 bytes have no
 // position group and are passed over. Nothing is found for a text shorter than
 // two bytes; a longer one than 63 is cut to 63.
+//
+// A match inside a run of printable bytes that the item scan lists (4 to 63
+// bytes, starting 64 or more bytes into the file) belongs to the name that run
+// is: "sword" finds "Longsword", with that name's position. Anywhere else,
+// within a longer run among them, the match starts the name: the text and the
+// printable bytes after it, 59 at most, with the position 64 bytes before the
+// match.
 Result<std::optional<QuestMatch>> SearchSaveTree(ByteSource& source, std::string_view pattern, std::int64_t from,
                                                  ReadOptions options = {});
 Result<std::optional<QuestMatch>> SearchSaveTree(const std::filesystem::path& gameDir, int slot,

@@ -12,9 +12,31 @@ namespace tarnholt {
 // A save's name is at most this many bytes at the start of its name file.
 inline constexpr std::size_t kSaveNameBytes = 33;
 
-// The save list as the window shows it: the six names in slot order (raw
-// code-page bytes), or, when a slot's name file cannot be read, the four error
-// entries in place of all of them.
+// One of the six slots as the save list shows it: the save's name, or why the
+// slot holds none, so that an empty slot takes its own line and the others
+// stay usable.
+struct SaveSlot {
+    int slot;
+    // The name (raw code-page bytes), or the path tried and the reason. An
+    // absent slot folder is the folder's path with "no such folder".
+    Result<std::string> name;
+    // When the name cannot be read: why, in one line for a tooltip or a script.
+    // "no SAVE3 folder", "no SAVENAME.TXT in SAVE3" (the folder as spelt on
+    // disk), "SAVE3 is not a folder", or the file below the game folder and the
+    // system's reason: "SAVE3/SAVENAME.TXT: Permission denied".
+    std::string why;
+};
+
+// The six slots in slot order, each read on its own.
+std::vector<SaveSlot> ReadSaveSlots(const std::filesystem::path& gameDir);
+
+// What the list shows for a slot whose name cannot be read: "(empty slot 3)".
+std::string EmptySlotEntry(int slot);
+
+// The list as the window has shown it so far: the six names in slot order
+// (raw code-page bytes), or, when any slot's name file cannot be read, the four
+// error entries in place of all of them. Kept until the window lists
+// ReadSaveSlots.
 struct SaveList {
     std::vector<std::string> entries;
     std::optional<ReadError> failure;

@@ -11,6 +11,10 @@ name; a position is three little-endian signed 32-bit values, east-west,
 up-down (growing downward), north-south. Between the records lies binary
 filler that never holds four printable bytes in a row, so only the names
 read as names. The output is the same on every run.
+
+Slot 4 is an empty slot folder, as the game's installers create all six: it
+holds no SAVENAME.TXT and no SAVETREE.DAT, only a file named .gitkeep, since
+git keeps no empty folders. The game and Tarnholt pass over other files.
 """
 import os
 import random
@@ -71,7 +75,7 @@ SLOTS = [
         ("Totem of Mauloch", 12000, -8000, 284),
         ("Potion of healing", 150, 80, 0),
     ]),
-    ("Empty dungeon", (0, 0, 0), []),
+    None,  # an empty slot
     ("Wayrest docks", (-98765, -43210, 0), [
         ("Silk shirt", 40000, 0, 0),
         ("Long shirt", 2000, 2000, 0),
@@ -81,9 +85,16 @@ SLOTS = [
 
 def main(out_dir):
     rng = random.Random(1996)
-    for slot, (name, player, items) in enumerate(SLOTS):
+    for slot, save in enumerate(SLOTS):
         folder = os.path.join(out_dir, f"SAVE{slot}")
         os.makedirs(folder, exist_ok=True)
+        if save is None:
+            for stale in ("SAVENAME.TXT", "SAVETREE.DAT"):
+                if os.path.exists(os.path.join(folder, stale)):
+                    os.remove(os.path.join(folder, stale))
+            open(os.path.join(folder, ".gitkeep"), "wb").close()
+            continue
+        name, player, items = save
         with open(os.path.join(folder, "SAVENAME.TXT"), "wb") as f:
             f.write(name.encode("cp1252")[:32].ljust(33, b"\x00"))
         with open(os.path.join(folder, "SAVETREE.DAT"), "wb") as f:

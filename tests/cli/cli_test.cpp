@@ -5,15 +5,20 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
 
 #ifndef _WIN32
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -25,6 +30,7 @@
 namespace tarnholt {
 namespace {
 
+using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::HasSubstr;
 
@@ -100,23 +106,6 @@ Setup With(Setup more) {
     };
 }
 
-Setup Without(const std::string& file, int slot) {
-    return With([=](test::GameDir& game) { std::filesystem::remove(game.SlotDir(slot) / file); });
-}
-
-Setup DirectoryFor(const std::string& file, int slot) {
-    return With([=](test::GameDir& game) {
-        std::filesystem::remove(game.SlotDir(slot) / file);
-        std::filesystem::create_directory(game.SlotDir(slot) / file);
-    });
-}
-
-Setup Unreadable(const std::string& file, int slot) {
-    return With([=](test::GameDir& game) {
-        std::filesystem::permissions(game.SlotDir(slot) / file, std::filesystem::perms::none);
-    });
-}
-
 Setup TreeInSlot(int slot, test::Bytes tree) {
     return With([=](test::GameDir& game) { game.Tree(slot, tree); });
 }
@@ -128,11 +117,23 @@ struct Case {
     int status;
     std::vector<std::string> out = {};  // stdout by lines: JSON objects when args hold --json
     std::vector<std::string> err = {};  // what the one stderr line holds, "{dir}" standing for the game
-                                   // directory; when empty, stderr stays empty
-    bool needsPermissions = false;
+                                        // directory; when empty, stderr stays empty
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+// On a case-blind file system the game's own spelling of each path part is
+// found first, so a message names Save3/savename.txt where SAVE3/SAVENAME.TXT
+// lies; there, messages are compared without regard to case.
+std::string AsCompared(std::string text) {
+    static const bool caseSensitive = [] {
+        test::GameDir probe;
+        return test::CaseSensitive(probe.path());
+    }();
+    if (!caseSensitive)
+        for (char& c : text) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    return text;
+}
 
 // "{dir}/SAVE4/savename.txt" as tarnholt-cli names that file here. Windows
 // ignores case and opens the slot path as the game spells it, so there the
@@ -153,12 +154,6 @@ std::string ReplaceDir(std::string text, const std::string& dir) {
 }
 
 void Check(const Case& c) {
-#ifdef _WIN32
-    if (c.needsPermissions) GTEST_SKIP() << "Windows keeps no Unix file permissions";
-#else
-    // chmod 000 stops no reads for root, and the tests run as root in CI.
-    if (c.needsPermissions && ::geteuid() == 0) GTEST_SKIP() << "file permissions do not stop root from reading";
-#endif
     test::GameDir game;
     c.setup(game);
     std::vector<std::string> args{"-C", game.path().string()};
@@ -187,15 +182,26 @@ void Check(const Case& c) {
     }
 }
 
-std::string CaseName(const testing::TestParamInfo<Case>& info) {
-    std::string n = info.param.name;
-    for (char& ch : n)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return n;
+std::string CaseName(const testing::TestParamInfo<Case>& info) { return test::Identifier(info.param.name); }
+
+Setup Without(const std::string& file, int slot) {
+    return With([=](test::GameDir& game) { std::filesystem::remove(game.SlotDir(slot) / file); });
 }
 
-const std::vector<std::string> kErrorEntries4 = {"ERROR !!!!!!!", "Can't find file", "Save4\\savename.txt",
-                                                 "Please EXIT."};
+Setup DirectoryFor(const std::string& file, int slot) {
+    return With([=](test::GameDir& game) {
+        std::filesystem::remove(game.SlotDir(slot) / file);
+        std::filesystem::create_directory(game.SlotDir(slot) / file);
+    });
+}
+
+const std::vector<std::string> kSlot4Empty = {"Save game 0", "Save game 1",    "Save game 2",
+                                             "Save game 3", "(empty slot 4)", "Save game 5"};
+std::vector<std::string> SixJson(const std::string& slot4) {
+    return {R"({"slot":0,"name":"Save game 0"})", R"({"slot":1,"name":"Save game 1"})",
+            R"({"slot":2,"name":"Save game 2"})", R"({"slot":3,"name":"Save game 3"})", slot4,
+            R"({"slot":5,"name":"Save game 5"})"};
+}
 const std::vector<std::string> kSixNames = {"Save game 0", "Save game 1", "Save game 2",
                                             "César's",     "Save game 4", "Save game 5"};
 
@@ -237,37 +243,93 @@ INSTANTIATE_TEST_SUITE_P(
              {R"({"slot":0,"name":"Save game 0"})", R"({"slot":1,"name":"\u001b[2J"})",
               R"({"slot":2,"name":"Save game 2"})", R"({"slot":3,"name":"Save game 3"})",
               R"({"slot":4,"name":"Save game 4"})", R"({"slot":5,"name":"Save game 5"})"}},
-        Case{"a missing name file gives the error entries",
-             Without("SAVENAME.TXT", 4),
+        // 0x7F and the code page's five C1 controls are controls too; the
+        // bytes beside them show as themselves.
+        Case{"every control byte is shown as a question mark",
+             [](test::GameDir& game) {
+                 SixSaves(game);
+                 test::WriteFile(game.SlotDir(1) / "SAVENAME.TXT",
+                                 {0x1F, 0x20, 0x7E, 0x7F, 0x80, 0x81, 0x8D, 0x8F, 0x90, 0x9D, 0x9E, 0xA0, 0});
+             },
              {"saves"},
-             2,
-             kErrorEntries4,
-             {"{dir}/SAVE4/savename.txt: No such file or directory"}},
-        Case{"the error entries as JSON",
+             0,
+             {"Save game 0", "? ~?\u20AC?????\u017E\u00A0", "Save game 2", "Save game 3", "Save game 4", "Save game 5"}},
+        Case{"a missing name file leaves that slot empty", Without("SAVENAME.TXT", 4), {"saves"}, 0, kSlot4Empty},
+        Case{"an empty slot as JSON says why",
              Without("SAVENAME.TXT", 4),
              {"saves", "--json"},
-             2,
-             {R"({"error":["ERROR !!!!!!!","Can't find file","Save4\\savename.txt","Please EXIT."]})"},
-             {"{dir}/SAVE4/savename.txt"}},
-        Case{"an empty game directory fails at slot 0",
-             [](test::GameDir&) {},
-             {"saves"},
-             2,
-             {"ERROR !!!!!!!", "Can't find file", "Save0\\savename.txt", "Please EXIT."},
-             {"{dir}/Save0/savename.txt"}},
+             0,
+             SixJson(R"({"slot":4,"error":"no SAVENAME.TXT in SAVE4"})")},
+        Case{"no slot folder", [](test::GameDir& g) { SixSaves(g), std::filesystem::remove_all(g.SlotDir(4)); },
+             {"saves", "--json"}, 0, SixJson(R"({"slot":4,"error":"no SAVE4 folder"})")},
         Case{"a directory in place of the name file",
              DirectoryFor("SAVENAME.TXT", 4),
+             {"saves", "--json"},
+             0,
+             SixJson(R"({"slot":4,"error":"SAVE4/SAVENAME.TXT: is a directory"})")}),
+    CaseName);
+
+void SlotFolders(test::GameDir& game) {
+    for (int slot = 0; slot < 6; ++slot) std::filesystem::create_directories(game.SlotDir(slot));
+}
+
+void SlotsZeroAndTwo(test::GameDir& game) {
+    for (int slot : {0, 2}) {
+        game.Name(slot, "Save game " + std::to_string(slot));
+        game.Tree(slot, TheDungeon().tree);
+    }
+}
+
+const std::string kNoSlots =
+    "tarnholt-cli: no save slots (SAVE0..SAVE5) in {dir}; run it in the game's DAGGER folder or name that folder "
+    "with -C";
+
+// Game folders as players have them: none, only some slots, all.
+class GameFolders : public testing::TestWithParam<Case> {};
+TEST_P(GameFolders, ListTheSlotsThereAre) { Check(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GameFolders,
+    testing::Values(
+        Case{"no slot folders", [](test::GameDir&) {}, {"saves"}, 2, {}, {kNoSlots}},
+        Case{"no slot folders for any command", [](test::GameDir&) {}, {"find", "0", "Long"}, 2, {}, {kNoSlots}},
+        Case{"six empty slot folders, as installed",
+             SlotFolders,
              {"saves"},
              2,
-             kErrorEntries4,
-             {"{dir}/SAVE4/SAVENAME.TXT: is a directory"}},
-        Case{"an unreadable name file",
-             Unreadable("SAVENAME.TXT", 4),
+             {"(empty slot 0)", "(empty slot 1)", "(empty slot 2)", "(empty slot 3)", "(empty slot 4)",
+              "(empty slot 5)"},
+             {"{dir}/SAVE0/savename.txt: No such file or directory"}},
+        Case{"slots 0 and 2 only",
+             SlotsZeroAndTwo,
              {"saves"},
+             0,
+             {"Save game 0", "(empty slot 1)", "Save game 2", "(empty slot 3)", "(empty slot 4)", "(empty slot 5)"}},
+        Case{"slots 0 and 2 only, as JSON",
+             SlotsZeroAndTwo,
+             {"saves", "--json"},
+             0,
+             {R"({"slot":0,"name":"Save game 0"})", R"({"slot":1,"error":"no SAVE1 folder"})",
+              R"({"slot":2,"name":"Save game 2"})", R"({"slot":3,"error":"no SAVE3 folder"})",
+              R"({"slot":4,"error":"no SAVE4 folder"})", R"({"slot":5,"error":"no SAVE5 folder"})"}},
+        Case{"a slot of those", SlotsZeroAndTwo, {"items", "2"}, 0, {"Longsword", "Long shirt"}},
+        Case{"a slot not among them",
+             SlotsZeroAndTwo,
+             {"player", "1"},
              2,
-             kErrorEntries4,
-             {"{dir}/SAVE4/SAVENAME.TXT: Permission denied"},
-             true}),
+             {},
+             {"{dir}/Save1/Savetree.dat: No such file or directory"}},
+        Case{"all six", SixSaves, {"saves"}, 0,
+             {"Save game 0", "Save game 1", "Save game 2", "Save game 3", "Save game 4", "Save game 5"}},
+        Case{"--json before the command", SixSaves, {"--json", "player", "2"}, 0, {R"({"x":1000,"u":512,"y":-2000})"}},
+        // -C may name the installation folder that holds DAGGER.
+        Case{"the folder that holds DAGGER",
+             [](test::GameDir& game) {
+                 test::WriteFile(game.path() / "dagger" / "save1" / "savetree.dat", TheDungeon().tree);
+             },
+             {"player", "1"},
+             0,
+             {"East-West         1000", "Up-Down            512", "North-South      -2000"}}),
     CaseName);
 
 const std::vector<std::string> kSlotUsage = {"SLOT", "0 to 5"};
@@ -287,31 +349,6 @@ INSTANTIATE_TEST_SUITE_P(
              0,
              {"East-West         1000", "Up-Down            512", "North-South      -2000"}},
         Case{"as JSON", SixSaves, {"player", "5", "--json"}, 0, {R"({"x":1000,"u":512,"y":-2000})"}},
-        Case{"a missing slot",
-             [](test::GameDir& game) { game.SixNames(); },
-             {"player", "1"},
-             2,
-             {},
-             {"{dir}/SAVE1/Savetree.dat: No such file or directory"}},
-        Case{"a directory in place of the save tree",
-             DirectoryFor("SAVETREE.DAT", 1),
-             {"player", "1"},
-             2,
-             {},
-             {"{dir}/SAVE1/SAVETREE.DAT: is a directory"}},
-        Case{"an unreadable save tree",
-             Unreadable("SAVETREE.DAT", 1),
-             {"player", "1"},
-             2,
-             {},
-             {"{dir}/SAVE1/SAVETREE.DAT: Permission denied"},
-             true},
-        Case{"a save tree too short for the position",
-             TreeInSlot(1, test::Bytes(15, 0)),
-             {"player", "1"},
-             2,
-             {},
-             {"{dir}/SAVE1/SAVETREE.DAT: too short"}},
         Case{"slot 6 is no slot, even where a folder for it exists", SlotSix(), {"player", "6"}, 2, {}, kSlotUsage},
         Case{"a negative slot", SixSaves, {"player", "-1"}, 2, {}, kSlotUsage},
         Case{"a slot that is no number", SixSaves, {"player", "../SAVE0"}, 2, {}, kSlotUsage},
@@ -340,31 +377,6 @@ INSTANTIATE_TEST_SUITE_P(
              {"items", "0"},
              0,
              {}},
-        Case{"a missing slot",
-             [](test::GameDir& game) { game.SixNames(); },
-             {"items", "3"},
-             2,
-             {},
-             {"{dir}/SAVE3/Savetree.dat: No such file or directory"}},
-        Case{"a directory in place of the save tree",
-             DirectoryFor("SAVETREE.DAT", 3),
-             {"items", "3"},
-             2,
-             {},
-             {"{dir}/SAVE3/SAVETREE.DAT: is a directory"}},
-        Case{"an unreadable save tree",
-             Unreadable("SAVETREE.DAT", 3),
-             {"items", "3"},
-             2,
-             {},
-             {"{dir}/SAVE3/SAVETREE.DAT: Permission denied"},
-             true},
-        Case{"a save tree too short for the position",
-             TreeInSlot(3, test::Bytes(15, 0)),
-             {"items", "3", "--json"},
-             2,
-             {},
-             {"{dir}/SAVE3/SAVETREE.DAT: too short"}},
         Case{"slot 6", SlotSix(), {"items", "6"}, 2, {}, kSlotUsage}),
     CaseName);
 
@@ -409,6 +421,14 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, FindCommand,
     testing::Values(
         Case{"the first match: name, position, directions", SixSaves, {"find", "0", "Long"}, 0, kSwordBlock},
+        // The match lies inside a name the scan lists: that name and its position.
+        Case{"a match inside a name shows the whole name", SixSaves, {"find", "0", "sword"}, 0, kSwordBlock},
+        Case{"a match inside a name as JSON",
+             SixSaves,
+             {"find", "0", "sword", "--json"},
+             0,
+             {R"({"name":"Longsword","search_pos":)" + At(TheDungeon().sword + 8) +
+              R"(,"x":2234,"u":256,"y":-3000,"dx":1234,"du":-256,"dy":-1000})"}},
         Case{"every match with --all, then the failed Again",
              SixSaves,
              {"find", "0", "Long", "--all"},
@@ -433,31 +453,31 @@ INSTANTIATE_TEST_SUITE_P(
              {"find", "0", std::string(62, 'a') + "éZ"},
              0,
              HereBlock(std::string(62, 'a') + "é")},
-        Case{"a missing slot",
-             [](test::GameDir& game) { game.SixNames(); },
-             {"find", "5", "Long"},
-             2,
-             {},
-             {"{dir}/SAVE5/Savetree.dat: No such file or directory"}},
-        Case{"a directory in place of the save tree",
-             DirectoryFor("SAVETREE.DAT", 5),
-             {"find", "5", "Long"},
-             2,
-             {},
-             {"{dir}/SAVE5/SAVETREE.DAT: is a directory"}},
-        Case{"an unreadable save tree",
-             Unreadable("SAVETREE.DAT", 5),
-             {"find", "5", "Long"},
-             2,
-             {},
-             {"{dir}/SAVE5/SAVETREE.DAT: Permission denied"},
-             true},
-        Case{"a save tree too short for the position",
-             TreeInSlot(5, test::Bytes(15, 0)),
-             {"find", "5", "Long"},
-             2,
-             {},
-             {"{dir}/SAVE5/SAVETREE.DAT: too short"}},
+        // "Again" goes on from the last byte of the match, so two matches may
+        // share it. The second one's position group starts a byte later too:
+        // 03 00 00 00, 02 00 00 30, F8 FF FF 00 of the group 1000, 512, -2000.
+        Case{"--all finds matches that overlap by one byte",
+             TreeInSlot(0, [] {
+                 test::SaveTree tree(kPlayer);
+                 tree.Item("aaa", kPlayer);
+                 return tree.bytes();
+             }()),
+             {"find", "0", "aa", "--all"},
+             0,
+             Blocks({HereBlock("aaa"),
+                     {"aa", "East-West            3", "Up-Down      805306370", "North-South   16777208",
+                      "Go  West        997", "Go North   16779208", "Go  Down  805305858"},
+                     {"Not found again"}})},
+        // The text typed may hold a control byte, and so then does the name found.
+        Case{"a control byte in the name found is shown as a question mark",
+             TreeInSlot(0, [] {
+                 test::SaveTree tree(kPlayer);
+                 tree.Item("Lo\x1B[2Jng", kPlayer);
+                 return tree.bytes();
+             }()),
+             {"find", "0", "Lo\x1B"},
+             0,
+             HereBlock("Lo?[2Jng")},
         Case{"slot 6", SlotSix(), {"find", "6", "Long"}, 2, {}, kSlotUsage},
         Case{"no text", SixSaves, {"find", "0"}, 2, {}, {"TEXT"}}),
     CaseName);
@@ -475,7 +495,7 @@ TEST(Cli, UsageErrorsAreOneLineAndStatusTwo) {
     SixSaves(game);
     const std::string missing = (game.path() / "no such dir").string();
     const std::vector<std::vector<std::string>> usages = {
-        {}, {"quest"}, {"-C", missing, "saves"}, {"saves", "extra"}, {"saves", "-C", game.path().string()}};
+        {}, {"quest"}, {"-C", missing, "saves"}, {"saves", "extra"}, {"saves", "-C", missing}};
     for (const auto& args : usages) {
         const Outcome got = RunCli(args, game.path());
         EXPECT_EQ(got.status, 2) << testing::PrintToString(args);
@@ -483,6 +503,61 @@ TEST(Cli, UsageErrorsAreOneLineAndStatusTwo) {
         EXPECT_EQ(Lines(got.err).size(), 1u) << got.err;
     }
     EXPECT_THAT(RunCli({"-C", missing, "saves"}).err, HasSubstr(missing));
+    EXPECT_EQ(RunCli({"--json", "quest", "0"}).err, "tarnholt-cli: 'quest' is not a command; see tarnholt-cli --help\n");
+}
+
+TEST(Cli, TakesDashCAndJsonAfterTheCommand) {
+    test::GameDir game;
+    SixSaves(game);
+    const Outcome got = RunCli({"player", "3", "-C", game.path().string(), "--json"});
+    EXPECT_EQ(got.status, 0) << got.err;
+    EXPECT_EQ(got.out, "{\"x\":1000,\"u\":512,\"y\":-2000}\n");
+}
+
+// The child inherits the environment, so a fake home folder steers where it
+// looks for the game.
+class FakeHome {
+public:
+    explicit FakeHome(const std::filesystem::path& home) {
+        if (const char* old = std::getenv("HOME")) old_ = old;
+        ::setenv("HOME", home.c_str(), 1);
+    }
+    ~FakeHome() {
+        if (old_)
+            ::setenv("HOME", old_->c_str(), 1);
+        else
+            ::unsetenv("HOME");
+    }
+    FakeHome(const FakeHome&) = delete;
+    FakeHome& operator=(const FakeHome&) = delete;
+
+private:
+    std::optional<std::string> old_;
+};
+
+TEST(Cli, WithoutDashCFindsTheGameInTheUsualPlaces) {
+    test::GameDir scratch;
+    const std::filesystem::path home = scratch.path() / "home";
+    const std::filesystem::path elsewhere = scratch.path() / "elsewhere";
+    std::filesystem::create_directories(elsewhere);
+    FakeHome fake(home);
+
+    Outcome got = RunCli({"saves"}, elsewhere);
+    EXPECT_EQ(got.status, 2);
+    EXPECT_EQ(got.out, "");
+    EXPECT_EQ(got.err, "tarnholt-cli: no save slots (SAVE0..SAVE5) in " + elsewhere.string() +
+                           "; run it in the game's DAGGER folder or name that folder with -C\n");
+
+    const std::filesystem::path gog = home / "GOG Games" / "Daggerfall" / "DAGGER";
+    test::WriteFile(gog / "SAVE2" / "SAVENAME.TXT", test::NameFile("From GOG"));
+    got = RunCli({"saves"}, elsewhere);
+    EXPECT_EQ(got.status, 0) << got.err;
+    EXPECT_EQ(Lines(got.out).at(2), "From GOG");
+
+    // The working directory comes first.
+    test::WriteFile(elsewhere / "SAVE0" / "SAVENAME.TXT", test::NameFile("Here"));
+    got = RunCli({"saves"}, elsewhere);
+    EXPECT_EQ(Lines(got.out).at(0), "Here");
 }
 
 TEST(Cli, EveryCommandHasHelp) {
@@ -522,7 +597,8 @@ TEST(Cli, AFolderAndTextOutsideTheCodePage) {
     EXPECT_THAT(Lines(here.out), ElementsAreArray(std::vector<std::string>(kHereBlock.begin(), kHereBlock.begin() + 3)));
 }
 
-// The window's table of broken game directories, answered in the terminal.
+// The window's table of broken game directories, answered in the terminal by
+// every command, as text and as JSON.
 class BrokenGameTest : public testing::TestWithParam<test::BrokenGame> {};
 
 TEST_P(BrokenGameTest, AnswersAsTheWindowDoes) {
@@ -530,52 +606,195 @@ TEST_P(BrokenGameTest, AnswersAsTheWindowDoes) {
     test::GameDir game;
     broken.setup(game);
     const std::string dir = game.path().string();
+    // Where the window can only say "Not found once", the terminal says why.
+    const auto complaint = [&](const std::string& error) {
+        return error.empty() ? std::string() : "tarnholt-cli: " + ReplaceDir(error, dir) + "\n";
+    };
 
+    // Where the window lists its error entries, the terminal lists the six
+    // slots with the failing one empty, or says that there are no slots.
     const Outcome saves = RunCli({"-C", dir, "saves"});
-    EXPECT_EQ(saves.status, broken.listFails() ? 2 : 0) << saves.err;
-    const auto names = Lines(saves.out);
-    ASSERT_GE(names.size(), 3u);
-    EXPECT_EQ(names[0], broken.firstEntry);
-    EXPECT_EQ(names[2], broken.thirdEntry);
-
-    const Outcome player = RunCli({"-C", dir, "player", "0"});
-    if (broken.playerX == "?") {
-        EXPECT_EQ(player.status, 2);
-        EXPECT_EQ(Lines(player.err).size(), 1u) << player.err;
-        EXPECT_THAT(player.err, HasSubstr(dir));
+    const Outcome savesJson = RunCli({"-C", dir, "saves", "--json"});
+    const std::vector<std::string> names = Lines(saves.out), objects = Lines(savesJson.out);
+    const bool noSlots = std::filesystem::is_empty(game.path());
+    if (noSlots) {
+        EXPECT_EQ(saves.out, "");
+        EXPECT_EQ(savesJson.out, "");
+    } else if (broken.listFails()) {
+        const int slot = broken.thirdEntry[4] - '0';
+        ASSERT_EQ(names.size(), 6u) << saves.out;
+        EXPECT_EQ(names[slot], "(empty slot " + std::to_string(slot) + ")");
+        ASSERT_EQ(objects.size(), 6u) << savesJson.out;
+        EXPECT_TRUE(nlohmann::json::parse(objects[slot]).contains("error")) << objects[slot];
     } else {
-        EXPECT_EQ(player.status, 0) << player.err;
-        EXPECT_EQ(Lines(player.out).at(0), "East-West   " + broken.playerX);
+        ASSERT_EQ(names.size(), 6u) << saves.out;
+        EXPECT_EQ(names[0], broken.firstEntry);
+        EXPECT_EQ(names[2], broken.thirdEntry);
+        ASSERT_EQ(objects.size(), 6u) << savesJson.out;
+        EXPECT_EQ(nlohmann::json::parse(objects[2]), nlohmann::json({{"slot", 2}, {"name", broken.thirdEntry}}));
+    }
+    // Only a folder without any slot is an error; an empty slot is a line of the list.
+    for (const Outcome* got : {&saves, &savesJson}) {
+        EXPECT_EQ(got->status, noSlots ? 2 : 0);
+        EXPECT_EQ(AsCompared(got->err), noSlots ? AsCompared(complaint(broken.listError)) : "");
     }
 
-    const Outcome items = RunCli({"-C", dir, "items", "0"});
-    EXPECT_EQ(items.status, broken.treeFails() ? 2 : 0) << items.err;
-    EXPECT_EQ(Lines(items.out).size(), static_cast<std::size_t>(std::max(broken.items, 0)));
-
-    // Where the window can only say "Not found once", the terminal says why.
-    const Outcome find = RunCli({"-C", dir, "find", "0", "Long"});
-    if (broken.treeFails()) {
-        EXPECT_EQ(find.status, 2);
-        EXPECT_EQ(Lines(find.err).size(), 1u) << find.err;
-    } else {
-        EXPECT_EQ(find.status, broken.found == "Not found once" ? 1 : 0) << find.err;
-        EXPECT_EQ(Lines(find.out).at(0), broken.found);
+    for (const bool json : {false, true}) {
+        const auto run = [&](std::vector<std::string> args) {
+            args.insert(args.begin(), {"-C", dir});
+            if (json) args.push_back("--json");
+            return RunCli(args);
+        };
+        const Outcome player = run({"player", "0"});
+        const Outcome items = run({"items", "0"});
+        const Outcome find = run({"find", "0", "Long"});
+        const std::string how = json ? " as JSON" : " as text";
+        if (broken.treeFails()) {
+            for (const Outcome* got : {&player, &items, &find}) {
+                EXPECT_EQ(got->status, 2) << how;
+                EXPECT_EQ(got->out, "") << how;
+                EXPECT_EQ(AsCompared(got->err), AsCompared(complaint(broken.treeError))) << how;
+            }
+            continue;
+        }
+        for (const Outcome* got : {&player, &items, &find}) EXPECT_EQ(got->err, "") << how;
+        EXPECT_EQ(player.status, 0) << how;
+        EXPECT_EQ(items.status, 0) << how;
+        EXPECT_EQ(Lines(items.out).size(), static_cast<std::size_t>(broken.items)) << how;
+        const bool found = broken.found != "Not found once";
+        EXPECT_EQ(find.status, found ? 0 : 1) << how;
+        if (json) {
+            EXPECT_EQ(nlohmann::json::parse(Lines(player.out).at(0)).at("x"), std::stoi(broken.playerX));
+            if (found) {
+                EXPECT_EQ(nlohmann::json::parse(Lines(find.out).at(0)).at("name"), broken.found);
+            } else {
+                EXPECT_EQ(find.out, "");
+            }
+        } else {
+            EXPECT_EQ(Lines(player.out).at(0), "East-West   " + broken.playerX);
+            EXPECT_EQ(Lines(find.out).at(0), broken.found);
+        }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, BrokenGameTest, testing::ValuesIn(test::BrokenGames()), [](const auto& info) {
-    std::string n = info.param.name;
-    for (char& ch : n)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(Table, BrokenGameTest, testing::ValuesIn(test::BrokenGames()),
+                         [](const auto& info) { return test::Identifier(info.param.name); });
+
+// Each slot holds a player and a name of its own, and one has no save tree.
+TEST(Cli, EachCommandReadsTheSlotItIsGiven) {
+    test::GameDir game;
+    game.SixNames();
+    for (int slot = 0; slot < 5; ++slot) {
+        test::SaveTree tree({.X = 1000 * slot, .Y = 0, .U = 0});
+        tree.Item("Gem of slot " + std::to_string(slot), {.X = 1000 * slot, .Y = 0, .U = 0});
+        game.Tree(slot, tree.bytes());
+    }
+    const std::string dir = game.path().string();
+    const char* const eastWest[] = {"East-West            0", "East-West         1000", "East-West         2000",
+                                    "East-West         3000", "East-West         4000"};
+    for (int slot = 0; slot < 5; ++slot) {
+        const std::string digit = std::to_string(slot);
+        EXPECT_EQ(Lines(RunCli({"-C", dir, "player", digit}).out).at(0), eastWest[slot]);
+        EXPECT_THAT(Lines(RunCli({"-C", dir, "items", digit}).out), ElementsAre("Gem of slot " + digit));
+        EXPECT_EQ(Lines(RunCli({"-C", dir, "find", digit, "Gem"}).out).at(0), "Gem of slot " + digit);
+    }
+    for (const char* command : {"player", "items"}) {
+        const Outcome got = RunCli({"-C", dir, command, "5"});
+        EXPECT_EQ(got.status, 2) << command;
+        EXPECT_EQ(AsCompared(got.err), AsCompared("tarnholt-cli: " + dir + "/SAVE5/Savetree.dat: No such file or directory\n"))
+            << command;
+    }
+}
+
+#ifndef _WIN32
+std::string ShellQuoted(const std::string& text) {
+    std::string quoted = "'";
+    for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+// Runs tarnholt-cli through the shell, for what the runner does not arrange:
+// `prefix` before the program, and standard output sent to `stdoutTo` when
+// one is given (its text is then not kept).
+Outcome RunCliInShell(const std::string& prefix, const std::vector<std::string>& args,
+                      const std::string& stdoutTo = "") {
+    test::GameDir scratch;
+    const auto out = scratch.path() / "out", err = scratch.path() / "err";
+    std::string command = prefix + " " + ShellQuoted(TARNHOLT_CLI);
+    for (const std::string& arg : args) command += " " + ShellQuoted(arg);
+    command += " >" + (stdoutTo.empty() ? ShellQuoted(out.string()) : stdoutTo) + " 2>" + ShellQuoted(err.string());
+    const int status = std::system(command.c_str());
+    const auto slurp = [](const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(out), slurp(err)};
+}
+
+// File permissions stop no reads by root, so as root the program runs as
+// user 65534 (util-linux's setpriv), as an ordinary player's would.
+TEST(Cli, AFileWithoutReadPermissionIsPermissionDenied) {
+    std::string prefix;
+    if (::geteuid() == 0) {
+        if (std::system("command -v setpriv >/dev/null 2>&1") != 0)
+            GTEST_SKIP() << "running as root, and setpriv (util-linux) is missing to run as another user";
+        prefix = "setpriv --reuid=65534 --regid=65534 --clear-groups";
+    }
+    test::GameDir game;
+    SixSaves(game);
+    std::filesystem::permissions(game.SlotDir(4) / "SAVENAME.TXT", std::filesystem::perms::none);
+    std::filesystem::permissions(game.SlotDir(1) / "SAVETREE.DAT", std::filesystem::perms::none);
+    const std::string dir = game.path().string();
+
+    const Outcome readable = RunCliInShell(prefix, {"-C", dir, "player", "0"});
+    ASSERT_EQ(readable.status, 0) << "a readable save tree must read as that user: " << readable.err;
+
+    // The unreadable name file is an empty slot, and its JSON line says why.
+    const Outcome saves = RunCliInShell(prefix, {"-C", dir, "saves"});
+    EXPECT_EQ(saves.status, 0);
+    EXPECT_THAT(Lines(saves.out), ElementsAre("Save game 0", "Save game 1", "Save game 2", "Save game 3",
+                                              "(empty slot 4)", "Save game 5"));
+    EXPECT_EQ(saves.err, "");
+    const Outcome savesJson = RunCliInShell(prefix, {"-C", dir, "saves", "--json"});
+    EXPECT_EQ(AsCompared(Lines(savesJson.out).at(4)),
+              AsCompared(R"({"slot":4,"error":"SAVE4/SAVENAME.TXT: Permission denied"})"));
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"player", "1"}, {"items", "1"}, {"find", "1", "Long"}, {"items", "1", "--json"}}) {
+        std::vector<std::string> all{"-C", dir};
+        all.insert(all.end(), args.begin(), args.end());
+        const Outcome got = RunCliInShell(prefix, all);
+        EXPECT_EQ(got.status, 2) << args[0];
+        EXPECT_EQ(got.out, "") << args[0];
+        EXPECT_EQ(AsCompared(got.err), AsCompared("tarnholt-cli: " + dir + "/SAVE1/SAVETREE.DAT: Permission denied\n"))
+            << args[0];
+    }
+}
+
+// A full disk, or a closed pipe that does not end the program, must not pass
+// for an answer.
+TEST(Cli, AFailedWriteToStandardOutputIsAnError) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    test::GameDir game;
+    SixSaves(game);
+    const std::string dir = game.path().string();
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"saves"}, {"saves", "--json"}, {"player", "0"}, {"items", "0"},
+          {"find", "0", "Long"}, {"find", "0", "Long", "--all", "--json"}}) {
+        std::vector<std::string> all{"-C", dir};
+        all.insert(all.end(), args.begin(), args.end());
+        const Outcome got = RunCliInShell("", all, "/dev/full");
+        EXPECT_EQ(got.status, 2) << testing::PrintToString(args);
+        EXPECT_EQ(got.err, "tarnholt-cli: standard output: write error\n") << testing::PrintToString(args);
+    }
+}
+#endif
 
 TEST(Cli, EveryCommandLeavesAReadOnlyGameUntouched) {
     test::GameDir scratch;
     const std::filesystem::path game = scratch.path() / "DAGGER";
     test::CopyReadOnly(TARNHOLT_SAMPLE_GAME, game);
     const auto before = test::Snapshot(game);
-    ASSERT_GE(before.size(), 18u);
+    ASSERT_GE(before.size(), 17u);
     const std::string dir = game.string();
     for (const char* json : {"", "--json"}) {
         std::vector<std::vector<std::string>> runs = {{"saves"}};
@@ -587,10 +806,12 @@ TEST(Cli, EveryCommandLeavesAReadOnlyGameUntouched) {
             runs.push_back({"find", slot, "Long", "--all"});
         }
         for (auto args : runs) {
+            // Slot 4 is an empty slot folder: no save tree to read.
+            const bool emptySlot = args.size() > 1 && args[1] == "4";
             args.insert(args.begin(), {"-C", dir});
             if (*json) args.push_back(json);
             const Outcome got = RunCli(args);
-            EXPECT_LE(got.status, 1) << testing::PrintToString(args) << got.err;
+            EXPECT_LE(got.status, emptySlot ? 2 : 1) << testing::PrintToString(args) << got.err;
         }
     }
     EXPECT_TRUE(test::Snapshot(game) == before);

@@ -77,6 +77,7 @@ TEST_F(Boundaries, EveryTruncationOfASaveTree) {
         const std::string what = std::to_string(size) + " bytes";
         ExpectScanLikePlain(cut, what);
         ExpectSearchLikePlain(cut, "Long", what);
+        ExpectSearchLikePlain(cut, "sword", what);
         ExpectSearchLikePlain(cut, std::string(63, 'R'), what);
         MemorySource memory(cut);
         EXPECT_EQ(ReadPlayerPos(memory).ok(), size >= 16) << what;
@@ -111,7 +112,7 @@ TEST_F(Boundaries, TinyAndEmptyFiles) {
         MemorySource memory(bytes);
         const auto name = ReadSaveName(memory);
         ASSERT_TRUE(name);
-        EXPECT_EQ(name->size(), std::min<std::size_t>(bytes.size(), kSaveNameBytes));
+        EXPECT_EQ(name->size(), std::min<std::size_t>(bytes.size(), 33));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 
+#include "asnobody.h"
 #include "fixture.h"
 #include "savegame/bytesource.h"
 
@@ -99,13 +100,21 @@ TEST(ReadOnlyFile, AnythingButARegularFileCannotBeOpened) {
     ASSERT_EQ(::mkfifo((dir.path() / "fifo").c_str(), 0600), 0);
     std::filesystem::create_symlink(dir.path() / "nowhere", dir.path() / "dangling");
     std::filesystem::create_symlink(dir.path() / "loop", dir.path() / "loop");
-    for (const char* name : {"dir", "fifo", "dangling", "loop", "missing"}) {
-        const auto file = ReadOnlyFile::Open(dir.path() / name, name);  // a FIFO must not block here
-        ASSERT_FALSE(file) << name;
-        EXPECT_EQ(file.error().path, name);
-        EXPECT_FALSE(file.error().reason.empty());
+    struct Case {
+        const char* name;
+        const char* reason;
+    };
+    for (const Case c : {Case{"dir", "is a directory"}, Case{"fifo", "not a regular file"},
+                         Case{"dangling", "No such file or directory"}, Case{"loop", "Too many levels of symbolic links"},
+                         Case{"missing", "No such file or directory"}}) {
+        const auto file = ReadOnlyFile::Open(dir.path() / c.name, c.name);  // a FIFO must not block here
+        ASSERT_FALSE(file) << c.name;
+        EXPECT_EQ(file.error().path, c.name);
+        EXPECT_EQ(file.error().reason, c.reason) << c.name;
     }
-    EXPECT_FALSE(ReadOnlyFile::Open("/dev/null", "/dev/null"));
+    const auto device = ReadOnlyFile::Open("/dev/null", "/dev/null");
+    ASSERT_FALSE(device);
+    EXPECT_EQ(device.error().reason, "not a regular file");
 }
 
 TEST(ReadOnlyFile, ALinkToARegularFileIsFollowed) {
@@ -113,6 +122,32 @@ TEST(ReadOnlyFile, ALinkToARegularFileIsFollowed) {
     test::WriteFile(dir.path() / "real", {7});
     std::filesystem::create_symlink(dir.path() / "real", dir.path() / "link");
     EXPECT_TRUE(ReadOnlyFile::Open(dir.path() / "link", "link"));
+}
+
+TEST(ReadOnlyFile, AFileWithoutReadPermissionIsPermissionDenied) {
+    test::GameDir dir;
+    test::WriteFile(dir.path() / "locked", {1, 2, 3});
+    std::filesystem::permissions(dir.path() / "locked", std::filesystem::perms::none);
+    const auto reason = test::AsNobody([&] {
+        const auto file = ReadOnlyFile::Open(dir.path() / "locked", "locked");
+        return file ? std::string("opened") : file.error().path + ": " + file.error().reason;
+    });
+    ASSERT_TRUE(reason) << "the child could not drop to user 65534";
+    EXPECT_EQ(*reason, "locked: Permission denied");
+}
+#endif
+
+#ifdef __linux__
+// A regular file whose every read fails: a process's own memory, read at
+// addresses no page is mapped at.
+TEST(ReadOnlyFile, AFailingReadIsAnErrorNamingTheFile) {
+    auto file = ReadOnlyFile::Open("/proc/self/mem", "memory");
+    ASSERT_TRUE(file) << file.error().reason;
+    std::array<std::uint8_t, 12> out{};
+    const auto got = file->ReadAt(4, out);
+    ASSERT_FALSE(got);
+    EXPECT_EQ(got.error().path, "memory");
+    EXPECT_EQ(got.error().reason, "Input/output error");
 }
 #endif
 

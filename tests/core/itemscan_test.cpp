@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <ostream>
 #include <random>
 
 #include "fixture.h"
+#include "flakysource.h"
 #include "reference.h"
 #include "savegame/itemscan.h"
 #include "savegame/printable.h"
@@ -62,6 +65,21 @@ TEST(ItemScan, ARunOfExactly63IsWholeAndTheNextByteStartsAfresh) {
     EXPECT_EQ(Names(tree.bytes()), (std::vector<std::string>{std::string(63, 'q'), "tail"}));
 }
 
+// Blank and 'z' are the ends of the printable range; the bytes just outside
+// it, and 0x7F and the high half, end a run. Long zeros after the names let
+// the vector code, not only the byte-at-a-time tail, meet them.
+TEST(ItemScan, TheEdgesOfThePrintableRange) {
+    const MapPos here{5, 5, 5};
+    SaveTree tree(here);
+    tree.Item(" zap z ", here);
+    for (const char* end : {"\x1F", "{", "~", "\x7F", "\x80", "\xFF"}) tree.Item(std::string("Wand") + end + "Rod", here);
+    tree.Raw(std::string(300, '\0'));
+    for (const bool portableOnly : {false, true})
+        EXPECT_EQ(Names(tree.bytes(), {1 << 18, portableOnly}),
+                  (std::vector<std::string>{" zap z ", "Wand", "Wand", "Wand", "Wand", "Wand", "Wand"}))
+            << (portableOnly ? "portable" : "vector");
+}
+
 TEST(ItemScan, ARunEndingAtTheEndOfTheFileIsJudged) {
     SaveTree tree;
     tree.Item("Amulet", {});
@@ -70,23 +88,40 @@ TEST(ItemScan, ARunEndingAtTheEndOfTheFileIsJudged) {
 }
 
 struct NearCase {
+    const char* what;
     MapPos item;
     bool listed;
 };
 
+void PrintTo(const NearCase& c, std::ostream* os) { *os << c.what; }
+
 class NearTest : public testing::TestWithParam<NearCase> {};
 
 TEST_P(NearTest, StrictlyWithin20000OnBothHorizontalAxes) {
-    SaveTree tree({100, -100, 50});
-    tree.Item("Quest item", GetParam().item);
-    EXPECT_EQ(Names(tree.bytes()).size(), GetParam().listed ? 1u : 0u);
+    for (const bool portableOnly : {false, true}) {
+        SaveTree tree({100, -100, 50});
+        tree.Item("Quest item", GetParam().item);
+        EXPECT_EQ(Names(tree.bytes(), {1 << 18, portableOnly}).size(), GetParam().listed ? 1u : 0u);
+    }
 }
 
+// The player stands at X 100, Y -100, U 50.
 INSTANTIATE_TEST_SUITE_P(
     Boundary, NearTest,
-    testing::Values(NearCase{{100 + 19999, -100 + 19999, 50}, true}, NearCase{{100 - 19999, -100 - 19999, 50}, true},
-                    NearCase{{100 + 20000, -100, 50}, false}, NearCase{{100, -100 - 20000, 50}, false},
-                    NearCase{{100, -100, INT32_MAX}, true}, NearCase{{100, -100, INT32_MIN}, true}));
+    testing::Values(NearCase{"19999 east and north", {20099, 19899, 50}, true},
+                    NearCase{"19999 west and south", {-19899, -20099, 50}, true},
+                    NearCase{"19999 east and south", {20099, -20099, 50}, true},
+                    NearCase{"19999 west and north", {-19899, 19899, 50}, true},
+                    NearCase{"20000 east", {20100, -100, 50}, false},
+                    NearCase{"20000 west", {-19900, -100, 50}, false},
+                    NearCase{"20000 north", {100, 19900, 50}, false},
+                    NearCase{"20000 south", {100, -20100, 50}, false},
+                    NearCase{"19999 east but 20000 north", {20099, 19900, 50}, false},
+                    NearCase{"20000 west but 19999 south", {-19900, -20099, 50}, false},
+                    NearCase{"right there", {100, -100, 50}, true},
+                    NearCase{"far below", {100, -100, INT32_MAX}, true},
+                    NearCase{"far above", {100, -100, INT32_MIN}, true}),
+    [](const auto& info) { return test::Identifier(info.param.what); });
 
 TEST(ItemScan, FarApartExtremesAreNeverNear) {
     // INT32_MAX - INT32_MIN wraps to -1 in 32 bits, which would look near.
@@ -118,6 +153,79 @@ TEST(ItemScan, AFileWithNoLongRunsListsNothing) {
 TEST(ItemScan, TooShortForThePlayerPositionIsAnError) {
     MemorySource file(Bytes(15, 'a'));
     EXPECT_FALSE(ScanItems(file));
+}
+
+using Fault = test::FlakySource::Fault;
+
+// Six near names with long stretches of zeros between them, so that a scan
+// takes several reads even at the full block size.
+Bytes SixNearNames() {
+    SaveTree tree({0, 0, 0});
+    for (const char* name : {"Longsword", "Long shirt", "Iron helm", "Gold pieces", "Letter", "Amulet"}) {
+        tree.Item(name, {1, 1, 1});
+        tree.Raw(std::string(100000, '\0'));
+    }
+    return tree.bytes();
+}
+
+const std::vector<std::string> kSixNearNames = {"Longsword", "Long shirt", "Iron helm", "Gold pieces", "Letter", "Amulet"};
+
+TEST(ItemScan, AFailedReadAnywhereIsAnErrorRatherThanAShortList) {
+    const Bytes bytes = SixNearNames();
+    for (const ReadOptions options : {ReadOptions{}, ReadOptions{1 << 16, false}, ReadOptions{1 << 16, true}}) {
+        test::FlakySource clean(bytes, 0, Fault::Fails);
+        const auto whole = ScanItems(clean, options);
+        ASSERT_TRUE(whole);
+        std::vector<std::string> names;
+        for (const auto& item : whole->items) names.push_back(item.name);
+        ASSERT_EQ(names, kSixNearNames);
+        ASSERT_GE(clean.reads(), 3) << "too few reads to fail after the first block";
+        for (int bad = 1; bad <= clean.reads(); ++bad) {
+            test::FlakySource file(bytes, bad, Fault::Fails);
+            const auto scan = ScanItems(file, options);
+            ASSERT_FALSE(scan) << "read " << bad << " of " << clean.reads() << ", block " << options.blockSize;
+            EXPECT_EQ(scan.error().path, "flaky.dat");
+            EXPECT_EQ(scan.error().reason, "Input/output error");
+        }
+    }
+}
+
+// A short read says the file ends there: what lies before is listed as it
+// would be for a file of that length, and nothing after.
+TEST(ItemScan, AShortReadEndsTheFileThere) {
+    const Bytes bytes = SixNearNames();
+    // The first block reads all 600 kB, and reports half of them: three names.
+    test::FlakySource halved(bytes, 2, Fault::ComesUpShort);
+    const auto scan = ScanItems(halved, {1 << 20, false});
+    ASSERT_TRUE(scan);
+    std::vector<std::string> names;
+    for (const auto& item : scan->items) names.push_back(item.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Longsword", "Long shirt", "Iron helm"}));
+
+    // Cut at every read in turn, inside names and between them.
+    const test::GameDir scratch;
+    SaveTree small({0, 0, 0});
+    for (const char* name : {"Longsword", "Long shirt", "Iron helm"}) small.Item(name, {1, 1, 1});
+    for (const bool portableOnly : {false, true}) {
+        for (int bad = 1;; ++bad) {
+            test::FlakySource file(small.bytes(), bad, Fault::ComesUpShort);
+            const auto cut = ScanItems(file, {16, portableOnly});
+            if (file.cutAt() < 0) break;  // fewer reads than that
+            if (bad == 1) {
+                EXPECT_FALSE(cut) << "the player's position came up short";
+                continue;
+            }
+            // The player's position was read whole before the cut, and no
+            // name before byte 64 counts, so a cut inside the first 16 bytes
+            // is as good as one after them.
+            const auto end = static_cast<std::size_t>(std::max<std::int64_t>(file.cutAt(), 16));
+            const auto expected =
+                reference::ScanItems(test::ScratchFile(scratch.path(), small.bytes().data(), end).get());
+            ASSERT_TRUE(cut) << "cut at " << file.cutAt();
+            EXPECT_EQ(cut->items, expected->items) << "cut at " << file.cutAt();
+            EXPECT_EQ(cut->lastJudged, expected->lastJudged) << "cut at " << file.cutAt();
+        }
+    }
 }
 
 // The vector path and the plain fallback, at block sizes from a byte to more
@@ -174,7 +282,7 @@ TEST(PrintableBits, EveryByteValueInEveryLane) {
             bytes[k] = static_cast<std::uint8_t>(round < 256 ? k * 3 + round : static_cast<int>(rng()));
         std::uint64_t expected = 0;
         for (int k = 0; k < 64; ++k)
-            if (IsPrintable(bytes[k])) expected |= std::uint64_t{1} << k;
+            if (bytes[k] >= 32 && bytes[k] <= 122) expected |= std::uint64_t{1} << k;
         EXPECT_EQ(portable::PrintableBits(bytes), expected) << round;
 #if defined(__SSE2__)
         EXPECT_EQ(sse2::PrintableBits(bytes), expected) << round;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <ostream>
+
 #include "fixture.h"
+#include "flakysource.h"
 #include "reference.h"
 #include "savegame/questsearch.h"
 #include "scratchfile.h"
@@ -49,30 +53,119 @@ TEST(QuestSearch, IsCaseSensitive) {
 }
 
 struct FoundCase {
+    const char* what;
     std::string file;
     const char* pattern;
     const char* name;
 };
+
+void PrintTo(const FoundCase& c, std::ostream* os) { *os << c.what; }
 
 class FoundTest : public testing::TestWithParam<FoundCase> {};
 
 TEST_P(FoundTest, FindsEveryOccurrenceAndExtendsThroughPrintableBytes) {
     SaveTree tree;
     tree.Raw(GetParam().file);
-    const auto match = Find(tree.bytes(), GetParam().pattern);
-    ASSERT_TRUE(match);
-    EXPECT_EQ(match->name, GetParam().name);
+    for (const bool portableOnly : {false, true}) {
+        const auto match = Find(tree.bytes(), GetParam().pattern, 0, {1 << 18, portableOnly});
+        ASSERT_TRUE(match);
+        EXPECT_EQ(match->name, GetParam().name);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, FoundTest,
     testing::Values(
-        // A partial match that breaks does not hide one that begins inside it.
-        FoundCase{"aab", "ab", "ab"}, FoundCase{"aaab", "aab", "aab"}, FoundCase{"LoLongsword", "Long", "Longsword"},
-        FoundCase{"Ax", "Ax", "Ax"},                        // two characters is enough
-        FoundCase{std::string("Dagger\0rest", 11), "Dag", "Dagger"},  // a zero byte ends the name
-        FoundCase{"Mace{x}", "Ma", "Mace"},                 // so does '{'
-        FoundCase{"Salt & <b>pepper</b>", "Salt", "Salt & <b>pepper</b>"}));
+        // A partial match that breaks does not hide one that begins inside it;
+        // the name is the whole run of four or more that the match lies in.
+        FoundCase{"inside a broken match", "aab", "ab", "ab"},
+        FoundCase{"inside a longer broken match", "aaab", "aab", "aaab"},
+        FoundCase{"after a false start", "LoLongsword", "Long", "LoLongsword"},
+        FoundCase{"two characters are enough", "Ax", "Ax", "Ax"},
+        FoundCase{"a zero byte ends the name", std::string("Dagger\0rest", 11), "Dag", "Dagger"},
+        FoundCase{"so does an opening brace", "Mace{x}", "Ma", "Mace"},
+        FoundCase{"and a control byte", "Wand of zeal\x1Fx", "Wand", "Wand of zeal"},
+        FoundCase{"and the delete byte", "Orb\x7Fx", "Or", "Orb"},
+        FoundCase{"and a byte of the high half", "Ring\xE9x", "Ri", "Ring"},
+        FoundCase{"blanks and marks are printable", "Salt & <b>pepper</b>", "Salt", "Salt & <b>pepper</b>"}),
+    [](const auto& info) { return test::Identifier(info.param.what); });
+
+// A match inside a name the item scan lists takes that whole name and its
+// position; anywhere else the match starts the name, as for "Long".
+struct MidNameCase {
+    std::string what;
+    std::size_t at;       // where the printable bytes start, zero bytes around them
+    std::string text;
+    std::string pattern;
+    std::string name;     // what the search shows
+    bool wholeName;       // the position is the run's, not 64 bytes before the match
+};
+
+void PrintTo(const MidNameCase& c, std::ostream* os) { *os << c.what; }
+
+class MidNameTest : public testing::TestWithParam<MidNameCase> {};
+
+TEST_P(MidNameTest, AMatchBelongsToTheListedNameItLiesIn) {
+    const MidNameCase& c = GetParam();
+    const std::size_t match = c.at + c.text.find(c.pattern);
+    Bytes bytes(c.at + c.text.size() + 100, 0);
+    test::PutText(bytes, c.at, c.text);
+    const MapPos runPos{1, 2, 3};
+    // Bytes "AAAABBBBCCCC": printable, so this group may lie inside the run
+    // without ending it.
+    const MapPos matchPos{0x41414141, 0x43434343, 0x42424242};
+    if (c.wholeName)
+        test::PutGroup(bytes, c.at - 64, runPos);
+    else
+        test::PutGroup(bytes, match - 64, matchPos);
+
+    const auto found = Find(bytes, c.pattern);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->name, c.name);
+    EXPECT_EQ(found->first, static_cast<std::int64_t>(match));
+    EXPECT_EQ(found->searchPos, static_cast<std::int64_t>(match + c.pattern.size() - 1));
+    EXPECT_EQ(found->nameStart, static_cast<std::int64_t>(c.wholeName ? c.at : match));
+    EXPECT_EQ(found->pos, c.wholeName ? runPos : matchPos);
+}
+
+const std::string k63 = std::string(20, 'A') + "Longsword" + std::string(34, 'B');
+const std::string k64 = std::string(15, 'A') + "Longsword" + std::string(40, 'B');
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, MidNameTest,
+    testing::Values(
+        MidNameCase{"inside a name", 200, "Longsword", "sword", "Longsword", true},
+        MidNameCase{"at the name's start", 200, "Longsword", "Long", "Longsword", true},
+        MidNameCase{"a name of four", 200, "Gems", "em", "Gems", true},
+        MidNameCase{"a name ended by a brace", 200, "Longsword{x}", "sword", "Longsword", true},
+        MidNameCase{"a name of 63", 200, k63, "Longsword", k63, true},
+        MidNameCase{"a name of 63 searched whole", 200, k63, k63, k63, true},
+        // The scan cuts such a run at 63 and lists no name of it whole.
+        MidNameCase{"a run of 64", 200, k64, "Longsword", k64.substr(15), false},
+        MidNameCase{"past the cut of a longer run", 200, std::string(64, 'B') + "Longsword", "sword", "sword", false},
+        MidNameCase{"a run of three is no name", 200, "xab", "ab", "ab", false},
+        MidNameCase{"spanning two names", 200, std::string("Longsword\0Long shirt", 20),
+                    std::string("sword\0Long", 10), std::string("sword\0Long shirt", 16), false},
+        // A run that starts within the first 64 bytes has no position group.
+        MidNameCase{"in a run that starts at 60", 60, "Longsword", "sword", "sword", false},
+        MidNameCase{"in a name that starts at 64", 64, "Longsword", "sword", "Longsword", true}),
+    [](const auto& info) { return test::Identifier(info.param.what); });
+
+TEST(QuestSearch, AgainGoesOnAfterAMidNameMatch) {
+    SaveTree tree;
+    const auto sword = tree.Item("Longsword", {10, 20, 30});
+    const auto shortSword = tree.Item("Short sword", {-1, -2, -3});
+    const auto first = Find(tree.bytes(), "sword");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->name, "Longsword");
+    EXPECT_EQ(first->searchPos, static_cast<std::int64_t>(sword + 8));
+    const auto second = Find(tree.bytes(), "sword", first->searchPos);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->name, "Short sword");
+    EXPECT_EQ(second->nameStart, static_cast<std::int64_t>(shortSword));
+    EXPECT_EQ(second->pos, (MapPos{-1, -2, -3}));
+    EXPECT_FALSE(Find(tree.bytes(), "sword", second->searchPos));
+}
 
 TEST(QuestSearch, ConsecutiveMatchesMayShareOneByte) {
     SaveTree tree;
@@ -123,6 +216,54 @@ TEST(QuestSearch, AMatchAtTheVeryEndOfTheFile) {
     EXPECT_EQ(match->name, "Skull");
     EXPECT_EQ(match->searchPos, static_cast<std::int64_t>(tree.bytes().size() - 1));
     EXPECT_FALSE(Find(tree.bytes(), "Skulls"));
+}
+
+using Fault = test::FlakySource::Fault;
+
+// "Long shirt" at 300172, so that at the block size used here the search
+// reads many times before it finds it, then reads its position and the rest
+// of its name.
+Bytes FarShirt() {
+    SaveTree tree({}, 300100);
+    tree.Item("Long shirt", {7, 8, 9});
+    return tree.bytes();
+}
+
+TEST(QuestSearch, AFailedReadAnywhereIsAnErrorRatherThanNotFound) {
+    const Bytes bytes = FarShirt();
+    for (const ReadOptions options : {ReadOptions{}, ReadOptions{1 << 15, true}}) {
+        test::FlakySource clean(bytes, 0, Fault::Fails);
+        const auto found = SearchSaveTree(clean, "Long", 0, options);
+        ASSERT_TRUE(found);
+        ASSERT_TRUE(*found);
+        EXPECT_EQ(**found, (QuestMatch{"Long shirt", 300172, 300175, {7, 8, 9}, 300172}));
+        ASSERT_GE(clean.reads(), 4) << "too few reads to fail after the first";
+        for (int bad = 1; bad <= clean.reads(); ++bad) {
+            test::FlakySource file(bytes, bad, Fault::Fails);
+            const auto failed = SearchSaveTree(file, "Long", 0, options);
+            ASSERT_FALSE(failed) << "read " << bad << " of " << clean.reads() << ", block " << options.blockSize;
+            EXPECT_EQ(failed.error().path, "flaky.dat");
+            EXPECT_EQ(failed.error().reason, "Input/output error");
+        }
+    }
+}
+
+TEST(QuestSearch, AShortReadEndsTheFileThere) {
+    SaveTree tree({}, 100);
+    tree.Item("Long shirt", {7, 8, 9});  // the name at 172 to 181, a zero at 182
+    // The first read brings bytes 64 to 182 and reports half: the file ends
+    // at 123, before the name.
+    test::FlakySource early(tree.bytes(), 1, Fault::ComesUpShort);
+    EXPECT_EQ(*SearchSaveTree(early, "Long", 0), std::nullopt);
+    // The position group comes up short: the file changed under the search.
+    test::FlakySource group(tree.bytes(), 2, Fault::ComesUpShort);
+    const auto changed = SearchSaveTree(group, "Long", 0);
+    ASSERT_FALSE(changed);
+    EXPECT_EQ(changed.error().reason, "changed while it was being read");
+    // The group and the whole name come in that one read: nothing is read after it.
+    test::FlakySource after(tree.bytes(), 3, Fault::ComesUpShort);
+    EXPECT_EQ(*SearchSaveTree(after, "Long", 0), (QuestMatch{"Long shirt", 172, 175, {7, 8, 9}, 172}));
+    EXPECT_EQ(after.reads(), 2);
 }
 
 TEST(QuestSearch, MatchesThePlainReadingForAnyBlockSize) {

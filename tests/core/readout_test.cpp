@@ -1,17 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
 
 #include "compass/readout.h"
+#include "fixture.h"
 
 namespace tarnholt {
 namespace {
 
 struct LineCase {
+    const char* what;
     Axis axis;
     std::int64_t offset;
     const char* line;
 };
+
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.what; }
 
 class DirectionLineTest : public testing::TestWithParam<LineCase> {};
 
@@ -21,15 +26,16 @@ TEST_P(DirectionLineTest, WordRightAlignedInSixAndDistanceInTen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, DirectionLineTest,
-    testing::Values(LineCase{Axis::EastWest, 1234, "Go  East       1234"},
-                    LineCase{Axis::NorthSouth, -56, "Go South         56"},
-                    LineCase{Axis::EastWest, 0, "Go  West          0"},  // zero takes the second word
-                    LineCase{Axis::NorthSouth, 7, "Go North          7"},
-                    LineCase{Axis::UpDown, 300, "Go  Down        300"},  // U grows downward
-                    LineCase{Axis::UpDown, -300, "Go    Up        300"},
+    testing::Values(LineCase{"east", Axis::EastWest, 1234, "Go  East       1234"},
+                    LineCase{"south", Axis::NorthSouth, -56, "Go South         56"},
+                    LineCase{"zero takes the second word", Axis::EastWest, 0, "Go  West          0"},
+                    LineCase{"north", Axis::NorthSouth, 7, "Go North          7"},
+                    LineCase{"down, as U grows downward", Axis::UpDown, 300, "Go  Down        300"},
+                    LineCase{"up", Axis::UpDown, -300, "Go    Up        300"},
                     // The widest difference of two 32-bit values, shown whole.
-                    LineCase{Axis::EastWest, std::int64_t{INT32_MAX} - INT32_MIN, "Go  East 4294967295"},
-                    LineCase{Axis::UpDown, std::int64_t{INT32_MIN} - INT32_MAX, "Go    Up 4294967295"}));
+                    LineCase{"widest east", Axis::EastWest, std::int64_t{INT32_MAX} - INT32_MIN, "Go  East 4294967295"},
+                    LineCase{"widest up", Axis::UpDown, std::int64_t{INT32_MIN} - INT32_MAX, "Go    Up 4294967295"}),
+    [](const auto& info) { return test::Identifier(info.param.what); });
 
 TEST(Offsets, NeverWrap) {
     const Offsets d = OffsetsBetween({INT32_MAX, INT32_MIN, INT32_MAX}, {INT32_MIN, INT32_MAX, -1});
@@ -51,9 +57,12 @@ TEST(UnknownDirection, QuestionTexts) {
 }
 
 struct NeedleCase {
+    const char* what;
     std::int64_t dx, dy;
     Point end;
 };
+
+void PrintTo(const NeedleCase& c, std::ostream* os) { *os << c.what; }
 
 class NeedleTest : public testing::TestWithParam<NeedleCase> {};
 
@@ -66,13 +75,14 @@ TEST_P(NeedleTest, EndsOnTheRimCutTowardZero) {
 
 INSTANTIATE_TEST_SUITE_P(
     Width169, NeedleTest,
-    testing::Values(NeedleCase{3, 4, {134, 16}},         // (134.4, 16.8)
-                    NeedleCase{-100, -100, {24, 143}},   // (24.60, 143.39)
-                    NeedleCase{500, 0, {168, 84}},       // east: right
-                    NeedleCase{0, 500, {84, 0}},         // north: up
-                    NeedleCase{0, -1, {84, 168}},        // south: down
-                    NeedleCase{-7, 0, {0, 84}},          // west: left
-                    NeedleCase{std::int64_t{INT32_MAX} - INT32_MIN, 0, {168, 84}}));
+    testing::Values(NeedleCase{"north east", 3, 4, {134, 16}},         // (134.4, 16.8)
+                    NeedleCase{"south west", -100, -100, {24, 143}},   // (24.60, 143.39)
+                    NeedleCase{"east is right", 500, 0, {168, 84}},
+                    NeedleCase{"north is up", 0, 500, {84, 0}},
+                    NeedleCase{"south is down", 0, -1, {84, 168}},
+                    NeedleCase{"west is left", -7, 0, {0, 84}},
+                    NeedleCase{"widest east", std::int64_t{INT32_MAX} - INT32_MIN, 0, {168, 84}}),
+    [](const auto& info) { return test::Identifier(info.param.what); });
 
 TEST(Needle, NoDirectionWhenStraightAboveOrBelow) { EXPECT_FALSE(NeedleEnd(169, 0, 0)); }
 

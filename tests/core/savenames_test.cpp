@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "asnobody.h"
 #include "fixture.h"
+#include "flakysource.h"
 #include "savegame/savenames.h"
 
 namespace tarnholt {
@@ -31,6 +35,88 @@ TEST(SaveList, AnEmptyGameDirectoryFailsAtSlotZero) {
     EXPECT_EQ(ReadSaveList(game.path()).entries.at(2), "Save0\\savename.txt");
 }
 
+// The reasons are the POSIX ones.
+#ifndef _WIN32
+struct SlotCase {
+    std::string what;
+    std::function<void(test::GameDir&)> setup;  // on a game of six saves
+    std::string why;                            // for slot 3; empty when it is read
+    std::string errorPath;                      // below the game folder
+};
+
+void PrintTo(const SlotCase& c, std::ostream* os) { *os << c.what; }
+
+class SaveSlotTest : public testing::TestWithParam<SlotCase> {};
+
+TEST_P(SaveSlotTest, EachSlotIsReadOnItsOwn) {
+    const SlotCase& c = GetParam();
+    test::GameDir game;
+    game.SixNames();
+    c.setup(game);
+    const std::vector<SaveSlot> slots = ReadSaveSlots(game.path());
+    ASSERT_EQ(slots.size(), 6u);
+    for (int slot = 0; slot < 6; ++slot) {
+        EXPECT_EQ(slots[slot].slot, slot);
+        if (slot == 3 && !c.why.empty()) continue;
+        ASSERT_TRUE(slots[slot].name.ok()) << slot << ": " << slots[slot].why;
+        EXPECT_EQ(*slots[slot].name, "Save game " + std::to_string(slot));
+        EXPECT_EQ(slots[slot].why, "");
+    }
+    if (c.why.empty()) return;
+    ASSERT_FALSE(slots[3].name.ok());
+    EXPECT_EQ(slots[3].why, c.why);
+    EXPECT_EQ(slots[3].name.error().path, (game.path() / c.errorPath).string());
+}
+
+namespace fs = std::filesystem;
+
+INSTANTIATE_TEST_SUITE_P(
+    Slots, SaveSlotTest,
+    testing::Values(
+        SlotCase{"all six", [](test::GameDir&) {}, "", ""},
+        SlotCase{"names in lower case",
+                 [](test::GameDir& g) {
+                     fs::remove_all(g.SlotDir(3));
+                     test::WriteFile(g.path() / "save3" / "savename.txt", test::NameFile("Save game 3"));
+                 },
+                 "", ""},
+        SlotCase{"an empty slot folder, as the installers leave it",
+                 [](test::GameDir& g) { fs::remove(g.SlotDir(3) / "SAVENAME.TXT"); }, "no SAVENAME.TXT in SAVE3",
+                 "SAVE3/savename.txt"},
+        SlotCase{"an empty slot folder spelt in lower case",
+                 [](test::GameDir& g) {
+                     fs::remove_all(g.SlotDir(3));
+                     fs::create_directory(g.path() / "save3");
+                 },
+                 "no SAVENAME.TXT in save3", "save3/savename.txt"},
+        SlotCase{"no slot folder", [](test::GameDir& g) { fs::remove_all(g.SlotDir(3)); }, "no SAVE3 folder",
+                 "Save3"},
+        SlotCase{"a file in place of the slot folder",
+                 [](test::GameDir& g) {
+                     fs::remove_all(g.SlotDir(3));
+                     test::WriteFile(g.SlotDir(3), {1});
+                 },
+                 "SAVE3 is not a folder", "SAVE3"},
+        SlotCase{"a folder in place of the name file",
+                 [](test::GameDir& g) {
+                     fs::remove(g.SlotDir(3) / "SAVENAME.TXT");
+                     fs::create_directory(g.SlotDir(3) / "SAVENAME.TXT");
+                 },
+                 "SAVE3/SAVENAME.TXT: is a directory", "SAVE3/SAVENAME.TXT"},
+        SlotCase{"a name file that links nowhere",
+                 [](test::GameDir& g) {
+                     fs::remove(g.SlotDir(3) / "SAVENAME.TXT");
+                     fs::create_symlink(g.path() / "gone", g.SlotDir(3) / "SAVENAME.TXT");
+                 },
+                 "SAVE3/SAVENAME.TXT: No such file or directory", "SAVE3/SAVENAME.TXT"}),
+    [](const auto& info) {
+        std::string n = info.param.what;
+        for (char& c : n)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        return n;
+    });
+#endif
+
 struct NameCase {
     const char* what;
     test::Bytes file;
@@ -57,12 +143,21 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"short file", Repeat('s', 5), "sssss"},
                     NameCase{"empty file", {}, ""},
                     NameCase{"code-page bytes kept raw", {'C', 0xE9, 's', 0xE0, 'r', 0}, "C\xE9s\xE0r"}),
-    [](const auto& info) {
-        std::string n = info.param.what;
-        for (char& c : n)
-            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-        return n;
-    });
+    [](const auto& info) { return test::Identifier(info.param.what); });
+
+TEST(SaveName, AFailedReadIsAnErrorRatherThanAnEmptyName) {
+    test::FlakySource file(test::NameFile("Dungeon run"), 1, test::FlakySource::Fault::Fails);
+    const auto name = ReadSaveName(file);
+    ASSERT_FALSE(name);
+    EXPECT_EQ(name.error().path, "flaky.dat");
+    EXPECT_EQ(name.error().reason, "Input/output error");
+}
+
+TEST(SaveName, AShortReadGivesTheBytesThatCameAndNoFiller) {
+    // Asked for 33, the source reports 16.
+    test::FlakySource file(Repeat('N', 40), 1, test::FlakySource::Fault::ComesUpShort);
+    EXPECT_EQ(*ReadSaveName(file), std::string(16, 'N'));
+}
 
 #ifndef _WIN32
 TEST(SaveList, ADirectoryInPlaceOfTheNameFileCannotBeRead) {
@@ -71,6 +166,32 @@ TEST(SaveList, ADirectoryInPlaceOfTheNameFileCannotBeRead) {
     std::filesystem::remove(game.SlotDir(1) / "SAVENAME.TXT");
     std::filesystem::create_directories(game.SlotDir(1) / "SAVENAME.TXT");
     EXPECT_EQ(ReadSaveList(game.path()).entries.at(2), "Save1\\savename.txt");
+}
+
+std::string Shown(const SaveList& list) {
+    std::string text;
+    for (const std::string& entry : list.entries) text += entry + "|";
+    return text + (list.failure ? list.failure->reason : "no failure");
+}
+
+TEST(SaveList, ANameFileWithoutReadPermissionGivesTheErrorEntries) {
+    test::GameDir game;
+    game.SixNames();
+    std::filesystem::permissions(game.SlotDir(2) / "SAVENAME.TXT", std::filesystem::perms::none);
+    const auto shown = test::AsNobody([&] { return Shown(ReadSaveList(game.path())); });
+    ASSERT_TRUE(shown) << "the child could not drop to user 65534";
+    EXPECT_EQ(*shown, "ERROR !!!!!!!|Can't find file|Save2\\savename.txt|Please EXIT.|Permission denied");
+}
+#endif
+
+#ifdef __linux__
+TEST(SaveList, ANameFileWhoseReadFailsGivesTheErrorEntries) {
+    test::GameDir game;
+    game.SixNames();
+    std::filesystem::remove(game.SlotDir(5) / "SAVENAME.TXT");
+    std::filesystem::create_symlink("/proc/self/mem", game.SlotDir(5) / "SAVENAME.TXT");  // every read fails
+    EXPECT_EQ(Shown(ReadSaveList(game.path())),
+              "ERROR !!!!!!!|Can't find file|Save5\\savename.txt|Please EXIT.|Input/output error");
 }
 #endif
 

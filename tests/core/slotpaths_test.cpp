@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "fixture.h"
+#include "savegame/itemscan.h"
+#include "savegame/questsearch.h"
+#include "savegame/savetree.h"
 #include "savegame/slotpaths.h"
 
 namespace tarnholt {
@@ -12,9 +15,34 @@ TEST(SlotPaths, SlotDigitReplacesTheX) {
     EXPECT_EQ(SlotPathText(kSaveTreeFile, 5), "Save5\\Savetree.dat");
 }
 
+TEST(SlotPaths, TheSlotsAreZeroToFive) {
+    for (int slot : {0, 1, 2, 3, 4, 5}) EXPECT_TRUE(IsSlot(slot)) << slot;
+    for (int slot : {-1, 6, 7, 10, INT32_MIN, INT32_MAX}) EXPECT_FALSE(IsSlot(slot)) << slot;
+}
+
+// The game writes no seventh slot; a folder for one is never read, even when
+// it holds a good save tree.
+TEST(SlotPaths, ASlotOutOfRangeIsNeverRead) {
+    test::GameDir game;
+    test::SaveTree tree({1, 2, 3});
+    tree.Item("Longsword", {1, 2, 3});
+    // Slot 47 would be the digit 0 plus 47: "Save_".
+    for (const char* folder : {"SAVE6", "Save6", "Save_"}) test::WriteFile(game.path() / folder / "Savetree.dat", tree.bytes());
+    for (int slot : {6, -1, 47}) {
+        const auto pos = ReadPlayerPos(game.path(), slot);
+        ASSERT_FALSE(pos) << slot;
+        EXPECT_EQ(pos.error().reason, "no such save slot");
+        EXPECT_EQ(pos.error().path, "save slot " + std::to_string(slot));
+        EXPECT_FALSE(ScanItems(game.path(), slot)) << slot;
+        EXPECT_FALSE(SearchSaveTree(game.path(), slot, "Long", 0)) << slot;
+    }
+}
+
 #ifndef _WIN32
 TEST(SlotPaths, EachPartIsFoundWithoutRegardToCase) {
     test::GameDir game;
+    // Elsewhere the game's own spelling is found first, as it is meant to be.
+    if (!test::CaseSensitive(game.path())) GTEST_SKIP() << "this file system finds Save1 as SAVE1 by itself";
     test::WriteFile(game.path() / "SAVE1" / "SAVENAME.TXT", {1});
     test::WriteFile(game.path() / "save2" / "SaveName.Txt", {2});
     EXPECT_EQ(ResolveSlotPath(game.path(), "Save1\\savename.txt"), game.path() / "SAVE1" / "SAVENAME.TXT");
@@ -23,9 +51,22 @@ TEST(SlotPaths, EachPartIsFoundWithoutRegardToCase) {
 
 TEST(SlotPaths, AnExactMatchWinsOverOtherCases) {
     test::GameDir game;
+    if (!test::CaseSensitive(game.path())) GTEST_SKIP() << "this file system cannot hold SAVE0 beside Save0";
     test::WriteFile(game.path() / "SAVE0" / "SAVENAME.TXT", {1});
     test::WriteFile(game.path() / "Save0" / "savename.txt", {2});
     EXPECT_EQ(ResolveSlotPath(game.path(), "Save0\\savename.txt"), game.path() / "Save0" / "savename.txt");
+}
+
+// Of several variants none of which is spelled as the game's path, the first
+// in byte order of the names: capitals sort before small letters.
+TEST(SlotPaths, OfOtherCasesTheFirstByNameIsTaken) {
+    test::GameDir game;
+    if (!test::CaseSensitive(game.path())) GTEST_SKIP() << "this file system cannot hold SAVE0 beside save0";
+    for (const char* folder : {"save0", "SAVE0", "sAVE0"}) {
+        test::WriteFile(game.path() / folder / "savename.TXT", {1});
+        test::WriteFile(game.path() / folder / "SaveName.txt", {2});
+    }
+    EXPECT_EQ(ResolveSlotPath(game.path(), "Save0\\savename.txt"), game.path() / "SAVE0" / "SaveName.txt");
 }
 
 TEST(SlotPaths, AMissingPartIsKeptAsWritten) {

@@ -26,6 +26,11 @@ struct BrokenGame {
     std::string playerX;     // slot 0's east-west coordinate as shown, or "?" when it cannot be read
     int items;               // how many names "Find Items" lists for slot 0; -1 when the scan fails
     std::string found;       // what "Search" for "Long" shows in slot 0
+    // What tarnholt-cli says after its name on standard error when the list,
+    // or slot 0's save tree, cannot be read; "{dir}" stands for the game
+    // directory. Empty when it can.
+    std::string listError = {};
+    std::string treeError = {};
 
     bool listFails() const { return firstEntry == "ERROR !!!!!!!"; }
     bool treeFails() const { return items < 0; }
@@ -70,39 +75,49 @@ inline std::vector<BrokenGame> BrokenGames() {
 
     const std::string error = "ERROR !!!!!!!";
     const std::string save3 = "Save3\\savename.txt";
-    return {
-        {"good", GoodGame, "Save game 0", "Save game 2", "        10", 1, "Longsword"},
-        {"empty folder", [](GameDir&) {}, error, "Save0\\savename.txt", "?", -1, "Not found once"},
-        {"slot 3 missing", [](GameDir& g) { GoodGame(g), fs::remove_all(g.SlotDir(3)); }, error, save3,
-         "        10", 1, "Longsword"},
-        {"name file is a folder", replaced(3, "SAVENAME.TXT", folder), error, save3, "        10", 1, "Longsword"},
+    const std::string good0 = "Save game 0", good2 = "Save game 2", x10 = "        10";
+    // A folder without any slot folder is no game folder at all.
+    const std::string kNoSlots =
+        "no save slots (SAVE0..SAVE5) in {dir}; run it in the game's DAGGER folder or name that folder with -C";
+    const std::string name3 = "{dir}/SAVE3/SAVENAME.TXT: ", tree0 = "{dir}/SAVE0/SAVETREE.DAT: ";
+    std::vector<BrokenGame> games = {
+        {"good", GoodGame, good0, good2, x10, 1, "Longsword"},
+        {"empty folder", [](GameDir&) {}, error, "Save0\\savename.txt", "?", -1, "Not found once",
+         kNoSlots, kNoSlots},
+        {"slot 3 missing", [](GameDir& g) { GoodGame(g), fs::remove_all(g.SlotDir(3)); }, error, save3, x10, 1,
+         "Longsword", "{dir}/Save3/savename.txt: No such file or directory"},
+        // A part that is missing keeps the spelling of the game's path.
+        {"name file missing", replaced(3, "SAVENAME.TXT", nullptr), error, save3, x10, 1, "Longsword",
+         "{dir}/SAVE3/savename.txt: No such file or directory"},
+        {"name file is a folder", replaced(3, "SAVENAME.TXT", folder), error, save3, x10, 1, "Longsword",
+         name3 + "is a directory"},
 #ifndef _WIN32
-        {"name file is a pipe", replaced(3, "SAVENAME.TXT", pipe), error, save3, "        10", 1, "Longsword"},
-        {"name file links nowhere", replaced(3, "SAVENAME.TXT", nowhere), error, save3, "        10", 1,
-         "Longsword"},
-        {"name file links to itself", replaced(3, "SAVENAME.TXT", itself), error, save3, "        10", 1,
-         "Longsword"},
+        {"name file is a pipe", replaced(3, "SAVENAME.TXT", pipe), error, save3, x10, 1, "Longsword",
+         name3 + "not a regular file"},
+        {"name file links nowhere", replaced(3, "SAVENAME.TXT", nowhere), error, save3, x10, 1, "Longsword",
+         name3 + "No such file or directory"},
+        {"name file links to itself", replaced(3, "SAVENAME.TXT", itself), error, save3, x10, 1, "Longsword",
+         name3 + "Too many levels of symbolic links"},
 #endif
-        {"name file of no bytes", replaced(3, "SAVENAME.TXT", bytes({})), "Save game 0", "Save game 2",
-         "        10", 1, "Longsword"},
-        {"save tree missing", replaced(0, "SAVETREE.DAT", nullptr), "Save game 0", "Save game 2", "?", -1,
-         "Not found once"},
-        {"save tree is a folder", replaced(0, "SAVETREE.DAT", folder), "Save game 0", "Save game 2", "?", -1,
-         "Not found once"},
+        {"name file of no bytes", replaced(3, "SAVENAME.TXT", bytes({})), good0, good2, x10, 1, "Longsword"},
+        {"save tree missing", replaced(0, "SAVETREE.DAT", nullptr), good0, good2, "?", -1, "Not found once", "",
+         "{dir}/SAVE0/Savetree.dat: No such file or directory"},
+        {"save tree is a folder", replaced(0, "SAVETREE.DAT", folder), good0, good2, "?", -1, "Not found once", "",
+         tree0 + "is a directory"},
 #ifndef _WIN32
-        {"save tree is a pipe", replaced(0, "SAVETREE.DAT", pipe), "Save game 0", "Save game 2", "?", -1,
-         "Not found once"},
-        {"save tree is a device", replaced(0, "SAVETREE.DAT", device), "Save game 0", "Save game 2", "?", -1,
-         "Not found once"},
-        {"save tree links to itself", replaced(0, "SAVETREE.DAT", itself), "Save game 0", "Save game 2", "?", -1,
-         "Not found once"},
+        {"save tree is a pipe", replaced(0, "SAVETREE.DAT", pipe), good0, good2, "?", -1, "Not found once", "",
+         tree0 + "not a regular file"},
+        {"save tree is a device", replaced(0, "SAVETREE.DAT", device), good0, good2, "?", -1, "Not found once", "",
+         tree0 + "not a regular file"},
+        {"save tree links to itself", replaced(0, "SAVETREE.DAT", itself), good0, good2, "?", -1, "Not found once",
+         "", tree0 + "Too many levels of symbolic links"},
 #endif
-        {"save tree of one byte", replaced(0, "SAVETREE.DAT", bytes({'L'})), "Save game 0", "Save game 2", "?",
-         -1, "Not found once"},
-        {"save tree of 15 bytes", replaced(0, "SAVETREE.DAT", bytes(Bytes(15, 0xFF))), "Save game 0",
-         "Save game 2", "?", -1, "Not found once"},
-        {"save tree of 16 bytes", replaced(0, "SAVETREE.DAT", bytes(Bytes(16, 0xFF))), "Save game 0",
-         "Save game 2", "        -1", 0, "Not found once"},
+        {"save tree of one byte", replaced(0, "SAVETREE.DAT", bytes({'L'})), good0, good2, "?", -1,
+         "Not found once", "", tree0 + "too short to hold the player's position"},
+        {"save tree of 15 bytes", replaced(0, "SAVETREE.DAT", bytes(Bytes(15, 0xFF))), good0, good2, "?", -1,
+         "Not found once", "", tree0 + "too short to hold the player's position"},
+        {"save tree of 16 bytes", replaced(0, "SAVETREE.DAT", bytes(Bytes(16, 0xFF))), good0, good2,
+         "        -1", 0, "Not found once"},
         {"names in lower case",
          [](GameDir& g) {
              for (int slot = 0; slot < 6; ++slot) {
@@ -115,6 +130,16 @@ inline std::vector<BrokenGame> BrokenGames() {
          },
          "low", "low", "        -7", 1, "Long shirt"},
     };
+#ifdef __linux__
+    // Regular files whose every read fails: a process's own memory, read
+    // where no page is mapped.
+    const Make failing = [](const fs::path& p) { fs::create_symlink("/proc/self/mem", p); };
+    games.push_back({"name file whose reads fail", replaced(3, "SAVENAME.TXT", failing), error, save3, x10, 1,
+                     "Longsword", name3 + "Input/output error"});
+    games.push_back({"save tree whose reads fail", replaced(0, "SAVETREE.DAT", failing), good0, good2, "?", -1,
+                     "Not found once", "", tree0 + "Input/output error"});
+#endif
+    return games;
 }
 
 }  // namespace tarnholt::test

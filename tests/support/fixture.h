@@ -17,6 +17,13 @@ namespace tarnholt::test {
 
 using Bytes = std::vector<std::uint8_t>;
 
+// A case's description as a test name: letters and digits kept, the rest '_'.
+inline std::string Identifier(std::string text) {
+    for (char& c : text)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) c = '_';
+    return text;
+}
+
 inline void PutLong(Bytes& bytes, std::size_t at, std::int32_t value) {
     if (bytes.size() < at + 4) bytes.resize(at + 4, 0);
     const auto v = static_cast<std::uint32_t>(value);
@@ -68,6 +75,18 @@ inline void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Whether names that differ only in letter case can stand side by side in
+// `dir`; not so on the usual macOS and Windows volumes.
+inline bool CaseSensitive(const std::filesystem::path& dir) {
+    const auto probe = dir / ("case-probe-" + std::to_string(std::random_device{}()));
+    WriteFile(probe, {});
+    std::string upper = probe.filename().string();
+    for (char& c : upper) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    const bool sensitive = !std::filesystem::exists(dir / upper);
+    std::filesystem::remove(probe);
+    return sensitive;
 }
 
 inline Bytes NameFile(std::string_view name, std::size_t size = 33) {

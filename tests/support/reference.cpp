@@ -1,46 +1,91 @@
 #include "reference.h"
 
+#include <cstdlib>
 #include <deque>
-
-#include "savegame/printable.h"
-#include "savegame/savetree.h"
 
 namespace tarnholt::reference {
 
 namespace {
 
-std::optional<MapPos> ReadGroupAt(std::FILE* file, std::int64_t offset) {
+// The save tree on paper. Names are runs of the bytes ' ' (32) to 'z' (122),
+// 4 to 63 of them; a longer stretch is cut after 63 and the byte after the cut
+// belongs to no name. Each name's position is the 12 bytes that begin 64
+// bytes before its first byte, the player's the 12 at offset 4: X, then
+// up-down, then Y, each little-endian and signed. "Near" is closer than 20000
+// east-west and north-south, up-down not compared.
+bool Printable(int c) { return c >= 32 && c <= 122; }
+
+std::int32_t FourBytesLittleEndian(const unsigned char b[4]) {
+    const std::uint32_t v = b[0] + 256u * b[1] + 65536u * b[2] + 16777216u * b[3];
+    return static_cast<std::int32_t>(v);
+}
+
+std::optional<MapPos> GroupAt(std::FILE* file, std::int64_t offset) {
     if (std::fseek(file, static_cast<long>(offset), SEEK_SET) != 0) return std::nullopt;
-    std::uint8_t group[12];
-    for (auto& b : group) {
+    unsigned char b[12];
+    for (auto& byte : b) {
         const int c = std::getc(file);
         if (c == EOF) return std::nullopt;
-        b = static_cast<std::uint8_t>(c);
+        byte = static_cast<unsigned char>(c);
     }
-    return ReadPositionGroup(group);
+    MapPos pos;
+    pos.X = FourBytesLittleEndian(b);
+    pos.U = FourBytesLittleEndian(b + 4);
+    pos.Y = FourBytesLittleEndian(b + 8);
+    return pos;
+}
+
+bool Near(const MapPos& item, const MapPos& player) {
+    const long long dx = static_cast<long long>(item.X) - player.X;
+    const long long dy = static_cast<long long>(item.Y) - player.Y;
+    return std::llabs(dx) < 20000 && std::llabs(dy) < 20000;
+}
+
+// Whether the match lies in a run of printable bytes (32 to 122) that the
+// scan lists: 4 to 63 bytes, starting 64 or more into the file. If so, the
+// match takes that run's name and position.
+bool InListedName(std::FILE* file, QuestMatch& match) {
+    std::int64_t start = match.first;
+    while (start > 0 && match.first - start < 64) {
+        std::fseek(file, static_cast<long>(start - 1), SEEK_SET);
+        if (!Printable(std::getc(file))) break;
+        --start;
+    }
+    std::fseek(file, static_cast<long>(start), SEEK_SET);
+    std::string run;
+    for (int c; run.size() < 64 && (c = std::getc(file)) != EOF && Printable(c);) run += static_cast<char>(c);
+    if (start + static_cast<std::int64_t>(run.size()) <= match.searchPos) return false;  // not all printable
+    if (run.size() < 4 || run.size() > 63 || start < 64) return false;
+    match.nameStart = start;
+    match.name = run;
+    match.pos = *GroupAt(file, start - 64);
+    return true;
 }
 
 }  // namespace
 
+std::optional<MapPos> PlayerPos(std::FILE* file) { return GroupAt(file, 4); }
+
 std::optional<Scan> ScanItems(std::FILE* file) {
     Scan scan;
-    const auto player = ReadGroupAt(file, kPlayerPosOffset);
+    const auto player = PlayerPos(file);
     if (!player) return std::nullopt;
     scan.player = *player;
     std::fseek(file, 0, SEEK_SET);
     std::string run;
     for (std::int64_t o = 0;; ++o) {
         const int c = std::getc(file);
-        if (c != EOF && IsPrintable(static_cast<std::uint8_t>(c)) && run.size() < kMaxRun) {
+        if (c != EOF && Printable(c) && run.size() < 63) {
             run += static_cast<char>(c);
             continue;
         }
-        if (run.size() >= kMinRun) {
+        if (run.size() >= 4) {
             const std::int64_t first = o - static_cast<std::int64_t>(run.size());
-            if (first >= kGroupBeforeName) {
-                const auto pos = ReadGroupAt(file, first - kGroupBeforeName);
+            // A name in the first 64 bytes has no position before it.
+            if (first >= 64) {
+                const auto pos = GroupAt(file, first - 64);
                 scan.lastJudged = *pos;
-                if (IsNear(*pos, scan.player)) scan.items.push_back({run, first, *pos});
+                if (Near(*pos, scan.player)) scan.items.push_back({run, first, *pos});
             }
             std::fseek(file, static_cast<long>(o + 1), SEEK_SET);
         }
@@ -49,11 +94,15 @@ std::optional<Scan> ScanItems(std::FILE* file) {
     }
 }
 
+// The search box holds 63 characters and texts of fewer than 2 are not
+// searched. A match is the text's bytes exactly, starting no earlier than
+// byte 64; its name is the text and the printable bytes after it, 59 at most
+// unless the text itself is longer, and "Again" goes on from its last byte.
 std::optional<QuestMatch> Search(std::FILE* file, const std::string& text, std::int64_t from) {
-    const std::string pattern = text.substr(0, kMaxPattern);
+    const std::string pattern = text.substr(0, 63);
     const std::size_t n = pattern.size();
-    if (n < kMinPattern) return std::nullopt;
-    const std::int64_t start = from > kGroupBeforeName ? from : kGroupBeforeName;
+    if (n < 2) return std::nullopt;
+    const std::int64_t start = from > 64 ? from : 64;
     std::fseek(file, static_cast<long>(start), SEEK_SET);
     std::deque<char> window;
     for (std::int64_t o = start;; ++o) {
@@ -65,16 +114,30 @@ std::optional<QuestMatch> Search(std::FILE* file, const std::string& text, std::
             QuestMatch match;
             match.first = o - static_cast<std::int64_t>(n) + 1;
             match.searchPos = o;
+            if (InListedName(file, match)) return match;
+            std::fseek(file, static_cast<long>(o + 1), SEEK_SET);
+            match.nameStart = match.first;
             match.name = pattern;
-            while (match.name.size() < kFoundNameMax) {
+            while (match.name.size() < 59) {
                 const int next = std::getc(file);
-                if (next == EOF || !IsPrintable(static_cast<std::uint8_t>(next))) break;
+                if (next == EOF || !Printable(next)) break;
                 match.name += static_cast<char>(next);
             }
-            match.pos = *ReadGroupAt(file, match.first - kGroupBeforeName);
+            match.pos = *GroupAt(file, match.first - 64);
             return match;
         }
     }
+}
+
+std::string SaveName(std::FILE* file) {
+    std::fseek(file, 0, SEEK_SET);
+    std::string name;
+    for (int i = 0; i < 33; ++i) {
+        const int c = std::getc(file);
+        if (c == EOF || c == 0) break;
+        name += static_cast<char>(c);
+    }
+    return name;
 }
 
 }  // namespace tarnholt::reference

@@ -1,8 +1,11 @@
 #pragma once
 
-// The reading as plainly as it can be written: one getc per byte through a
-// buffered stream and a seek back for every run, as the window has always
-// read. Tests and benchmarks hold the core's fast reading to its answers.
+// The reading as someone would write it from the file format on paper: one
+// getc per byte through a buffered stream and a seek back for every run, with
+// every rule spelled out in reference.cpp by its own numbers, never taken from
+// the code it judges. Tests, fuzz targets and benchmarks hold the core's fast
+// reading to its answers, so it shares nothing with the core but the plain
+// types of those answers.
 
 #include <cstdint>
 #include <cstdio>
@@ -10,10 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "savegame/itemscan.h"
-#include "savegame/questsearch.h"
+#include "savegame/founditem.h"
+#include "savegame/mappos.h"
+#include "savegame/questmatch.h"
 
 namespace tarnholt::reference {
+
+// Nothing when the file is too short to hold all 12 bytes of the position.
+std::optional<MapPos> PlayerPos(std::FILE* file);
 
 struct Scan {
     MapPos player;
@@ -25,5 +32,8 @@ struct Scan {
 std::optional<Scan> ScanItems(std::FILE* file);
 
 std::optional<QuestMatch> Search(std::FILE* file, const std::string& pattern, std::int64_t from);
+
+// A name file's name: what its first 33 bytes hold up to a zero byte.
+std::string SaveName(std::FILE* file);
 
 }  // namespace tarnholt::reference

@@ -97,7 +97,7 @@ private slots:
         const fs::path game = scratch.path() / "DAGGER";
         test::CopyReadOnly(TARNHOLT_SAMPLE_GAME, game);
         const auto before = test::Snapshot(game);
-        QVERIFY(before.size() >= 18);
+        QVERIFY(before.size() >= 17);
         {
             MainWindow form(1.0, game);
             form.show();
