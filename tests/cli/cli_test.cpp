@@ -135,19 +135,33 @@ std::string AsCompared(std::string text) {
     return text;
 }
 
-// "{dir}/SAVE4/savename.txt" as tarnholt-cli names that file here. Windows
-// ignores case and opens the slot path as the game spells it, so there the
-// message does too: "{dir}\Save4\savename.txt".
-std::string ReplaceDir(std::string text, const std::string& dir) {
+// An expectation spelt as on Linux ("{dir}/SAVE4/savename.txt", "no
+// SAVENAME.TXT in SAVE4"), spelt as tarnholt-cli spells it here. Windows
+// ignores case and opens a slot path as the game spells it, so there the
+// message does too: "{dir}\Save4\savename.txt", "... in Save4". In a JSON
+// text the backslash comes escaped.
+std::string PlatformSpelling(std::string text, bool json = false) {
 #ifdef _WIN32
-    const std::regex slotFile(R"(\{dir\}/save(\d)/(savename\.txt|savetree\.dat))", std::regex::icase);
+    const std::string sep = json ? "\\\\" : "\\";
+    const std::regex slotFile(R"(save(\d)/(savename\.txt|savetree\.dat))", std::regex::icase);
+    const std::regex slotFolder(R"(in save(\d)\b)", std::regex::icase);
+    std::string out;
     std::smatch m;
-    if (std::regex_search(text, m, slotFile)) {
+    while (std::regex_search(text, m, slotFile)) {
         const bool name = std::tolower(static_cast<unsigned char>(m[2].str()[4])) == 'n';
-        text.replace(m.position(0), m.length(0),
-                     "{dir}\\Save" + m[1].str() + (name ? "\\savename.txt" : "\\Savetree.dat"));
+        out += m.prefix().str() + "Save" + m[1].str() + sep + (name ? "savename.txt" : "Savetree.dat");
+        text = m.suffix().str();
     }
+    text = std::regex_replace(out + text, slotFolder, "in Save$1");
+    for (std::size_t at; (at = text.find("{dir}/")) != std::string::npos;) text.replace(at + 5, 1, sep);
+#else
+    (void)json;
 #endif
+    return text;
+}
+
+std::string ReplaceDir(std::string text, const std::string& dir) {
+    text = PlatformSpelling(std::move(text));
     const std::string mark = "{dir}";
     for (std::size_t at; (at = text.find(mark)) != std::string::npos;) text.replace(at, mark.size(), dir);
     return text;
@@ -167,7 +181,7 @@ void Check(const Case& c) {
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const auto parsed = nlohmann::json::parse(lines[i], nullptr, false);
             ASSERT_FALSE(parsed.is_discarded()) << "not JSON: " << lines[i];
-            EXPECT_EQ(parsed, nlohmann::json::parse(c.out[i])) << "line " << i;
+            EXPECT_EQ(parsed, nlohmann::json::parse(PlatformSpelling(c.out[i], true))) << "line " << i;
         }
     } else {
         EXPECT_THAT(lines, ElementsAreArray(c.out));
@@ -514,6 +528,7 @@ TEST(Cli, TakesDashCAndJsonAfterTheCommand) {
     EXPECT_EQ(got.out, "{\"x\":1000,\"u\":512,\"y\":-2000}\n");
 }
 
+#ifndef _WIN32
 // The child inherits the environment, so a fake home folder steers where it
 // looks for the game.
 class FakeHome {
@@ -534,13 +549,16 @@ public:
 private:
     std::optional<std::string> old_;
 };
+#endif
 
 TEST(Cli, WithoutDashCFindsTheGameInTheUsualPlaces) {
     test::GameDir scratch;
     const std::filesystem::path home = scratch.path() / "home";
     const std::filesystem::path elsewhere = scratch.path() / "elsewhere";
     std::filesystem::create_directories(elsewhere);
+#ifndef _WIN32
     FakeHome fake(home);
+#endif
 
     Outcome got = RunCli({"saves"}, elsewhere);
     EXPECT_EQ(got.status, 2);
@@ -548,6 +566,9 @@ TEST(Cli, WithoutDashCFindsTheGameInTheUsualPlaces) {
     EXPECT_EQ(got.err, "tarnholt-cli: no save slots (SAVE0..SAVE5) in " + elsewhere.string() +
                            "; run it in the game's DAGGER folder or name that folder with -C\n");
 
+    // Windows' usual places are fixed folders on drive C:, not below a home
+    // folder a test can make up.
+#ifndef _WIN32
     const std::filesystem::path gog = home / "GOG Games" / "Daggerfall" / "DAGGER";
     test::WriteFile(gog / "SAVE2" / "SAVENAME.TXT", test::NameFile("From GOG"));
     got = RunCli({"saves"}, elsewhere);
@@ -558,6 +579,7 @@ TEST(Cli, WithoutDashCFindsTheGameInTheUsualPlaces) {
     test::WriteFile(elsewhere / "SAVE0" / "SAVENAME.TXT", test::NameFile("Here"));
     got = RunCli({"saves"}, elsewhere);
     EXPECT_EQ(Lines(got.out).at(0), "Here");
+#endif
 }
 
 TEST(Cli, EveryCommandHasHelp) {
@@ -701,7 +723,8 @@ TEST(Cli, EachCommandReadsTheSlotItIsGiven) {
     for (const char* command : {"player", "items"}) {
         const Outcome got = RunCli({"-C", dir, command, "5"});
         EXPECT_EQ(got.status, 2) << command;
-        EXPECT_EQ(AsCompared(got.err), AsCompared("tarnholt-cli: " + dir + "/SAVE5/Savetree.dat: No such file or directory\n"))
+        EXPECT_EQ(AsCompared(got.err),
+                  AsCompared(ReplaceDir("tarnholt-cli: {dir}/SAVE5/Savetree.dat: No such file or directory\n", dir)))
             << command;
     }
 }

@@ -16,6 +16,18 @@ set(runs 0)
 set(in_console OFF)
 set(command)
 
+# Windows opens a slot path as the game spells it, whatever the case on
+# disk, and with backslashes: sample-game/SAVE4/Savetree.dat is
+# sample-game\Save4\Savetree.dat there.
+function(windows_spelling out text)
+  set(save "[Ss][Aa][Vv][Ee]([0-5])")
+  string(REGEX REPLACE "/${save}/[Ss][Aa][Vv][Ee][Nn][Aa][Mm][Ee]\\.[Tt][Xx][Tt]" "\\\\Save\\1\\\\savename.txt"
+    text "${text}")
+  string(REGEX REPLACE "/${save}/[Ss][Aa][Vv][Ee][Tt][Rr][Ee][Ee]\\.[Dd][Aa][Tt]" "\\\\Save\\1\\\\Savetree.dat"
+    text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
 # Runs one example; its expected lines are in `want`.
 function(check_example command want)
   string(REPLACE "${semicolon}" "\\;" command "${command}")
@@ -33,8 +45,7 @@ function(check_example command want)
     execute_process(COMMAND "${REFERENCE}" ${args} WORKING_DIRECTORY "${WORKDIR}" RESULT_VARIABLE ref_rc
       OUTPUT_VARIABLE ref_out ERROR_VARIABLE ref_out)
     if(WINDOWS)
-      # Windows opens a slot path as the game spells it, with backslashes.
-      string(REGEX REPLACE "/(Save[0-5])/(Savetree\\.dat|savename\\.txt)" "\\\\\\1\\\\\\2" ref_out "${ref_out}")
+      windows_spelling(ref_out "${ref_out}")
     endif()
     if(NOT rc EQUAL ref_rc OR NOT out STREQUAL ref_out)
       message(SEND_ERROR "$ ${command}\nstatus ${rc}, printed\n${out}\nbut the native build: status ${ref_rc}, printed\n${ref_out}")
@@ -52,7 +63,7 @@ function(check_example command want)
     string(APPEND expected "${line}\n")
   endforeach()
   if(WINDOWS)
-    string(REGEX REPLACE "/(Save[0-5])/(Savetree\\.dat|savename\\.txt)" "\\\\\\1\\\\\\2" expected "${expected}")
+    windows_spelling(expected "${expected}")
   endif()
   if(partial)
     string(LENGTH "${expected}" length)
