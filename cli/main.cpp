@@ -14,6 +14,15 @@
 #include <system_error>
 #include <vector>
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#include <shellapi.h>
+#endif
+
 #include "compass/readout.h"
 #include "savegame/cp1252.h"
 #include "savegame/gamefolder.h"
@@ -35,6 +44,26 @@ constexpr int kNotFound = 1;
 constexpr int kTrouble = 2;
 
 constexpr std::string_view kProgram = "tarnholt-cli";
+
+// The command line is UTF-8 on every platform (see main), so paths are built
+// from it as UTF-8; a plain std::string would be read in the ANSI code page
+// on Windows.
+std::filesystem::path PathFromUtf8(const std::string& text) {
+    return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+
+// CLI11's ExistingDirectory, with the path read as UTF-8.
+CLI::Validator ExistingDirectory() {
+    return CLI::Validator(
+        [](std::string& text) {
+            std::error_code ec;
+            const auto status = std::filesystem::status(PathFromUtf8(text), ec);
+            if (!std::filesystem::exists(status)) return "Directory does not exist: " + text;
+            if (!std::filesystem::is_directory(status)) return "Directory is actually a file: " + text;
+            return std::string();
+        },
+        "");
+}
 
 struct Options {
     std::filesystem::path gameDir;
@@ -208,7 +237,7 @@ int Find(const Options& options, int slot, const std::string& text, bool all) {
 }
 
 int NoSaveSlots(const std::filesystem::path& dir) {
-    std::cerr << kProgram << ": no save slots (SAVE0..SAVE5) in " << dir.string()
+    std::cerr << kProgram << ": no save slots (SAVE0..SAVE5) in " << PathText(dir)
               << "; run it in the game's DAGGER folder or name that folder with -C\n";
     return kTrouble;
 }
@@ -217,8 +246,9 @@ int NoSaveSlots(const std::filesystem::path& dir) {
 // out the window's remembered choice.
 std::optional<std::filesystem::path> GameFolder(const std::string& named) {
     if (!named.empty()) {
-        if (auto folder = ResolveChosenFolder(named)) return folder;
-        NoSaveSlots(named);
+        const std::filesystem::path chosen = PathFromUtf8(named);
+        if (auto folder = ResolveChosenFolder(chosen)) return folder;
+        NoSaveSlots(chosen);
         return std::nullopt;
     }
     std::error_code ec;
@@ -309,7 +339,7 @@ int Run(int argc, char** argv) {
     auto addDir = [&](CLI::App* command) {
         command->add_option("-C", namedDir, "The game's DAGGER folder, or the folder that holds it")
             ->type_name("DIR")
-            ->check(CLI::Validator(CLI::ExistingDirectory).description(""));
+            ->check(ExistingDirectory());
     };
     auto addJson = [&](CLI::App* command) {
         command->add_flag("--json", options.json, "One JSON object a line (JSON Lines) instead of text");
@@ -385,9 +415,7 @@ int Run(int argc, char** argv) {
     return status;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int RunGuarded(int argc, char** argv) {
     try {
         return Run(argc, argv);
     } catch (const std::exception& e) {
@@ -395,3 +423,45 @@ int main(int argc, char** argv) {
         return kTrouble;
     }
 }
+
+#ifdef _WIN32
+// Windows hands main() its arguments in the ANSI code page, which cannot spell
+// most names; the UTF-16 command line can, and becomes UTF-8 here as on every
+// other platform. The console is told that the output is UTF-8 too.
+std::string Utf8(const wchar_t* wide) {
+    const int size = ::WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
+    std::string text(size > 0 ? static_cast<std::size_t>(size) : 1u, '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, wide, -1, text.data(), size, nullptr, nullptr);
+    text.pop_back();  // the terminating zero
+    return text;
+}
+
+int RunWithUtf8() {
+    int argc = 0;
+    wchar_t** wide = ::CommandLineToArgvW(::GetCommandLineW(), &argc);
+    if (!wide) {
+        std::cerr << kProgram << ": cannot read the command line\n";
+        return kTrouble;
+    }
+    std::vector<std::string> args;
+    for (int i = 0; i < argc; ++i) args.push_back(Utf8(wide[i]));
+    ::LocalFree(wide);
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+
+    const UINT consolePage = ::GetConsoleOutputCP();  // 0 without a console
+    if (consolePage != 0) ::SetConsoleOutputCP(CP_UTF8);
+    const int status = RunGuarded(argc, argv.data());
+    if (consolePage != 0) ::SetConsoleOutputCP(consolePage);  // the console outlives this program
+    return status;
+}
+#endif
+
+}  // namespace
+
+#ifdef _WIN32
+int main() { return RunWithUtf8(); }
+#else
+int main(int argc, char** argv) { return RunGuarded(argc, argv); }
+#endif

@@ -8,6 +8,12 @@
 #include <cstdlib>
 #include <memory>
 
+#ifdef _WIN32
+#include <filesystem>
+
+#include "scratchfile.h"
+#endif
+
 namespace tarnholt::fuzz {
 
 inline void Check(bool ok, const char* what) {
@@ -17,13 +23,22 @@ inline void Check(bool ok, const char* what) {
     }
 }
 
+#ifdef _WIN32
+// Windows' tmpfile() writes into the drive's root folder, and fails now and
+// then under wine when several replays run at once.
+using File = test::ScratchFile;
+
+inline File AsFile(const std::uint8_t* data, std::size_t size) {
+    return File(std::filesystem::temp_directory_path(), data, size);
+}
+#else
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
 // The bytes as a read-only stream; a temporary file, since an in-memory stream
-// of no bytes is not portable.
+// of no bytes is not portable. Nameless, as it is the cheapest for libFuzzer.
 inline File AsFile(const std::uint8_t* data, std::size_t size) {
     File f(std::tmpfile());
     Check(f != nullptr, "tmpfile");
@@ -31,5 +46,6 @@ inline File AsFile(const std::uint8_t* data, std::size_t size) {
     std::rewind(f.get());
     return f;
 }
+#endif
 
 }  // namespace tarnholt::fuzz

@@ -7,7 +7,11 @@
 #include <utility>
 
 #ifdef _WIN32
-#include <cstdio>
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -23,33 +27,95 @@ Result<std::size_t> MemorySource::ReadAt(std::int64_t offset, std::span<std::uin
     return n;
 }
 
+std::string PathText(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
 namespace {
 std::string ErrnoText(int err) { return std::generic_category().message(err); }
 }  // namespace
 
 #ifdef _WIN32
 
+namespace {
+
+// The system's own wording, as UTF-8 whatever the code page.
+std::string SystemText(DWORD err) {
+    wchar_t* text = nullptr;
+    const DWORD n = ::FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, err, 0,
+        reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::string utf8;
+    if (n > 0) {
+        const int size = ::WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(n), nullptr, 0, nullptr, nullptr);
+        utf8.resize(static_cast<std::size_t>(size));
+        ::WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(n), utf8.data(), size, nullptr, nullptr);
+    }
+    if (text) ::LocalFree(text);
+    while (!utf8.empty() && (utf8.back() == '\n' || utf8.back() == '\r' || utf8.back() == '.' || utf8.back() == ' '))
+        utf8.pop_back();
+    return utf8.empty() ? "error " + std::to_string(err) : utf8;
+}
+
+// The reasons the other platforms give, where Windows means the same.
+std::string OpenErrorText(DWORD err, const std::filesystem::path& path) {
+    switch (err) {
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND:
+            return ErrnoText(ENOENT);
+        case ERROR_ACCESS_DENIED: {
+            // A folder cannot be opened as a file at all.
+            const DWORD attributes = ::GetFileAttributesW(path.c_str());
+            if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+                return "is a directory";
+            return ErrnoText(EACCES);
+        }
+        default:
+            return SystemText(err);
+    }
+}
+
+}  // namespace
+
 Result<ReadOnlyFile> ReadOnlyFile::Open(const std::filesystem::path& path, std::string shownPath) {
-    std::error_code ec;
-    const auto status = std::filesystem::status(path, ec);
-    if (ec) return ReadError{shownPath, ec.message()};
-    if (!std::filesystem::is_regular_file(status)) return ReadError{shownPath, "not a regular file"};
-    std::FILE* f = _wfopen(path.c_str(), L"rb");
-    if (!f) return ReadError{shownPath, ErrnoText(errno)};
-    return ReadOnlyFile(f, std::move(shownPath));
+    // Shared for writing and deleting too: a game that replaces its save while
+    // it is read here must not be refused, or that save is lost.
+    HANDLE h = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                             nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return ReadError{shownPath, OpenErrorText(::GetLastError(), path)};
+    ReadOnlyFile file(h, std::move(shownPath));
+    // A pipe, a console or a device is no save file.
+    if (::GetFileType(h) != FILE_TYPE_DISK) return ReadError{file.shownPath_, "not a regular file"};
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!::GetFileInformationByHandle(h, &info)) return ReadError{file.shownPath_, SystemText(::GetLastError())};
+    if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return ReadError{file.shownPath_, "is a directory"};
+    return file;
 }
 
 ReadOnlyFile::~ReadOnlyFile() {
-    if (handle_ != kNone) std::fclose(handle_);
+    if (handle_ != kNone) ::CloseHandle(handle_);
 }
 
 Result<std::size_t> ReadOnlyFile::ReadAt(std::int64_t offset, std::span<std::uint8_t> out) {
-    std::FILE* f = handle_;
     if (offset < 0) return std::size_t{0};
-    if (_fseeki64(f, offset, SEEK_SET) != 0) return ReadError{shownPath_, ErrnoText(errno)};
-    const std::size_t n = std::fread(out.data(), 1, out.size(), f);
-    if (n < out.size() && std::ferror(f)) return ReadError{shownPath_, "read error"};
-    return n;
+    std::size_t done = 0;
+    while (done < out.size()) {
+        const auto at = static_cast<std::uint64_t>(offset) + done;
+        OVERLAPPED where{};
+        where.Offset = static_cast<DWORD>(at);
+        where.OffsetHigh = static_cast<DWORD>(at >> 32);
+        const auto want = static_cast<DWORD>(std::min<std::size_t>(out.size() - done, 1u << 30));
+        DWORD got = 0;
+        if (!::ReadFile(handle_, out.data() + done, want, &got, &where)) {
+            const DWORD err = ::GetLastError();
+            if (err == ERROR_HANDLE_EOF) break;
+            return ReadError{shownPath_, SystemText(err)};
+        }
+        if (got == 0) break;
+        done += got;
+    }
+    return done;
 }
 
 #else

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <span>
 #include <string>
@@ -22,6 +21,10 @@ public:
     virtual std::string Name() const = 0;
 };
 
+// A path as UTF-8 text for messages; path::string() may throw on Windows for
+// a name outside the ANSI code page.
+std::string PathText(const std::filesystem::path& path);
+
 class MemorySource final : public ByteSource {
 public:
     explicit MemorySource(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
@@ -35,7 +38,8 @@ private:
 
 // A game file opened for reading only. Anything but a regular file (a
 // directory, a pipe, a device, a dangling link) fails to open, and opening never
-// waits on a pipe's writer.
+// waits on a pipe's writer. The game may delete, rename or rewrite the file
+// while it is open here.
 class ReadOnlyFile final : public ByteSource {
 public:
     static Result<ReadOnlyFile> Open(const std::filesystem::path& path, std::string shownPath);
@@ -51,7 +55,7 @@ public:
 
 private:
 #ifdef _WIN32
-    using Handle = std::FILE*;
+    using Handle = void*;  // a HANDLE, without <windows.h> in every includer
     static constexpr Handle kNone = nullptr;
 #else
     using Handle = int;

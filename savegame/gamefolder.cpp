@@ -116,7 +116,7 @@ std::vector<fs::path> DosBoxMounts(const fs::path& home) {
     std::vector<fs::path> confs;
     std::error_code ec;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
+        const std::string name = PathText(it->path().filename());
         if (name.starts_with("dosbox-") && name.ends_with(".conf")) confs.push_back(it->path());
     }
     std::sort(confs.begin(), confs.end());
@@ -125,7 +125,7 @@ std::vector<fs::path> DosBoxMounts(const fs::path& home) {
     for (const fs::path& conf : confs) {
         // Opened like a game file: a pipe or a folder by that name is refused
         // at once rather than waited on.
-        auto file = ReadOnlyFile::Open(conf, conf.string());
+        auto file = ReadOnlyFile::Open(conf, PathText(conf));
         if (!file) continue;
         std::vector<std::uint8_t> bytes(kMaxConfBytes);
         auto got = file->ReadAt(0, bytes);

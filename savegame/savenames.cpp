@@ -29,18 +29,18 @@ SaveSlot ReadSaveSlot(const std::filesystem::path& gameDir, int slot) {
     // The game's own spelling, for a folder that is not there to spell itself.
     const std::string gameSpelling = "SAVE" + std::to_string(slot);
     if (!fs::exists(fs::symlink_status(folder, ec)))
-        return {slot, ReadError{folder.string(), "no such folder"}, "no " + gameSpelling + " folder"};
-    const std::string folderName = folder.filename().string();
+        return {slot, ReadError{PathText(folder), "no such folder"}, "no " + gameSpelling + " folder"};
+    const std::string folderName = PathText(folder.filename());
     if (!fs::is_directory(fs::status(folder, ec)))
-        return {slot, ReadError{folder.string(), "not a folder"}, folderName + " is not a folder"};
+        return {slot, ReadError{PathText(folder), "not a folder"}, folderName + " is not a folder"};
 
     const fs::path path = ResolveSlotPath(gameDir, text);
-    auto file = ReadOnlyFile::Open(path, path.string());
+    auto file = ReadOnlyFile::Open(path, PathText(path));
     auto name = file ? ReadSaveName(*file) : Result<std::string>(file.error());
     if (name) return {slot, std::move(name), {}};
     // A slot folder without its name file is what the installers leave.
     std::string why = fs::exists(fs::symlink_status(path, ec))
-                          ? (fs::path(folderName) / path.filename()).string() + ": " + name.error().reason
+                          ? PathText(fs::path(folderName) / path.filename()) + ": " + name.error().reason
                           : "no SAVENAME.TXT in " + folderName;
     return {slot, std::move(name), std::move(why)};
 }
@@ -60,7 +60,7 @@ SaveList ReadSaveList(const std::filesystem::path& gameDir) {
     for (int slot = 0; slot < kSlotCount; ++slot) {
         const std::string text = SlotPathText(kSaveNameFile, slot);
         const auto path = ResolveSlotPath(gameDir, text);
-        auto file = ReadOnlyFile::Open(path, path.string());
+        auto file = ReadOnlyFile::Open(path, PathText(path));
         auto name = file ? ReadSaveName(*file) : Result<std::string>(file.error());
         if (!name) {
             list.entries = {"ERROR !!!!!!!", "Can't find file", text, "Please EXIT."};

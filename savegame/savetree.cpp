@@ -11,7 +11,7 @@ Result<ReadOnlyFile> OpenSaveTree(const std::filesystem::path& gameDir, int slot
     // A slot out of range never becomes a path, not even in a message.
     if (!IsSlot(slot)) return ReadError{"save slot " + std::to_string(slot), "no such save slot"};
     const auto path = ResolveSlotPath(gameDir, SlotPathText(kSaveTreeFile, slot));
-    return ReadOnlyFile::Open(path, path.string());
+    return ReadOnlyFile::Open(path, PathText(path));
 }
 
 Result<MapPos> ReadPlayerPos(ByteSource& source) {

@@ -12,6 +12,7 @@ std::string SlotPathText(std::string_view pattern, int slot) {
     return text;
 }
 
+#ifndef _WIN32
 namespace {
 
 char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -39,6 +40,7 @@ std::filesystem::path FindPart(const std::filesystem::path& dir, const std::stri
 }
 
 }  // namespace
+#endif
 
 std::filesystem::path ResolveSlotPath(const std::filesystem::path& gameDir, std::string_view pathText) {
 #ifdef _WIN32

@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Makes sure the Debian packages a step needs are installed:
-#   scripts/deps.sh build [bench] [fuzz] [screenshot]
+#   scripts/deps.sh build [bench] [fuzz] [screenshot] [package] [windows]
 # As root the missing ones are installed; otherwise they are named and the
 # script fails, so that nothing half-builds.
 set -euo pipefail
 
 declare -A groups=(
-  [build]="cmake g++ make util-linux qt6-base-dev libgtest-dev libgmock-dev libcli11-dev nlohmann-json3-dev fonts-dejavu-core fonts-liberation2"
+  [build]="cmake g++ make util-linux qt6-base-dev libgtest-dev libgmock-dev libcli11-dev nlohmann-json3-dev fonts-dejavu-core fonts-liberation2 help2man"
   [bench]="libbenchmark-dev"
   [fuzz]="clang libclang-rt-14-dev"
   [screenshot]="xvfb xauth imagemagick xdotool"
-  [package]="desktop-file-utils dpkg-dev"
+  [package]="desktop-file-utils dpkg-dev appstream man-db"
+  [windows]="cmake make g++-mingw-w64-x86-64-posix wine64 googletest libcli11-dev nlohmann-json3-dev"
 )
 
 wanted=()

@@ -2,13 +2,9 @@
 // it to what the window shows: its lines, its JSON, its exit status and its
 // one line of complaint.
 
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -17,11 +13,18 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 #include "brokengames.h"
 #include "fixture.h"
+#include "subprocess.h"
 #include "snapshot.h"
 
 namespace tarnholt {
@@ -31,53 +34,28 @@ using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::HasSubstr;
 
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using Outcome = test::ProcessOutcome;
+
+// Windows programs end their lines in CR LF; the answers are the same lines.
+std::string OneLineEnding(std::string text) {
+#ifdef _WIN32
+    for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;) text.erase(at, 1);
+#endif
+    return text;
+}
 
 // Runs tarnholt-cli with `args`, in `cwd` when one is given.
 Outcome RunCli(const std::vector<std::string>& args, const std::filesystem::path& cwd = {}) {
-    std::vector<char*> argv{const_cast<char*>(TARNHOLT_CLI)};
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-
-    int outPipe[2], errPipe[2];
-    if (::pipe2(outPipe, O_CLOEXEC) != 0 || ::pipe2(errPipe, O_CLOEXEC) != 0) return {};
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::dup2(outPipe[1], 1);
-        ::dup2(errPipe[1], 2);
-        if (!cwd.empty() && ::chdir(cwd.c_str()) != 0) ::_exit(127);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    ::close(outPipe[1]);
-    ::close(errPipe[1]);
-
-    Outcome outcome;
-    // Both pipes are drained together, so a full one never stalls the child.
-    std::array<pollfd, 2> fds{pollfd{outPipe[0], POLLIN, 0}, pollfd{errPipe[0], POLLIN, 0}};
-    std::array<std::string*, 2> sinks{&outcome.out, &outcome.err};
-    int open = 2;
-    while (open > 0 && ::poll(fds.data(), fds.size(), -1) >= 0) {
-        for (std::size_t i = 0; i < fds.size(); ++i) {
-            if (fds[i].fd < 0 || fds[i].revents == 0) continue;
-            char buf[4096];
-            const ssize_t n = ::read(fds[i].fd, buf, sizeof buf);
-            if (n > 0) {
-                sinks[i]->append(buf, static_cast<std::size_t>(n));
-            } else {
-                ::close(fds[i].fd);
-                fds[i].fd = -1;
-                --open;
-            }
-        }
-    }
-    int status = 0;
-    if (pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status)) outcome.status = WEXITSTATUS(status);
+    Outcome outcome = test::RunProcess(TARNHOLT_CLI, args, cwd);
+    outcome.out = OneLineEnding(std::move(outcome.out));
+    outcome.err = OneLineEnding(std::move(outcome.err));
     return outcome;
+}
+
+// A path as the UTF-8 text tarnholt-cli takes and prints.
+std::string Utf8(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
 }
 
 // Every line ends in a newline; a missing last one shows as an odd last line.
@@ -189,7 +167,33 @@ std::string AsCompared(std::string text) {
     return text;
 }
 
+// An expectation spelt as on Linux ("{dir}/SAVE4/savename.txt", "no
+// SAVENAME.TXT in SAVE4"), spelt as tarnholt-cli spells it here. Windows
+// ignores case and opens a slot path as the game spells it, so there the
+// message does too: "{dir}\Save4\savename.txt", "... in Save4". In a JSON
+// text the backslash comes escaped.
+std::string PlatformSpelling(std::string text, bool json = false) {
+#ifdef _WIN32
+    const std::string sep = json ? "\\\\" : "\\";
+    const std::regex slotFile(R"(save(\d)/(savename\.txt|savetree\.dat))", std::regex::icase);
+    const std::regex slotFolder(R"(in save(\d)\b)", std::regex::icase);
+    std::string out;
+    std::smatch m;
+    while (std::regex_search(text, m, slotFile)) {
+        const bool name = std::tolower(static_cast<unsigned char>(m[2].str()[4])) == 'n';
+        out += m.prefix().str() + "Save" + m[1].str() + sep + (name ? "savename.txt" : "Savetree.dat");
+        text = m.suffix().str();
+    }
+    text = std::regex_replace(out + text, slotFolder, "in Save$1");
+    for (std::size_t at; (at = text.find("{dir}/")) != std::string::npos;) text.replace(at + 5, 1, sep);
+#else
+    (void)json;
+#endif
+    return text;
+}
+
 std::string ReplaceDir(std::string text, const std::string& dir) {
+    text = PlatformSpelling(std::move(text));
     const std::string mark = "{dir}";
     for (std::size_t at; (at = text.find(mark)) != std::string::npos;) text.replace(at, mark.size(), dir);
     return text;
@@ -209,7 +213,7 @@ void Check(const Case& c) {
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const auto parsed = nlohmann::json::parse(lines[i], nullptr, false);
             ASSERT_FALSE(parsed.is_discarded()) << "not JSON: " << lines[i];
-            EXPECT_EQ(parsed, nlohmann::json::parse(c.out[i])) << "line " << i;
+            EXPECT_EQ(parsed, nlohmann::json::parse(PlatformSpelling(c.out[i], true))) << "line " << i;
         }
     } else {
         EXPECT_THAT(lines, ElementsAreArray(c.out));
@@ -657,6 +661,7 @@ TEST(Cli, TakesDashCAndJsonAfterTheCommand) {
     EXPECT_EQ(got.out, "{\"x\":1000,\"u\":512,\"y\":-2000}\n");
 }
 
+#ifndef _WIN32
 // The child inherits the environment, so a fake home folder steers where it
 // looks for the game.
 class FakeHome {
@@ -677,13 +682,16 @@ public:
 private:
     std::optional<std::string> old_;
 };
+#endif
 
 TEST(Cli, WithoutDashCFindsTheGameInTheUsualPlaces) {
     test::GameDir scratch;
     const std::filesystem::path home = scratch.path() / "home";
     const std::filesystem::path elsewhere = scratch.path() / "elsewhere";
     std::filesystem::create_directories(elsewhere);
+#ifndef _WIN32
     FakeHome fake(home);
+#endif
 
     Outcome got = RunCli({"saves"}, elsewhere);
     EXPECT_EQ(got.status, 2);
@@ -691,6 +699,9 @@ TEST(Cli, WithoutDashCFindsTheGameInTheUsualPlaces) {
     EXPECT_EQ(got.err, "tarnholt-cli: no save slots (SAVE0..SAVE5) in " + elsewhere.string() +
                            "; run it in the game's DAGGER folder or name that folder with -C\n");
 
+    // Windows' usual places are fixed folders on drive C:, not below a home
+    // folder a test can make up.
+#ifndef _WIN32
     const std::filesystem::path gog = home / "GOG Games" / "Daggerfall" / "DAGGER";
     test::WriteFile(gog / "SAVE2" / "SAVENAME.TXT", test::NameFile("From GOG"));
     got = RunCli({"saves"}, elsewhere);
@@ -701,6 +712,7 @@ TEST(Cli, WithoutDashCFindsTheGameInTheUsualPlaces) {
     test::WriteFile(elsewhere / "SAVE0" / "SAVENAME.TXT", test::NameFile("Here"));
     got = RunCli({"saves"}, elsewhere);
     EXPECT_EQ(Lines(got.out).at(0), "Here");
+#endif
 }
 
 TEST(Cli, EveryCommandHasHelp) {
@@ -712,6 +724,32 @@ TEST(Cli, EveryCommandHasHelp) {
     const Outcome version = RunCli({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "tarnholt-cli " TARNHOLT_VERSION "\n");
+}
+
+// A player's folder and search text need not fit the ANSI code page; on
+// Windows both reach tarnholt-cli as UTF-16 and its messages name the folder.
+TEST(Cli, AFolderAndTextOutsideTheCodePage) {
+    test::GameDir scratch;
+    const std::filesystem::path game = scratch.path() / std::u8string(u8"Spiele-ü-Ω");
+    for (int slot = 0; slot < 6; ++slot)
+        test::WriteFile(game / ("SAVE" + std::to_string(slot)) / "SAVENAME.TXT", test::NameFile("Gr\xFCn"));
+    test::SaveTree tree(kPlayer);
+    tree.Item("Long sh\xEFrt", kPlayer);
+    test::WriteFile(game / "SAVE0" / "SAVETREE.DAT", tree.bytes());
+    const std::string dir = Utf8(game);
+
+    const Outcome found = RunCli({"-C", dir, "find", "0", "Long shï"});
+    EXPECT_EQ(found.status, 0) << found.err;
+    EXPECT_THAT(Lines(found.out), ElementsAreArray(HereBlock("Long shïrt")));
+    EXPECT_EQ(Lines(RunCli({"-C", dir, "saves"}).out), std::vector<std::string>(6, "Grün"));
+
+    const Outcome missing = RunCli({"-C", dir, "player", "1"});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_THAT(missing.err, HasSubstr(dir));
+
+    const Outcome here = RunCli({"player", "0"}, game);
+    EXPECT_EQ(here.status, 0) << here.err;
+    EXPECT_THAT(Lines(here.out), ElementsAreArray(std::vector<std::string>(kHereBlock.begin(), kHereBlock.begin() + 3)));
 }
 
 // The window's table of broken game directories, answered in the terminal by
@@ -824,7 +862,8 @@ TEST(Cli, EachCommandReadsTheSlotItIsGiven) {
     for (const char* command : {"player", "items"}) {
         const Outcome got = RunCli({"-C", dir, command, "5"});
         EXPECT_EQ(got.status, 2) << command;
-        EXPECT_EQ(AsCompared(got.err), AsCompared("tarnholt-cli: " + dir + "/SAVE5/Savetree.dat: No such file or directory\n"))
+        EXPECT_EQ(AsCompared(got.err),
+                  AsCompared(ReplaceDir("tarnholt-cli: {dir}/SAVE5/Savetree.dat: No such file or directory\n", dir)))
             << command;
     }
 }

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 #include "fixture.h"
 #include "reference.h"
 #include "savegame/bytesource.h"
@@ -13,23 +11,24 @@
 #include "savegame/questsearch.h"
 #include "savegame/savenames.h"
 #include "savegame/savetree.h"
+#include "scratchfile.h"
 
 namespace tarnholt {
 namespace {
 
 using test::Bytes;
 
-struct TmpFile {
-    explicit TmpFile(const Bytes& bytes) : f(std::tmpfile()) {
-        if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
-    }
-    ~TmpFile() { std::fclose(f); }
-    std::FILE* f;
+// Each test's C streams for the plain reading lie in its own scratch folder.
+class Boundaries : public testing::Test {
+protected:
+    void ExpectScanLikePlain(const Bytes& bytes, const std::string& what);
+    void ExpectSearchLikePlain(const Bytes& bytes, const std::string& pattern, const std::string& what);
+    test::GameDir scratch_;
 };
 
-void ExpectScanLikePlain(const Bytes& bytes, const std::string& what) {
-    TmpFile file(bytes);
-    const auto plain = reference::ScanItems(file.f);
+void Boundaries::ExpectScanLikePlain(const Bytes& bytes, const std::string& what) {
+    const test::ScratchFile file(scratch_.path(), bytes.data(), bytes.size());
+    const auto plain = reference::ScanItems(file.get());
     for (const ReadOptions options : {ReadOptions{1, false}, ReadOptions{13, true}, ReadOptions{1 << 18, false},
                                       ReadOptions{1 << 18, true}}) {
         const std::size_t block = options.blockSize;
@@ -42,15 +41,15 @@ void ExpectScanLikePlain(const Bytes& bytes, const std::string& what) {
     }
 }
 
-void ExpectSearchLikePlain(const Bytes& bytes, const std::string& pattern, const std::string& what) {
-    TmpFile file(bytes);
+void Boundaries::ExpectSearchLikePlain(const Bytes& bytes, const std::string& pattern, const std::string& what) {
+    const test::ScratchFile file(scratch_.path(), bytes.data(), bytes.size());
     for (const ReadOptions options : {ReadOptions{1, false}, ReadOptions{13, true}, ReadOptions{1 << 18, false},
                                       ReadOptions{1 << 18, true}}) {
         const std::size_t block = options.blockSize;
         MemorySource memory(bytes);
         std::int64_t from = 0;
         for (int round = 0; round < 200; ++round) {
-            const auto plain = reference::Search(file.f, pattern, from);
+            const auto plain = reference::Search(file.get(), pattern, from);
             const auto found = SearchSaveTree(memory, pattern, from, options);
             ASSERT_TRUE(found) << what;
             ASSERT_EQ(*found, plain) << what << ", block " << block << ", from " << from;
@@ -71,7 +70,7 @@ Bytes EveryKindOfRecord() {
     return tree.bytes();
 }
 
-TEST(Boundaries, EveryTruncationOfASaveTree) {
+TEST_F(Boundaries, EveryTruncationOfASaveTree) {
     const Bytes whole = EveryKindOfRecord();
     for (std::size_t size = 0; size <= whole.size(); ++size) {
         const Bytes cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(size));
@@ -85,7 +84,7 @@ TEST(Boundaries, EveryTruncationOfASaveTree) {
     }
 }
 
-TEST(Boundaries, NamesAndMatchesStartingAtEachOffsetNearTheStart) {
+TEST_F(Boundaries, NamesAndMatchesStartingAtEachOffsetNearTheStart) {
     for (std::size_t first = 0; first <= 70; ++first) {
         Bytes bytes(first + 80, 0);
         test::PutText(bytes, first, "Ebony dagger");
@@ -96,7 +95,7 @@ TEST(Boundaries, NamesAndMatchesStartingAtEachOffsetNearTheStart) {
     }
 }
 
-TEST(Boundaries, AFullLengthRunAtTheVeryEnd) {
+TEST_F(Boundaries, AFullLengthRunAtTheVeryEnd) {
     Bytes bytes(200, 0);
     test::PutText(bytes, 200 - 63, std::string(63, 'Z'));
     ExpectScanLikePlain(bytes, "63 at the end");
@@ -105,7 +104,7 @@ TEST(Boundaries, AFullLengthRunAtTheVeryEnd) {
     ExpectSearchLikePlain(bytes, "ZZ", "ZZ at the end");
 }
 
-TEST(Boundaries, TinyAndEmptyFiles) {
+TEST_F(Boundaries, TinyAndEmptyFiles) {
     for (const Bytes& bytes : {Bytes{}, Bytes{'a'}, Bytes(15, 'a'), Bytes(16, 'a'), Bytes(64, 'a'), Bytes(65, 'a')}) {
         const std::string what = std::to_string(bytes.size()) + " bytes";
         ExpectScanLikePlain(bytes, what);

@@ -1,12 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <fstream>
+#include <random>
+#include <string>
 
 #include "asnobody.h"
 #include "fixture.h"
 #include "savegame/bytesource.h"
 
-#ifndef _WIN32
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #endif
 
@@ -27,7 +36,64 @@ TEST(ReadOnlyFile, ReadsUpToTheEndAndNothingPastIt) {
     EXPECT_EQ(*file->ReadAt(-1, out), 0u);
 }
 
-#ifndef _WIN32
+// A game saves by renaming the old file away, writing the new one and deleting
+// the old, or by writing over it. None of that may be refused while a reader
+// holds the file, and the reader goes on reading what it opened.
+TEST(ReadOnlyFile, TheGameMayReplaceTheFileWhileItIsRead) {
+    test::GameDir dir;
+    const auto path = dir.path() / "SAVETREE.DAT";
+    const auto old = dir.path() / "SAVETREE.OLD";
+    test::WriteFile(path, {1, 2, 3});
+    auto file = ReadOnlyFile::Open(path, "tree");
+    ASSERT_TRUE(file);
+
+    std::filesystem::rename(path, old);
+    test::WriteFile(path, {9, 9});
+    std::filesystem::remove(old);
+    std::array<std::uint8_t, 4> out{};
+    ASSERT_EQ(*file->ReadAt(0, out), 3u);
+    EXPECT_EQ(out, (std::array<std::uint8_t, 4>{1, 2, 3, 0}));
+
+    auto again = ReadOnlyFile::Open(path, "tree");
+    ASSERT_TRUE(again);
+    {
+        std::ofstream rewrite(path, std::ios::binary | std::ios::trunc);
+        rewrite << "new";
+        EXPECT_TRUE(rewrite.flush()) << "writing over a file being read";
+    }
+    EXPECT_EQ(*again->ReadAt(0, out), 3u);
+    EXPECT_EQ(out[0], 'n');
+    std::filesystem::remove(path);  // throws if refused
+}
+
+TEST(ReadOnlyFile, FailuresSayWhy) {
+    test::GameDir dir;
+    std::filesystem::create_directory(dir.path() / "dir");
+    const auto folder = ReadOnlyFile::Open(dir.path() / "dir", "dir");
+    ASSERT_FALSE(folder);
+    EXPECT_EQ(folder.error().reason, "is a directory");
+    const auto missing = ReadOnlyFile::Open(dir.path() / "missing", "missing");
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.error().reason, "No such file or directory");
+    EXPECT_FALSE(ReadOnlyFile::Open(dir.path() / "no folder" / "missing", "missing"));
+}
+
+#ifdef _WIN32
+TEST(ReadOnlyFile, OnlyDiskFilesCanBeOpened) {
+    EXPECT_FALSE(ReadOnlyFile::Open("NUL", "NUL"));
+    EXPECT_FALSE(ReadOnlyFile::Open("CON", "CON"));
+    // A pipe with its server waiting would open; it must be refused, at once.
+    std::random_device seed;
+    const std::wstring name = L"\\\\.\\pipe\\tarnholt-test-" + std::to_wstring(seed());
+    HANDLE server = ::CreateNamedPipeW(name.c_str(), PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 0, 0, 0,
+                                       nullptr);
+    ASSERT_NE(server, INVALID_HANDLE_VALUE);
+    const auto pipe = ReadOnlyFile::Open(name, "pipe");
+    ::CloseHandle(server);
+    ASSERT_FALSE(pipe);
+    EXPECT_EQ(pipe.error().reason, "not a regular file");
+}
+#else
 TEST(ReadOnlyFile, AnythingButARegularFileCannotBeOpened) {
     test::GameDir dir;
     std::filesystem::create_directory(dir.path() / "dir");

@@ -236,7 +236,19 @@ TEST_P(ChosenFolderTest, FindsTheGameFolderInOrBelowTheChoice) {
         EXPECT_EQ(got, std::nullopt);
     } else {
         ASSERT_TRUE(got);
-        EXPECT_EQ(*got, places.root() / *c.gameFolder);
+        const fs::path want = places.root() / *c.gameFolder;
+        if (test::CaseSensitive(places.root())) {
+            EXPECT_EQ(*got, want);
+        } else {
+            // Where case does not tell folders apart (Windows) the game's
+            // spelling of a part stands for the one on disk.
+            const auto folded = [](const fs::path& p) {
+                std::string text = p.generic_string();
+                for (char& ch : text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+                return text;
+            };
+            EXPECT_EQ(folded(*got), folded(want)) << *got;
+        }
     }
 }
 

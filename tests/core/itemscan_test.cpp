@@ -9,6 +9,7 @@
 #include "reference.h"
 #include "savegame/itemscan.h"
 #include "savegame/printable.h"
+#include "scratchfile.h"
 
 namespace tarnholt {
 namespace {
@@ -202,6 +203,7 @@ TEST(ItemScan, AShortReadEndsTheFileThere) {
     EXPECT_EQ(names, (std::vector<std::string>{"Longsword", "Long shirt", "Iron helm"}));
 
     // Cut at every read in turn, inside names and between them.
+    const test::GameDir scratch;
     SaveTree small({0, 0, 0});
     for (const char* name : {"Longsword", "Long shirt", "Iron helm"}) small.Item(name, {1, 1, 1});
     for (const bool portableOnly : {false, true}) {
@@ -217,11 +219,8 @@ TEST(ItemScan, AShortReadEndsTheFileThere) {
             // name before byte 64 counts, so a cut inside the first 16 bytes
             // is as good as one after them.
             const auto end = static_cast<std::size_t>(std::max<std::int64_t>(file.cutAt(), 16));
-            std::FILE* f = std::tmpfile();
-            ASSERT_NE(f, nullptr);
-            std::fwrite(small.bytes().data(), 1, end, f);
-            const auto expected = reference::ScanItems(f);
-            std::fclose(f);
+            const auto expected =
+                reference::ScanItems(test::ScratchFile(scratch.path(), small.bytes().data(), end).get());
             ASSERT_TRUE(cut) << "cut at " << file.cutAt();
             EXPECT_EQ(cut->items, expected->items) << "cut at " << file.cutAt();
             EXPECT_EQ(cut->lastJudged, expected->lastJudged) << "cut at " << file.cutAt();
@@ -239,12 +238,8 @@ std::vector<ReadOptions> EveryWayOfReading() {
     return ways;
 }
 
-void ExpectScanLikePlain(const Bytes& bytes, const std::string& what) {
-    std::FILE* f = std::tmpfile();
-    ASSERT_NE(f, nullptr);
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    const auto expected = reference::ScanItems(f);
-    std::fclose(f);
+void ExpectScanLikePlain(const test::GameDir& scratch, const Bytes& bytes, const std::string& what) {
+    const auto expected = reference::ScanItems(test::ScratchFile(scratch.path(), bytes.data(), bytes.size()).get());
     ASSERT_TRUE(expected);
     for (const ReadOptions& way : EveryWayOfReading()) {
         MemorySource file(bytes);
@@ -258,8 +253,9 @@ void ExpectScanLikePlain(const Bytes& bytes, const std::string& what) {
 }
 
 TEST(ItemScan, MatchesThePlainReadingForAnyBlockSize) {
+    const test::GameDir scratch;
     for (std::uint32_t seed = 1; seed <= 12; ++seed)
-        ExpectScanLikePlain(test::RandomSaveTree(seed, 3000 + seed * 517), "seed " + std::to_string(seed));
+        ExpectScanLikePlain(scratch, test::RandomSaveTree(seed, 3000 + seed * 517), "seed " + std::to_string(seed));
 }
 
 // One stretch of printable bytes of each telling length, then a short run, at
@@ -267,12 +263,13 @@ TEST(ItemScan, MatchesThePlainReadingForAnyBlockSize) {
 // runs whose position group lies inside the stretch are near; with the player
 // at zero, those whose group lies in the zeros before it.
 TEST(ItemScan, StretchesAtEveryOffsetMatchThePlainReading) {
+    const test::GameDir scratch;
     for (std::size_t len : {3, 4, 5, 15, 16, 17, 62, 63, 64, 65, 66, 126, 127, 128, 129, 200})
         for (std::size_t at = 256; at < 256 + 80; ++at)
             for (const std::int32_t player : {0, 0x78787878}) {
                 SaveTree tree({player, player, 0}, at);
                 tree.Raw(std::string(len, 'x')).Raw("\x01" "abcd" "\x02").Raw(std::string(150, '\0'));
-                ExpectScanLikePlain(tree.bytes(), std::to_string(len) + " at " + std::to_string(at));
+                ExpectScanLikePlain(scratch, tree.bytes(), std::to_string(len) + " at " + std::to_string(at));
             }
 }
 

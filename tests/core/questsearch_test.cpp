@@ -7,6 +7,7 @@
 #include "flakysource.h"
 #include "reference.h"
 #include "savegame/questsearch.h"
+#include "scratchfile.h"
 
 namespace tarnholt {
 namespace {
@@ -266,12 +267,12 @@ TEST(QuestSearch, AShortReadEndsTheFileThere) {
 }
 
 TEST(QuestSearch, MatchesThePlainReadingForAnyBlockSize) {
+    test::GameDir scratch;
     for (std::uint32_t seed = 1; seed <= 10; ++seed) {
         // The larger trees take several reads even at the full block size.
         const Bytes bytes = test::RandomSaveTree(seed, seed % 3 == 0 ? 40000 : 4000);
-        std::FILE* f = std::tmpfile();
-        ASSERT_NE(f, nullptr);
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        const test::ScratchFile file(scratch.path(), bytes.data(), bytes.size());
+        std::FILE* f = file.get();
         for (const std::string pattern : {"ab", "xyz", "a a", "{|", "qq", "aba", "zzab"}) {
             for (bool portableOnly : {false, true}) {
                 for (std::size_t block : {1, 2, 5, 64, 4096, 1 << 18}) {
@@ -287,7 +288,6 @@ TEST(QuestSearch, MatchesThePlainReadingForAnyBlockSize) {
                 }
             }
         }
-        std::fclose(f);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "asnobody.h"
 #include "fixture.h"
 #include "flakysource.h"
+#include "savegame/savenames.h"
 #include "savegame/savetree.h"
 
 namespace tarnholt {
@@ -94,6 +95,26 @@ TEST(PlayerPos, ASaveTreeWithoutReadPermissionIsPermissionDenied) {
     EXPECT_EQ(*reason, "Permission denied");
 }
 #endif
+
+// The messages name the game folder in UTF-8, whatever the ANSI code page
+// (path::string() would throw on Windows for this one).
+TEST(SaveTree, AGameFolderOutsideTheCodePageIsNamedInUtf8) {
+    test::GameDir scratch;
+    const std::filesystem::path game = scratch.path() / std::u8string(u8"Spiele-ü-Ω");
+    test::WriteFile(game / "SAVE0" / "SAVENAME.TXT", test::NameFile("Save game 0"));
+    test::WriteFile(game / "SAVE0" / "SAVETREE.DAT", test::SaveTree({1, 2, 3}).bytes());
+    ASSERT_TRUE(ReadPlayerPos(game, 0));
+
+    const auto missing = ReadPlayerPos(game, 1);
+    ASSERT_FALSE(missing);
+    EXPECT_NE(missing.error().path.find("Spiele-\xC3\xBC-\xCE\xA9"), std::string::npos) << missing.error().path;
+    const SaveSlot slot = ReadSaveSlots(game).at(1);
+    ASSERT_FALSE(slot.name);
+    EXPECT_NE(slot.name.error().path.find("Spiele-\xC3\xBC-\xCE\xA9"), std::string::npos) << slot.name.error().path;
+    const SaveList list = ReadSaveList(game);
+    ASSERT_TRUE(list.failure);
+    EXPECT_NE(list.failure->path.find("Spiele-\xC3\xBC-\xCE\xA9"), std::string::npos) << list.failure->path;
+}
 
 }  // namespace
 }  // namespace tarnholt

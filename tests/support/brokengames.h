@@ -4,10 +4,13 @@
 // ends must show for each: the window's tests and tarnholt-cli's walk the same
 // rows.
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,6 +35,9 @@ struct BrokenGame {
     bool listFails() const { return firstEntry == "ERROR !!!!!!!"; }
     bool treeFails() const { return items < 0; }
 };
+
+// gtest names a row by this rather than by its bytes.
+inline void PrintTo(const BrokenGame& game, std::ostream* os) { *os << game.name; }
 
 // Six good slots; each save tree holds "Longsword" near the player.
 inline void GoodGame(GameDir& game) {
@@ -70,10 +76,15 @@ inline std::vector<BrokenGame> BrokenGames() {
         };
     };
     const Make folder = [](const fs::path& p) { fs::create_directory(p); };
+    // Windows has no FIFOs and no device files, and a test there can make no
+    // links: mingw's std::filesystem has no create_symlink, wine keeps none,
+    // and Windows grants them only to administrators or in developer mode.
+#ifndef _WIN32
     const Make pipe = [](const fs::path& p) { ::mkfifo(p.c_str(), 0600); };
+    const Make device = [](const fs::path& p) { fs::create_symlink("/dev/zero", p); };
     const Make nowhere = [](const fs::path& p) { fs::create_symlink(p.parent_path() / "gone", p); };
     const Make itself = [](const fs::path& p) { fs::create_symlink(p, p); };
-    const Make device = [](const fs::path& p) { fs::create_symlink("/dev/zero", p); };
+#endif
     auto bytes = [](Bytes b) { return Make([b](const fs::path& p) { WriteFile(p, b); }); };
 
     const std::string error = "ERROR !!!!!!!";
@@ -94,23 +105,27 @@ inline std::vector<BrokenGame> BrokenGames() {
          "{dir}/SAVE3/savename.txt: No such file or directory"},
         {"name file is a folder", replaced(3, "SAVENAME.TXT", folder), error, save3, x10, 1, "Longsword",
          name3 + "is a directory"},
+#ifndef _WIN32
         {"name file is a pipe", replaced(3, "SAVENAME.TXT", pipe), error, save3, x10, 1, "Longsword",
          name3 + "not a regular file"},
         {"name file links nowhere", replaced(3, "SAVENAME.TXT", nowhere), error, save3, x10, 1, "Longsword",
          name3 + "No such file or directory"},
         {"name file links to itself", replaced(3, "SAVENAME.TXT", itself), error, save3, x10, 1, "Longsword",
          name3 + "Too many levels of symbolic links"},
+#endif
         {"name file of no bytes", replaced(3, "SAVENAME.TXT", bytes({})), good0, good2, x10, 1, "Longsword"},
         {"save tree missing", replaced(0, "SAVETREE.DAT", nullptr), good0, good2, "?", -1, "Not found once", "",
          "{dir}/SAVE0/Savetree.dat: No such file or directory"},
         {"save tree is a folder", replaced(0, "SAVETREE.DAT", folder), good0, good2, "?", -1, "Not found once", "",
          tree0 + "is a directory"},
+#ifndef _WIN32
         {"save tree is a pipe", replaced(0, "SAVETREE.DAT", pipe), good0, good2, "?", -1, "Not found once", "",
          tree0 + "not a regular file"},
         {"save tree is a device", replaced(0, "SAVETREE.DAT", device), good0, good2, "?", -1, "Not found once", "",
          tree0 + "not a regular file"},
         {"save tree links to itself", replaced(0, "SAVETREE.DAT", itself), good0, good2, "?", -1, "Not found once",
          "", tree0 + "Too many levels of symbolic links"},
+#endif
         {"save tree of one byte", replaced(0, "SAVETREE.DAT", bytes({'L'})), good0, good2, "?", -1,
          "Not found once", "", tree0 + "too short to hold the player's position"},
         {"save tree of 15 bytes", replaced(0, "SAVETREE.DAT", bytes(Bytes(15, 0xFF))), good0, good2, "?", -1,

@@ -186,8 +186,16 @@ public:
         std::filesystem::create_directories(path_);
     }
     ~GameDir() {
+        // Write access back everywhere, for a read-only copy (CopyReadOnly):
+        // Windows deletes no read-only file, and Unix nothing inside a
+        // read-only folder.
         std::error_code ec;
-        std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
+        const auto writable = [&](const std::filesystem::path& p) {
+            std::filesystem::permissions(p, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
+        };
+        writable(path_);
+        for (std::filesystem::recursive_directory_iterator it(path_, ec), end; !ec && it != end; it.increment(ec))
+            if (!it->is_symlink(ec)) writable(it->path());
         std::filesystem::remove_all(path_, ec);
     }
     GameDir(const GameDir&) = delete;
