@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "compass/mapdots.h"
 
@@ -39,7 +40,14 @@ INSTANTIATE_TEST_SUITE_P(
                     // Diagonals reach out by their larger distance, not their length.
                     DotCase{10000, 10000, 0.5 / std::sqrt(2.0), -0.5 / std::sqrt(2.0)},
                     DotCase{19999, -19999, 0.99995 / std::sqrt(2.0), 0.99995 / std::sqrt(2.0)},
-                    DotCase{10000, 5000, 0.5 * 2 / std::sqrt(5.0), -0.5 / std::sqrt(5.0)}));
+                    DotCase{10000, 5000, 0.5 * 2 / std::sqrt(5.0), -0.5 / std::sqrt(5.0)}),
+    [](const auto& info) {
+        // "east_10000_north_5000": the offset the row places.
+        const auto axis = [](std::int32_t d, const char* plus, const char* minus) {
+            return std::string(d < 0 ? minus : plus) + "_" + std::to_string(d < 0 ? -std::int64_t{d} : d);
+        };
+        return axis(info.param.dx, "east", "west") + "_" + axis(info.param.dy, "north", "south");
+    });
 
 TEST(Dot, NoDotForAnItemThatIsNotNear) {
     EXPECT_FALSE(DotOnDisc(At(20000, 0), kPlayer));
