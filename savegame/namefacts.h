@@ -136,12 +136,14 @@ struct ListSummary {
     bool hasRecords() const { return !recordsUnreadable; }
 };
 
-// "Find Items" with the facts: reads the records, then scans, passing first
-// every name the scan lists (exactly its names, offsets and positions, in file
-// order) with its facts, then the rows only the records find. It keeps only
-// the records near the player or at 0,0,0 (and the holders of those near), so
-// memory grows with them, never with the number of names; the facts and rows
-// are those a full RecordIndex gives.
+// "Find Items" with the facts: passes first every name the scan lists
+// (exactly its names, offsets and positions, in file order) with its facts,
+// then the rows only the records find; the facts and rows are those a full
+// RecordIndex gives. The records are read with the scan's own reads, keeping
+// only those near the player or at 0,0,0; a second walk fetches holders of
+// near records that lie elsewhere, only when there are any. A file that is
+// no record tree is scanned name by name as always, in the scan's memory; in
+// a record tree the names wait for the end of the file.
 Result<ListSummary> ListNearItems(ByteSource& source, const ListedItemCallback& each, ReadOptions options = {});
 
 struct ItemList {

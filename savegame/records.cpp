@@ -53,6 +53,7 @@ constexpr std::array<bool, 256> kNamed = [] {
 
 // The building block: a length word, then that many bytes of 26-byte entries.
 constexpr std::int64_t kBuildingLengthAt = kSaveTreeHeaderSize;
+constexpr std::size_t kHeaderAndBuildingLength = kSaveTreeHeaderSize + 4;
 
 // Offsets within a record's root.
 constexpr std::size_t kPosAt = 7;
@@ -61,8 +62,6 @@ constexpr std::size_t kQuestAt = 38;
 constexpr std::size_t kParentIdAt = 39;
 constexpr std::size_t kParentTypeAt = 67;
 
-// What one record needs in hand: its length word, root and name field.
-constexpr std::size_t kRecordHead = 4 + kRecordRootSize + kRecordNameSize;
 
 // A length word of 0 marks an empty record between sections. All bits set is
 // taken as one too, as the other word a cleared field reads as; any other
@@ -70,51 +69,6 @@ constexpr std::size_t kRecordHead = 4 + kRecordRootSize + kRecordNameSize;
 constexpr bool IsSectionBreak(std::int32_t n) { return n == 0 || n == -1; }
 
 std::uint32_t ReadUlong(const std::uint8_t* b) { return static_cast<std::uint32_t>(ReadLong(b)); }
-
-// Forward reads through one buffer: a request that the buffer does not hold
-// refills it from the requested offset, so bytes are read about once and a
-// long record's data is stepped over unread.
-class Reader {
-public:
-    Reader(ByteSource& source, std::size_t block)
-        : source_(source), buf_(std::max(block, kRecordHead)) {}
-
-    // The bytes from `at`, at most `n` of them (n <= kRecordHead), fewer only
-    // at the end of the file.
-    Result<std::span<const std::uint8_t>> Get(std::int64_t at, std::size_t n) {
-        const bool inside = at >= start_ && at - start_ <= static_cast<std::int64_t>(have_);
-        if (!inside || (static_cast<std::size_t>(at - start_) + n > have_ && !atEnd_)) {
-            auto got = source_.ReadAt(at, buf_);
-            if (!got) return got.error();
-            start_ = at;
-            have_ = *got;
-            atEnd_ = have_ < buf_.size();
-        }
-        const std::size_t from = static_cast<std::size_t>(at - start_);
-        return std::span<const std::uint8_t>(buf_.data() + from, std::min(n, have_ - from));
-    }
-
-    // The n bytes from `at` when the buffer holds them all, without reading.
-    const std::uint8_t* Peek(std::int64_t at, std::size_t n) const {
-        if (at < start_ || at - start_ + static_cast<std::int64_t>(n) > static_cast<std::int64_t>(have_)) return nullptr;
-        return buf_.data() + (at - start_);
-    }
-    bool InHand(std::int64_t end) const { return end <= start_ + static_cast<std::int64_t>(have_); }
-
-    // Whether the file holds the byte at `at`.
-    Result<bool> Holds(std::int64_t at) {
-        auto got = Get(at, 1);
-        if (!got) return got.error();
-        return !got->empty();
-    }
-
-private:
-    ByteSource& source_;
-    std::vector<std::uint8_t> buf_;
-    std::int64_t start_ = 0;  // file offset of buf_[0]
-    std::size_t have_ = 0;
-    bool atEnd_ = false;      // buf_ holds the file's last byte
-};
 
 // `r` is reused from record to record: only the bytes of its last name are
 // cleared, as those past it are always zero.
@@ -162,87 +116,158 @@ bool RecordTypeHasName(std::uint8_t type) {
 
 std::string RecordsUnreadable::Text() const { return "records unreadable from offset " + std::to_string(offset); }
 
+RecordParser::RecordParser(const RecordFilter* wanted, const RecordCallback& each) : wanted_(wanted), each_(each) {}
+
+void RecordParser::Fail(std::int64_t at) {
+    stage_ = Stage::Done;
+    summary_.unreadable = RecordsUnreadable{at};
+}
+
+// Reads the fields of the record whose first data bytes are at `data`, and
+// its name too when it is wanted. The record is passed on once its last byte
+// has come.
+void RecordParser::Parse(const std::uint8_t* data) {
+    ReadFields(data, record_.length, record_);
+    wantedNow_ = !wanted_ || (*wanted_)(record_);
+    if (wantedNow_) ReadName(data, record_.length, record_);
+}
+
+void RecordParser::Finish() {
+    ++summary_.records;
+    if (wantedNow_) each_(record_);
+    at_ += 4 + record_.length;
+    stage_ = Stage::Length;
+    have_ = 0;
+}
+
+void RecordParser::Feed(std::span<const std::uint8_t> bytes) {
+    const std::uint8_t* p = bytes.data();
+    const std::uint8_t* const end = p + bytes.size();
+    while (p < end && stage_ != Stage::Done) {
+        const auto left = static_cast<std::size_t>(end - p);
+        switch (stage_) {
+            case Stage::Header: {
+                const std::size_t n = std::min(left, kHeaderAndBuildingLength - have_);
+                std::memcpy(head_.data() + have_, p, n);
+                have_ += n;
+                p += n;
+                if (have_ >= kSaveTreeHeaderSize && ReadLong(head_.data()) != kSaveTreeVersion) return Fail(0);
+                if (have_ < kHeaderAndBuildingLength) break;
+                const std::int32_t buildings = ReadLong(head_.data() + kBuildingLengthAt);
+                if (buildings < 0) return Fail(kBuildingLengthAt);
+                skip_ = buildings;
+                stage_ = Stage::Buildings;
+                if (skip_ == 0) {
+                    at_ = kHeaderAndBuildingLength;
+                    stage_ = Stage::Length;
+                    have_ = 0;
+                }
+                break;
+            }
+            case Stage::Buildings:
+            case Stage::Data: {
+                const auto n = static_cast<std::size_t>(std::min<std::int64_t>(skip_, static_cast<std::int64_t>(left)));
+                p += n;
+                skip_ -= static_cast<std::int64_t>(n);
+                if (skip_ > 0) break;
+                if (stage_ == Stage::Data) {
+                    Finish();
+                } else {
+                    at_ = kHeaderAndBuildingLength + ReadLong(head_.data() + kBuildingLengthAt);
+                    stage_ = Stage::Length;
+                    have_ = 0;
+                }
+                break;
+            }
+            case Stage::Length: {
+                // Most records lie whole in what has come: read them in place.
+                if (have_ == 0 && left >= kRecordHead) {
+                    const std::int32_t n = ReadLong(p);
+                    if (n > 0) {
+                        const std::int64_t length = p[4] == record_type::kLight ? std::int64_t{n} * kLightUnitSize : n;
+                        if (4 + length <= static_cast<std::int64_t>(left)) {
+                            record_.offset = at_;
+                            record_.type = p[4];
+                            record_.length = length;
+                            Parse(p + 4);
+                            Finish();
+                            p += 4 + length;
+                            break;
+                        }
+                    }
+                }
+                head_[have_++] = *p++;
+                if (have_ < 4) break;
+                const std::int32_t n = ReadLong(head_.data());
+                if (IsSectionBreak(n)) {
+                    at_ += 4;
+                    have_ = 0;
+                } else if (n < 0) {
+                    return Fail(at_);
+                } else {
+                    lengthWord_ = n;
+                    stage_ = Stage::Head;
+                }
+                break;
+            }
+            case Stage::Head: {
+                // The length word, then the root and name field, or the whole
+                // data when it is shorter.
+                if (have_ == 4) {
+                    record_.offset = at_;
+                    record_.type = *p;
+                    record_.length = record_.type == record_type::kLight ? std::int64_t{lengthWord_} * kLightUnitSize
+                                                                         : lengthWord_;
+                    need_ = 4 + static_cast<std::size_t>(std::min<std::int64_t>(
+                                    record_.length, static_cast<std::int64_t>(kRecordHead - 4)));
+                }
+                const std::size_t n = std::min(left, need_ - have_);
+                std::memcpy(head_.data() + have_, p, n);
+                have_ += n;
+                p += n;
+                if (have_ < need_) break;
+                Parse(head_.data() + 4);
+                skip_ = record_.length - static_cast<std::int64_t>(need_ - 4);
+                if (skip_ > 0)
+                    stage_ = Stage::Data;
+                else
+                    Finish();
+                break;
+            }
+            case Stage::Done:
+                break;
+        }
+    }
+}
+
+RecordWalkSummary RecordParser::End() {
+    switch (stage_) {
+        case Stage::Header: Fail(have_ < static_cast<std::size_t>(kSaveTreeHeaderSize) ? 0 : kBuildingLengthAt); break;
+        case Stage::Buildings: Fail(kBuildingLengthAt); break;
+        case Stage::Length:
+            if (have_ != 0) Fail(at_);  // the last record ended with the file, or a length word is cut
+            else stage_ = Stage::Done;
+            break;
+        case Stage::Head:
+        case Stage::Data: Fail(at_); break;
+        case Stage::Done: break;
+    }
+    return summary_;
+}
+
 namespace {
 
 Result<RecordWalkSummary> Walk(ByteSource& source, const RecordFilter* wanted, const RecordCallback& each,
                                const ReadOptions& options) {
-    // Reads the rest of a record and passes it on, when it is wanted.
-    Record record;
-    RecordWalkSummary summary;
-    auto take = [&](const std::uint8_t* data) {
-        ReadFields(data, record.length, record);
-        ++summary.records;
-        if (wanted && !(*wanted)(record)) return;
-        ReadName(data, record.length, record);
-        each(record);
-    };
-    Reader reader(source, std::max<std::size_t>(options.blockSize, 1));
-    auto unreadable = [&](std::int64_t at) {
-        summary.unreadable = RecordsUnreadable{at};
-        return summary;
-    };
-
-    auto header = reader.Get(0, kSaveTreeHeaderSize + 4);
-    if (!header) return header.error();
-    if (header->size() < kSaveTreeHeaderSize || ReadLong(header->data()) != kSaveTreeVersion) return unreadable(0);
-    if (header->size() < kSaveTreeHeaderSize + 4) return unreadable(kBuildingLengthAt);
-    const std::int32_t buildings = ReadLong(header->data() + kBuildingLengthAt);
-    std::int64_t at = kBuildingLengthAt + 4 + buildings;
-    if (buildings < 0) return unreadable(kBuildingLengthAt);
-    if (buildings > 0) {
-        auto held = reader.Holds(at - 1);
-        if (!held) return held.error();
-        if (!*held) return unreadable(kBuildingLengthAt);
+    RecordParser parser(wanted, each);
+    std::vector<std::uint8_t> buf(std::max<std::size_t>(options.blockSize, 1));
+    for (std::int64_t at = 0; !parser.done(); at += static_cast<std::int64_t>(buf.size())) {
+        auto got = source.ReadAt(at, buf);
+        if (!got) return got.error();
+        parser.Feed(std::span(buf.data(), *got));
+        if (*got < buf.size()) break;
     }
-
-    for (;;) {
-        // Most records lie whole in the buffer: read them from it directly.
-        if (const std::uint8_t* p = reader.Peek(at, kRecordHead)) {
-            const std::int32_t n = ReadLong(p);
-            if (n > 0) {
-                const std::int64_t length = p[4] == record_type::kLight ? std::int64_t{n} * kLightUnitSize : n;
-                if (reader.InHand(at + 4 + length)) {
-                    record.offset = at;
-                    record.type = p[4];
-                    record.length = length;
-                    take(p + 4);
-                    at += 4 + length;
-                    continue;
-                }
-            }
-        }
-        auto head = reader.Get(at, kRecordHead);
-        if (!head) return head.error();
-        const std::span<const std::uint8_t> h = *head;
-        if (h.empty()) return summary;  // the last record ended with the file
-        if (h.size() < 4) return unreadable(at);
-        const std::int32_t n = ReadLong(h.data());
-        if (IsSectionBreak(n)) {
-            at += 4;
-            continue;
-        }
-        if (n < 0 || h.size() < 5) return unreadable(at);
-        record.offset = at;
-        record.type = h[4];
-        record.length = record.type == record_type::kLight ? std::int64_t{n} * kLightUnitSize : n;
-        const std::int64_t end = at + 4 + record.length;
-        // A short read means the file ends inside the record.
-        const auto inHand = static_cast<std::int64_t>(h.size()) - 4;
-        if (inHand < std::min<std::int64_t>(record.length, kRecordNameAt + kRecordNameSize)) return unreadable(at);
-        if (record.length > inHand) {
-            // Only the last byte is read: the data between is of no use here.
-            // The head is copied first, as that read may refill the buffer.
-            std::array<std::uint8_t, kRecordHead> copy{};
-            std::memcpy(copy.data(), h.data(), h.size());
-            auto held = reader.Holds(end - 1);
-            if (!held) return held.error();
-            if (!*held) return unreadable(at);
-            take(copy.data() + 4);
-        } else {
-            take(h.data() + 4);
-        }
-        at = end;
-    }
+    return parser.End();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,6 +81,39 @@ using RecordFilter = std::function<bool(const Record&)>;
 Result<RecordWalkSummary> WalkRecords(ByteSource& source, const RecordFilter& wanted, const RecordCallback& each,
                                       ReadOptions options = {});
 
+// What one record needs in hand: its length word, root and name field.
+inline constexpr std::size_t kRecordHead = 4 + kRecordRootSize + kRecordNameSize;
+
+// The walk fed by hand, for a reader that goes through the file in order
+// anyway: Feed it every byte from offset 0 on, in as many pieces as come, then
+// End it at the end of the file. It keeps no more than one record's head.
+class RecordParser {
+public:
+    RecordParser(const RecordFilter* wanted, const RecordCallback& each);
+    void Feed(std::span<const std::uint8_t> bytes);
+    RecordWalkSummary End();
+    // Whether more bytes would change nothing: the walk failed.
+    bool done() const { return stage_ == Stage::Done; }
+
+private:
+    enum class Stage { Header, Buildings, Length, Head, Data, Done };
+    void Fail(std::int64_t at);
+    void Parse(const std::uint8_t* data);
+    void Finish();
+
+    const RecordFilter* wanted_;
+    const RecordCallback& each_;
+    Stage stage_ = Stage::Header;
+    std::array<std::uint8_t, kRecordHead> head_{};  // the bytes so far of what is being read
+    std::size_t have_ = 0;
+    std::size_t need_ = 0;         // of the head, in Stage::Head
+    std::int32_t lengthWord_ = 0;  // in Stage::Head
+    std::int64_t skip_ = 0;        // bytes still to pass in Buildings and Data
+    std::int64_t at_ = 0;          // file offset of the record or length word being read
+    Record record_;
+    bool wantedNow_ = false;
+    RecordWalkSummary summary_;
+};
 
 Result<RecordWalk> ReadRecords(ByteSource& source, ReadOptions options = {});
 Result<RecordWalk> ReadRecords(const std::filesystem::path& gameDir, int slot);

@@ -124,8 +124,9 @@ public:
                      std::int32_t parentType = 0, std::uint8_t quest = 0) {
         return Record({0x02, pos, id, quest, parentId, parentType}, name);
     }
-    // A light: its length word counts 39-byte units.
+    // A light: its length word counts 39-byte units, one or more.
     std::size_t Light(std::int32_t count, std::uint32_t id = 0) {
+        if (count <= 0) return Word(count);
         const std::size_t at = bytes_.size();
         Record({0x07, {}, id}, {}, 39 * static_cast<std::size_t>(count));
         PutLong(bytes_, at, count);
