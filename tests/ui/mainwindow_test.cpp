@@ -540,6 +540,22 @@ private slots:
         QCOMPARE(window.text("goUpDown"), QStringLiteral("Go  Down        300"));
     }
 
+    void findItemsShowsThePositionItScannedAround() {
+        // The game saves slot 0 anew, 20000 units further east, before the
+        // watch has read it: the list belongs to the new position, and so
+        // does the player row.
+        const Window window = Open();
+        window.w.setQuietPeriod(std::chrono::hours(1));
+        test::SaveTree moved({21000, 2000, 500});
+        moved.Item("Longsword", {21500, 1000, 800});
+        moved.Item("Far helm", {900000, 2000, 0});
+        game_->Tree(0, moved.bytes());
+        QTest::mouseClick(window.findItems(), Qt::LeftButton);
+        QCOMPARE(window.itemList()->count(), 1);
+        QCOMPARE(window.text("playerEastWest"), QStringLiteral("     21000"));
+        QCOMPARE(window.w.searchState().player, (MapPos{21000, 2000, 500}));
+    }
+
     void aNameFromTheFileIsShownAsItStands() {
         const Window window = Open();
         ClickEntry(window.saveList(), 0);
