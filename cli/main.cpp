@@ -160,7 +160,8 @@ std::string NameLine(const std::string& name, std::string_view kind, const std::
 int Items(const Options& options, int slot) {
     auto tree = OpenSaveTree(options.gameDir, slot);
     if (!tree) return CannotRead(tree.error());
-    // Printed as they are met, so a huge save tree never has to fit in memory.
+    // Printed as they come, so a huge save tree that is no record tree never
+    // has to fit in memory.
     const auto list = ListNearItems(*tree, [&](const ListedItem& row) {
         const FoundItem& item = row.item;
         if (options.json) {

@@ -62,7 +62,6 @@ constexpr std::size_t kQuestAt = 38;
 constexpr std::size_t kParentIdAt = 39;
 constexpr std::size_t kParentTypeAt = 67;
 
-
 // A length word of 0 marks an empty record between sections. All bits set is
 // taken as one too, as the other word a cleared field reads as; any other
 // negative length means the bytes are not records.
