@@ -300,7 +300,10 @@ bool LooksLikeRecords(ByteSource& source) {
 
 }  // namespace
 
-Result<ListSummary> ListNearItems(ByteSource& source, const ListedItemCallback& each, ReadOptions options) {
+namespace {
+
+Result<ListSummary> ListRows(ByteSource& source, const ListedItemCallback& each, ReadOptions options,
+                             const std::function<void(std::size_t)>& expect) {
     // The scan's own failure for a file too short for the player's position.
     const auto player = ReadPlayerPos(source);
     if (!player) return player.error();
@@ -336,6 +339,7 @@ Result<ListSummary> ListNearItems(ByteSource& source, const ListedItemCallback& 
     if (index.readable())
         if (auto added = AddMissingHolders(source, keep, index, *player, options); !added) return added.error();
 
+    if (expect) expect(found.size());
     // Only names that item records hold can meet a record's row again.
     std::vector<std::int64_t> listed;
     FactsInFileOrder factsFor(index);
@@ -351,9 +355,19 @@ Result<ListSummary> ListNearItems(ByteSource& source, const ListedItemCallback& 
     return ListSummary{*scan, index.unreadable()};
 }
 
+}  // namespace
+
+Result<ListSummary> ListNearItems(ByteSource& source, const ListedItemCallback& each, ReadOptions options) {
+    return ListRows(source, each, options, {});
+}
+
 Result<ItemList> ListItems(ByteSource& source, ReadOptions options) {
     ItemList list;
-    auto summary = ListNearItems(source, [&](const ListedItem& row) { list.items.push_back(row); }, options);
+    // Room for the scan's rows at once: a list of many megabytes that grows
+    // by doubling costs more in fresh pages than in copying.
+    auto summary = ListRows(
+        source, [&](const ListedItem& row) { list.items.push_back(row); }, options,
+        [&](std::size_t rows) { list.items.reserve(rows + rows / 8); });
     if (!summary) return summary.error();
     list.scan = summary->scan;
     list.recordsUnreadable = summary->recordsUnreadable;
