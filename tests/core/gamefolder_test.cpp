@@ -149,12 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                      p.Game(kSteam);
                  },
                  {}, kSteam}),
-    [](const auto& info) {
-        std::string n = info.param.what;
-        for (char& c : n)
-            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-        return n;
-    });
+    [](const auto& info) { return test::Identifier(info.param.what); });
 
 TEST(GameFolder, CandidatesFollowTheOrderOfTheSearch) {
     Places places;
@@ -207,12 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
         MountCase{"only the autoexec section",
                   "mount c /a\n[dosbox]\nmount c /b\n[autoexec]\nmount c /c\n[serial]\nmount c /d\n", {"/c"}},
         MountCase{"an unclosed quote takes the rest", "[autoexec]\nmount c \"/my games", {"/my games"}}),
-    [](const auto& info) {
-        std::string n = info.param.what;
-        for (char& c : n)
-            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-        return n;
-    });
+    [](const auto& info) { return test::Identifier(info.param.what); });
 
 #endif
 
@@ -271,12 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChosenCase{"a DAGGER folder without slots", [](Places& p) { p.Folder("x/DAGGER/DATA"); }, "x", {}},
         ChosenCase{"no folder at all", [](Places&) {}, "missing", {}},
         ChosenCase{"a file", [](Places& p) { p.File("x/SAVE0"); }, "x/SAVE0", {}}),
-    [](const auto& info) {
-        std::string n = info.param.what;
-        for (char& c : n)
-            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-        return n;
-    });
+    [](const auto& info) { return test::Identifier(info.param.what); });
 
 }  // namespace
 }  // namespace tarnholt

@@ -188,12 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"a negative building length", [](RecordTree& t) { test::PutLong(t.bytes(), 19, -26); }, 19},
         Broken{"a building block running past the end",
                [](RecordTree& t) { test::PutLong(t.bytes(), 19, 100000); }, 19}),
-    [](const auto& info) {
-        std::string n = info.param.name;
-        for (char& c : n)
-            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-        return n;
-    });
+    [](const auto& info) { return test::Identifier(info.param.name); });
 
 TEST(RecordWalk, NamesAreCutAtTheirZeroAtTheFieldsEndOrAtTheRecordsEnd) {
     RecordTree tree(kPlayer);

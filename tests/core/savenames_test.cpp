@@ -109,12 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                      fs::create_symlink(g.path() / "gone", g.SlotDir(3) / "SAVENAME.TXT");
                  },
                  "SAVE3/SAVENAME.TXT: No such file or directory", "SAVE3/SAVENAME.TXT"}),
-    [](const auto& info) {
-        std::string n = info.param.what;
-        for (char& c : n)
-            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-        return n;
-    });
+    [](const auto& info) { return test::Identifier(info.param.what); });
 #endif
 
 struct NameCase {
