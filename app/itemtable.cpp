@@ -273,7 +273,9 @@ int ItemTable::nameWidth() const {
     QFont bold = font();
     bold.setBold(true);
     const QFontMetrics metrics(bold);
-    int widest = 0;
+    // Never narrower than its heading, so an empty list still reads "Name".
+    const QString heading = model()->headerData(NameColumn, Qt::Horizontal).toString();
+    int widest = header()->fontMetrics().horizontalAdvance(heading) + 2 * style()->pixelMetric(QStyle::PM_HeaderMargin);
     for (int row = 0; row < std::min(model_->rowCount(), 200); ++row)
         widest = std::max(widest, metrics.horizontalAdvance(model_->name(row)));
     return widest + 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 2;

@@ -519,11 +519,17 @@ MainWindow::Refresh MainWindow::reReadKeepingChoice(bool chosenChanged, bool fol
         showChosenSave();
         return Refresh::PositionRead;
     }
-    if (state_.itemShown) {
+    // A list on screen belongs to the position it was scanned around, so it
+    // is listed anew with it; Find Items reads the position too.
+    const bool listShown = itemList_->count() > 0;
+    const bool searchShown = state_.itemShown;
+    if (listShown) findItems();
+    if (searchShown) {
         search();
-        return Refresh::SearchedAgain;
+        return listShown ? Refresh::ListedAndSearchedAgain : Refresh::SearchedAgain;
     }
     clearDirections();
+    if (listShown) return Refresh::ListedAgain;
     showPlayer(ReadPlayerPos(*gameDir_, state_.slot));
     return Refresh::PositionReRead;
 }
@@ -543,6 +549,10 @@ void MainWindow::savesChanged(const QList<int>& changedSlots) {
         case Refresh::PositionRead: text += tr("; position read"); break;
         case Refresh::PositionReRead: text += tr("; position re-read"); break;
         case Refresh::SearchedAgain: text += tr("; position re-read and searched again"); break;
+        case Refresh::ListedAgain: text += tr("; position re-read and items listed again"); break;
+        case Refresh::ListedAndSearchedAgain:
+            text += tr("; position re-read, items listed and searched again");
+            break;
         case Refresh::NowEmpty: text += tr("; the chosen slot holds no saved game"); break;
     }
     showStatus(text);

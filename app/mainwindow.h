@@ -129,7 +129,7 @@ private:
     void setFoundName(const QString& text);
 
     // Reading the saves again, on "ReRead" or when the game has saved.
-    enum class Refresh { Untouched, PositionRead, PositionReRead, SearchedAgain, NowEmpty };
+    enum class Refresh { Untouched, PositionRead, PositionReRead, SearchedAgain, ListedAgain, ListedAndSearchedAgain, NowEmpty };
     Refresh reReadKeepingChoice(bool chosenChanged, bool followNewSave);
     void savesChanged(const QList<int>& changedSlots);
 

@@ -167,6 +167,28 @@ private slots:
         QCOMPARE(w.text("foundName"), QStringLiteral("Long shirt"));
     }
 
+    // The listed names belong to the position they were scanned around:
+    // after the player has walked 16544 units east, the shirt is out of reach.
+    void aListOnScreenIsListedAgainAroundTheNewPosition() {
+        const test::Window w = Open(20ms);
+        QTest::mouseClick(w.findItems(), Qt::LeftButton);
+        QCOMPARE(w.itemList()->count(), 2);
+        game_->Tree(0, ScourgBarrow(140000));
+        QTRY_COMPARE(w.text("statusLine"),
+                     QStringLiteral("Save 'Scourg Barrow' changed at 21:14; position re-read and items listed again"));
+        QCOMPARE(w.itemList()->count(), 1);
+        QCOMPARE(test::Entry(w.itemList(), 0), QStringLiteral("Longsword"));
+        QCOMPARE(w.text("playerEastWest"), QStringLiteral("    140000"));
+        // And with a search on screen too, both are done again.
+        w.searchEdit()->setText(QStringLiteral("Long"));
+        QTest::mouseClick(w.search(), Qt::LeftButton);
+        game_->Tree(0, ScourgBarrow(124456));
+        QTRY_COMPARE(w.text("statusLine"), QStringLiteral("Save 'Scourg Barrow' changed at 21:14; position re-read, "
+                                                          "items listed and searched again"));
+        QCOMPARE(w.itemList()->count(), 2);
+        QCOMPARE(w.text("goEastWest"), QStringLiteral("Go  East        800"));
+    }
+
     // Without a result on screen the directions go, so that none compares
     // the new position with an item of the old save.
     void withoutASearchOnScreenTheOldDirectionsGo() {
