@@ -608,7 +608,7 @@ void MainWindow::editSearchText() { markSearchReady(); }
 
 // The player's position and the item are read from one opening of the save
 // tree, so that the directions never compare two different saves.
-std::optional<QuestMatch> MainWindow::findQuestItem() {
+std::optional<MainWindow::Found> MainWindow::findQuestItem() {
     const auto pattern = Utf8ToCp1252(searchEdit_->text().left(kMaxPattern).toStdString());
     // A search that cannot run counts as failed, never as the last one again.
     if (!pattern || pattern->size() < kMinPattern) return std::nullopt;
@@ -627,24 +627,20 @@ std::optional<QuestMatch> MainWindow::findQuestItem() {
     state_.searchPos = match.searchPos;
     state_.item = match.pos;
     showItem(state_.item);
-    return std::move(match);
+    // The records from the same opening: a save whose records cannot be read
+    // says nothing more of the name.
+    const auto records = ReadRecordIndex(*tree);
+    QString facts = records ? foundFactsLine(*records, match.nameStart, match.pos, state_.player) : QString();
+    return Found{std::move(match), std::move(facts)};
 }
 
-void MainWindow::showFound(const QuestMatch& match) {
-    const QString name = fromGame(match.name);
+void MainWindow::showFound(const Found& found) {
+    const QString name = fromGame(found.match.name);
     emit itemFound(name);
     setFoundName(name);
-    showFoundFacts(match);
+    foundFacts_->setText(found.facts);
     showDirections();
     state_.itemShown = true;
-}
-
-void MainWindow::showFoundFacts(const QuestMatch& match) {
-    // A second read, of the records only; a save whose records cannot be
-    // read says nothing more of the name.
-    if (!gameDir_) return;
-    const auto records = ReadRecordIndex(*gameDir_, state_.slot);
-    foundFacts_->setText(records ? foundFactsLine(*records, match.nameStart, match.pos, state_.player) : QString());
 }
 
 void MainWindow::search() {
@@ -654,10 +650,10 @@ void MainWindow::search() {
     setCaptionNow(againButton_, tr("Wait"));
     setStatusColour(searchButton_, kBusyOrFailed);
     setCaptionNow(searchButton_, tr("Wait"));
-    if (const auto match = findQuestItem()) {
+    if (const auto found = findQuestItem()) {
         setStatusColour(againButton_, kReady);
         setStatusColour(searchButton_, kReady);
-        showFound(*match);
+        showFound(*found);
     } else {
         setFoundName(tr("Not found once"));
         resetDirections();
@@ -670,9 +666,9 @@ void MainWindow::searchAgain() {
     state_.itemShown = false;
     setStatusColour(againButton_, kBusyOrFailed);
     setCaptionNow(againButton_, tr("Wait"));
-    if (const auto match = findQuestItem()) {
+    if (const auto found = findQuestItem()) {
         setStatusColour(againButton_, kReady);
-        showFound(*match);
+        showFound(*found);
     } else {
         setFoundName(tr("Not found again"));
         resetDirections();

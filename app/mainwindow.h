@@ -134,10 +134,14 @@ private:
     void savesChanged(const QList<int>& changedSlots);
 
     void markSearchReady();
-    std::optional<QuestMatch> findQuestItem();
-    void showFound(const QuestMatch& match);
+    // A match and what the save's records say of it, from one reading.
+    struct Found {
+        QuestMatch match;
+        QString facts;
+    };
+    std::optional<Found> findQuestItem();
+    void showFound(const Found& found);
     void showItemList(ItemList list);
-    void showFoundFacts(const QuestMatch& match);
     void showDirections();
     void resetDirections();
     void setDirectionLines(const QString& eastWest, const QString& northSouth, const QString& upDown);
