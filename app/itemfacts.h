@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "savegame/mappos.h"
-#include "savegame/namefacts.h"
+#include "savegame/itemlist.h"
 
 namespace tarnholt {
 

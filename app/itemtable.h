@@ -5,7 +5,7 @@
 
 #include "compass/compasswidget.h"
 #include "savegame/mappos.h"
-#include "savegame/namefacts.h"
+#include "savegame/itemlist.h"
 
 class QSortFilterProxyModel;
 

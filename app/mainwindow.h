@@ -14,7 +14,7 @@
 #include "app/errorbox.h"
 #include "app/gamefolderchoice.h"
 #include "savegame/mappos.h"
-#include "savegame/namefacts.h"
+#include "savegame/itemlist.h"
 #include "savegame/questsearch.h"
 #include "savegame/result.h"
 #include "savegame/savenames.h"

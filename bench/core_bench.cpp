@@ -16,7 +16,7 @@
 
 #include "reference.h"
 #include "savegame/itemscan.h"
-#include "savegame/namefacts.h"
+#include "savegame/itemlist.h"
 #include "savegame/questsearch.h"
 #include "savegame/records.h"
 #include "savegame/savetree.h"

@@ -27,7 +27,7 @@
 #include "savegame/cp1252.h"
 #include "savegame/gamefolder.h"
 #include "savegame/itemscan.h"
-#include "savegame/namefacts.h"
+#include "savegame/itemlist.h"
 #include "savegame/questsearch.h"
 #include "savegame/records.h"
 #include "savegame/savenames.h"

@@ -4,7 +4,7 @@
 #include "reference.h"
 #include "savegame/bytesource.h"
 #include "savegame/itemscan.h"
-#include "savegame/namefacts.h"
+#include "savegame/itemlist.h"
 #include "savegame/records.h"
 
 using namespace tarnholt;

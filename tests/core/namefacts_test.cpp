@@ -8,7 +8,7 @@
 
 #include "fixture.h"
 #include "savegame/itemscan.h"
-#include "savegame/namefacts.h"
+#include "savegame/itemlist.h"
 #include "savegame/questsearch.h"
 
 namespace tarnholt {

@@ -1,0 +1,80 @@
+#pragma once
+
+// "Find Items": the scan's names with their records' facts, then the rows
+// only the records find. The scan's own answers are never changed by them.
+//
+// Each row has its kind to show beside the name: kNotARecord for a name no
+// record holds, empty when the file has no records (hasRecords() false: show
+// the list as the scan gives it). facts->questId marks a quest object;
+// fromRecords and positionFromHolder say what rests on the records and on an
+// assumption.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "savegame/bytesource.h"
+#include "savegame/itemscan.h"
+#include "savegame/mappos.h"
+#include "savegame/namefacts.h"
+#include "savegame/readoptions.h"
+#include "savegame/recordindex.h"
+#include "savegame/result.h"
+
+namespace tarnholt {
+
+// One row of "Find Items": a name the scan lists, or one only the records find.
+struct ListedItem {
+    FoundItem item;  // name (raw bytes), offset of its first byte, and the position used
+    std::optional<NameFacts> facts;
+    std::string_view kind;  // KindColumn: what to show beside the name
+    // Added after the scan's names: an item record near the player whose name
+    // the scan does not list (shorter than 4 bytes, bytes outside 32..122, or
+    // in a holder with its own position 0,0,0).
+    bool fromRecords = false;
+    // The item's own position is 0,0,0, so `item.pos` is that of its nearest
+    // holder with a position, found by following parent ids: an assumption,
+    // as whether an item in a holder keeps its own position is not known.
+    bool positionFromHolder = false;
+
+    friend bool operator==(const ListedItem&, const ListedItem&) = default;
+};
+
+// The item records near the player (IsNear, on PositionUsed) whose name offset
+// is not in `listed` (the offsets the scan listed, ascending), in file order.
+std::vector<ListedItem> RecordFoundItems(const RecordIndex& index, const MapPos& player,
+                                         std::span<const std::int64_t> listed);
+
+using ListedItemCallback = std::function<void(const ListedItem&)>;
+
+struct ListSummary {
+    ScanSummary scan;  // exactly what ScanNearItems gives
+    std::optional<RecordsUnreadable> recordsUnreadable;
+    bool hasRecords() const { return !recordsUnreadable; }
+};
+
+// "Find Items" with the facts: passes first every name the scan lists
+// (exactly its names, offsets and positions, in file order) with its facts,
+// then the rows only the records find; the facts and rows are those a full
+// RecordIndex gives. The records are read with the scan's own reads, keeping
+// only those near the player or at 0,0,0; a second walk fetches holders of
+// near records that lie elsewhere, only when there are any. A file that is
+// no record tree is scanned name by name as always, in the scan's memory; in
+// a record tree the names wait for the end of the file.
+Result<ListSummary> ListNearItems(ByteSource& source, const ListedItemCallback& each, ReadOptions options = {});
+
+struct ItemList {
+    ScanSummary scan;
+    std::optional<RecordsUnreadable> recordsUnreadable;
+    std::vector<ListedItem> items;
+    bool hasRecords() const { return !recordsUnreadable; }
+};
+
+Result<ItemList> ListItems(ByteSource& source, ReadOptions options = {});
+Result<ItemList> ListItems(const std::filesystem::path& gameDir, int slot);
+
+}  // namespace tarnholt

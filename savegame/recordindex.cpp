@@ -1,0 +1,76 @@
+// The record index: every record of a file, by name offset and by id.
+
+#include "savegame/recordindex.h"
+
+#include <algorithm>
+
+#include "savegame/savetree.h"
+
+namespace tarnholt {
+
+RecordIndex::RecordIndex(RecordWalk walk) : records_(std::move(walk.records)), unreadable_(walk.unreadable) {
+    if (unreadable_) records_.clear();
+    IndexIds();
+}
+
+void RecordIndex::Add(std::vector<Record> more) {
+    if (more.empty() || unreadable_) return;
+    records_.insert(records_.end(), more.begin(), more.end());
+    std::stable_sort(records_.begin(), records_.end(),
+                     [](const Record& a, const Record& b) { return a.offset < b.offset; });
+    IndexIds();
+}
+
+namespace {
+
+std::size_t Slot(std::uint32_t id, std::size_t mask) {
+    // Fibonacci hashing spreads ids that count up one by one.
+    return static_cast<std::size_t>((id * 0x9E3779B1u) ^ (id >> 16)) & mask;
+}
+
+}  // namespace
+
+void RecordIndex::IndexIds() {
+    std::size_t size = 16;
+    while (size < 2 * records_.size()) size *= 2;
+    slots_.assign(size, {0, 0});
+    const std::size_t mask = size - 1;
+    for (std::size_t i = 0; i < records_.size(); ++i) {
+        const std::uint32_t id = records_[i].id;
+        if (id == 0) continue;
+        std::size_t at = Slot(id, mask);
+        while (slots_[at].second != 0 && slots_[at].first != id) at = (at + 1) & mask;
+        // The first in the file keeps its slot.
+        if (slots_[at].second == 0) slots_[at] = {id, static_cast<std::uint32_t>(i + 1)};
+    }
+}
+
+const Record* RecordIndex::AtNameOffset(std::int64_t offset) const {
+    // The walk gives records in file order, so their name offsets ascend.
+    const auto it = std::lower_bound(records_.begin(), records_.end(), offset,
+                                     [](const Record& r, std::int64_t at) { return r.nameOffset() < at; });
+    if (it == records_.end() || !HoldsNameAt(*it, offset)) return nullptr;
+    return &*it;
+}
+
+const Record* RecordIndex::ById(std::uint32_t id) const {
+    if (id == 0 || slots_.empty()) return nullptr;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t at = Slot(id, mask); slots_[at].second != 0; at = (at + 1) & mask)
+        if (slots_[at].first == id) return &records_[slots_[at].second - 1];
+    return nullptr;
+}
+
+Result<RecordIndex> ReadRecordIndex(ByteSource& source, ReadOptions options) {
+    auto walk = ReadRecords(source, options);
+    if (!walk) return walk.error();
+    return RecordIndex(std::move(*walk));
+}
+
+Result<RecordIndex> ReadRecordIndex(const std::filesystem::path& gameDir, int slot) {
+    auto file = OpenSaveTree(gameDir, slot);
+    if (!file) return file.error();
+    return ReadRecordIndex(*file);
+}
+
+}  // namespace tarnholt

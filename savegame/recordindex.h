@@ -1,0 +1,59 @@
+#pragma once
+
+// A file's records in hand, looked up by where a name starts and by record id.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "savegame/bytesource.h"
+#include "savegame/readoptions.h"
+#include "savegame/records.h"
+#include "savegame/result.h"
+
+namespace tarnholt {
+
+// A file's records, looked up by where a name starts and by record id.
+class RecordIndex {
+public:
+    RecordIndex() = default;  // a file without records
+    explicit RecordIndex(RecordWalk walk);
+
+    // False when the file's records did not parse: then no name has facts, and
+    // the front ends show the names as they did before records were read.
+    bool readable() const { return !unreadable_; }
+    const std::optional<RecordsUnreadable>& unreadable() const { return unreadable_; }
+    const std::vector<Record>& records() const { return records_; }
+
+    // The record whose name field (data +71) starts at `offset`, if any.
+    const Record* AtNameOffset(std::int64_t offset) const;
+    // The first record the index holds with this id; id 0 stands for "none"
+    // and finds nothing. Ids are meant to be unique; of two that are not,
+    // the layout does not say which is meant.
+    const Record* ById(std::uint32_t id) const;
+
+    // More records, from a later walk of the same file.
+    void Add(std::vector<Record> more);
+
+private:
+    void IndexIds();
+
+    std::vector<Record> records_;  // in file order
+    // Open addressing on ids: (id, index + 1), or index 0 for an empty slot.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> slots_;
+    std::optional<RecordsUnreadable> unreadable_ = RecordsUnreadable{0};
+};
+
+// Every record of the file: for the search's facts and for listing them.
+Result<RecordIndex> ReadRecordIndex(ByteSource& source, ReadOptions options = {});
+Result<RecordIndex> ReadRecordIndex(const std::filesystem::path& gameDir, int slot);
+
+// Whether `r` holds a name starting at `offset`: its first byte at data +71,
+// inside the record. The one rule, whichever way the record was looked up.
+inline bool HoldsNameAt(const Record& r, std::int64_t offset) {
+    return r.nameOffset() == offset && r.length > kRecordNameAt;
+}
+
+}  // namespace tarnholt
