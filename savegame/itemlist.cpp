@@ -46,6 +46,9 @@ public:
     bool keepAll() const { return keepAll_; }
     bool operator()(const Record& r) const {
         if (keepAll_ || IsNear(r.pos, player_)) return true;
+        // The player's character and containers, so that what the player
+        // carries reads as such wherever they stand.
+        if (r.type == record_type::kCharacter || r.type == record_type::kContainer) return true;
         return r.pos == kNowhere && (r.type == record_type::kItem || (r.id != 0 && r.parentId != 0));
     }
 
@@ -155,7 +158,7 @@ Result<ListSummary> ListRows(ByteSource& source, const ListedItemCallback& each,
     if (!scan) return scan.error();
     if (auto rest = tee.FeedRest(options.blockSize); !rest) return rest.error();
     const RecordWalkSummary walk = parser.End();
-    RecordIndex index(RecordWalk{walk.unreadable ? std::vector<Record>{} : std::move(kept), walk.unreadable});
+    RecordIndex index(RecordWalk{walk.unreadable ? std::vector<Record>{} : std::move(kept), walk.unreadable, walk.tail});
     if (index.readable())
         if (auto added = AddMissingHolders(source, keep, index, *player, options); !added) return added.error();
 

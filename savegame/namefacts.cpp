@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "savegame/kindwords.h"
+
 namespace tarnholt {
 
 namespace {
@@ -21,6 +23,9 @@ NameFacts FactsOf(const RecordIndex& index, const Record& r) {
         facts.holderType = holder->type;
         facts.holderName.assign(holder->name());
     }
+    const Carried carried = CarriedBy(index, r);
+    facts.carried = carried.carried;
+    facts.container = carried.container;
     return facts;
 }
 
@@ -38,27 +43,6 @@ std::optional<NameFacts> FactsForName(const RecordIndex& index, std::int64_t nam
     if (!r) return std::nullopt;
     return FactsOf(index, *r);
 }
-
-namespace {
-
-// How an item in each kind of holder is spoken of; an item whose holder is
-// none of these is just an "item".
-struct HeldWord {
-    std::uint8_t holder;
-    std::string_view kind;
-};
-constexpr HeldWord kHeld[] = {
-    {record_type::kTreasurePile, "item in a treasure pile"},
-    {record_type::kMonster, "item carried by a monster"},
-    {record_type::kContainer, "item in a container"},
-    {record_type::kCharacter, "item carried by the player"},
-    {record_type::kPerson, "item carried by a person"},
-    {record_type::kQuestPerson, "item carried by a quest person"},
-    {record_type::kCorpse, "item on a corpse"},
-    {record_type::kGoods, "item among goods"},
-};
-
-}  // namespace
 
 // "record of type 0xNN" for each type byte, made once by the compiler, so
 // that every kind is a view of text that never goes away.
@@ -78,10 +62,12 @@ std::string_view KindText(const NameFacts& facts) {
     if (facts.type == record_type::kItem) {
         // The root's parent type first; the holder's own type byte when the
         // root leaves it at 0.
+        if (facts.carried) return facts.container == kNoContainer ? kCarriedByYou : CarriedWord(facts.container);
         const std::int32_t holder =
             facts.parentType != 0 ? facts.parentType : facts.holderFound ? facts.holderType : 0;
-        for (const HeldWord& w : kHeld)
-            if (holder == w.holder) return w.kind;
+        if (holder > 0 && holder < 256)
+            if (const std::string_view word = HeldItemWord(static_cast<std::uint8_t>(holder)); !word.empty())
+                return word;
         return "item";
     }
     if (const std::string_view word = RecordTypeWord(facts.type); !word.empty()) return word;
@@ -93,15 +79,32 @@ std::string_view KindColumn(const RecordIndex& index, const std::optional<NameFa
     return index.readable() ? kNotARecord : std::string_view();
 }
 
+// A bounded climb, as parent ids read from a file may run in a circle.
+constexpr int kMaxDepth = 16;
+
+Carried CarriedBy(const RecordIndex& index, const Record& r) {
+    Carried carried;
+    const Record* at = &r;
+    for (int depth = 0; depth < kMaxDepth; ++depth) {
+        at = index.ById(at->parentId);
+        if (!at || at == &r) break;
+        if (at->type == record_type::kCharacter) {
+            carried.carried = true;
+            return carried;
+        }
+        if (at->type != record_type::kContainer) break;
+        if (carried.container == kNoContainer) carried.container = at->picture;
+    }
+    return {};
+}
+
 std::pair<MapPos, bool> PositionUsed(const RecordIndex& index, const Record& item) {
     constexpr MapPos kNowhere{};
-    if (item.pos != kNowhere) return {item.pos, false};
-    // A bounded climb, as parent ids read from a file may run in a circle.
-    constexpr int kMaxDepth = 16;
+    if (item.pos != kNowhere || CarriedBy(index, item).carried) return {item.pos, false};
     const Record* at = &item;
     for (int depth = 0; depth < kMaxDepth; ++depth) {
         at = index.ById(at->parentId);
-        if (!at) break;
+        if (!at || at->type == record_type::kCharacter || at->type == record_type::kMovement) break;
         if (at->pos != kNowhere) return {at->pos, true};
     }
     return {item.pos, false};

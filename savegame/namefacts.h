@@ -18,6 +18,17 @@
 
 namespace tarnholt {
 
+// A carried item held by the player's character itself, in no container.
+inline constexpr std::uint16_t kNoContainer = 0xFFFF;
+
+// Whether `r` is one of the player's own things, and in which container:
+// its parent ids lead through type-0x34 records to a type-0x03 record.
+struct Carried {
+    bool carried = false;
+    std::uint16_t container = kNoContainer;
+};
+Carried CarriedBy(const RecordIndex& index, const Record& r);
+
 // The facts of the record that holds a name.
 struct NameFacts {
     std::int64_t recordOffset = 0;  // of the record's length word
@@ -30,6 +41,10 @@ struct NameFacts {
     bool holderFound = false;
     std::uint8_t holderType = 0;  // the holder record's own type byte
     std::string holderName;       // raw code-page bytes; empty when it has none
+    // One of the player's own things: its holders, through the player's
+    // containers (type 0x34), lead to the player's character (type 0x03).
+    bool carried = false;
+    std::uint16_t container = kNoContainer;  // carried: the index of the nearest of those containers
 
     friend bool operator==(const NameFacts&, const NameFacts&) = default;
 };
@@ -42,8 +57,8 @@ std::optional<NameFacts> FactsForName(const RecordIndex& index, std::int64_t nam
 
 // What the name is, for the list's second column: "item", "item in a treasure
 // pile", "item carried by a monster", "item in a container", "monster",
-// "person", ... Built from the word table in records.cpp; the text lives as
-// long as the program.
+// "person", "item carried by you", "item in your wagon", ... Built from the
+// word table in kindwords.cpp; the text lives as long as the program.
 std::string_view KindText(const NameFacts& facts);
 
 // The kind column for a name: KindText when a record holds it, kNotARecord when
@@ -52,8 +67,10 @@ inline constexpr std::string_view kNotARecord = "(not a record)";
 std::string_view KindColumn(const RecordIndex& index, const std::optional<NameFacts>& facts);
 
 // The position an item record is judged at: its own, or when that is 0,0,0
-// its nearest holder's that is not, following parent ids. The flag says
-// whether a holder's was used.
+// its nearest holder's that is not, following parent ids. The climb stops
+// before the player's own records (the character, the movement record and a
+// carried thing's containers): what the player carries has only its own
+// position. The flag says whether a holder's was used.
 std::pair<MapPos, bool> PositionUsed(const RecordIndex& index, const Record& item);
 
 // FactsForName for offsets that only ever grow, as the scan's do: a cursor

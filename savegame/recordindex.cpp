@@ -8,7 +8,8 @@
 
 namespace tarnholt {
 
-RecordIndex::RecordIndex(RecordWalk walk) : records_(std::move(walk.records)), unreadable_(walk.unreadable) {
+RecordIndex::RecordIndex(RecordWalk walk)
+    : records_(std::move(walk.records)), unreadable_(walk.unreadable), tail_(walk.tail) {
     if (unreadable_) records_.clear();
     IndexIds();
 }

@@ -25,6 +25,8 @@ public:
     // the front ends show the names as they did before records were read.
     bool readable() const { return !unreadable_; }
     const std::optional<RecordsUnreadable>& unreadable() const { return unreadable_; }
+    // The links after the trees: whether the file read to its last byte.
+    const TreeTail& tail() const { return tail_; }
     const std::vector<Record>& records() const { return records_; }
 
     // The record whose name field (data +71) starts at `offset`, if any.
@@ -44,6 +46,7 @@ private:
     // Open addressing on ids: (id, index + 1), or index 0 for an empty slot.
     std::vector<std::pair<std::uint32_t, std::uint32_t>> slots_;
     std::optional<RecordsUnreadable> unreadable_ = RecordsUnreadable{0};
+    TreeTail tail_;
 };
 
 // Every record of the file: for the search's facts and for listing them.

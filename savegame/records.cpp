@@ -1,6 +1,9 @@
+// The record walk: every byte of a save tree, in order, in bounded memory.
+
 #include "savegame/records.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <span>
 
@@ -10,62 +13,28 @@ namespace tarnholt {
 
 namespace {
 
-struct TypeInfo {
-    std::uint8_t type;
-    std::string_view word;
-    bool hasName;
-};
-
-// The one table of what each record type is. Which types besides items keep a
-// name at +71 is not documented: people and creatures are assumed to.
-constexpr TypeInfo kTypes[] = {
-    {record_type::kItem, "item", true},
-    {record_type::kCharacter, "player character", true},
-    {record_type::kMovement, "player movement", false},
-    {record_type::kLight, "light", false},
-    {record_type::kFlat, "flat", false},
-    {record_type::kQuestData, "quest data", false},
-    {record_type::kQuestHolder, "quest holder", false},
-    {record_type::kMonster, "monster", true},
-    {record_type::kTrap, "trap", false},
-    {record_type::kDoor, "door", false},
-    {record_type::kTreasurePile, "treasure pile", false},
-    {record_type::kMarker, "marker", false},
-    {record_type::kGoods, "goods", false},
-    {record_type::kCorpse, "corpse", false},
-    {record_type::kPerson, "person", true},
-    {record_type::kContainer, "container", false},
-    {record_type::kQuestPerson, "quest person", true},
-};
-
-const TypeInfo* Info(std::uint8_t type) {
-    for (const TypeInfo& info : kTypes)
-        if (info.type == type) return &info;
-    return nullptr;
-}
-
-// The walk asks for every record, so it looks the answer up by type byte.
+// The types that keep a name at +71 whatever their length: items and the
+// characters (the player, monsters, corpses, people, townspeople).
 constexpr std::array<bool, 256> kNamed = [] {
     std::array<bool, 256> named{};
-    for (const TypeInfo& info : kTypes) named[info.type] = info.hasName;
+    for (std::uint8_t t : {record_type::kItem, record_type::kCharacter, record_type::kMonster, record_type::kCorpse,
+                           record_type::kPerson, record_type::kTownsperson})
+        named[t] = true;
     return named;
 }();
 
-// The building block: a length word, then that many bytes of 26-byte entries.
+// The building block: a length word, then that many bytes.
 constexpr std::int64_t kBuildingLengthAt = kSaveTreeHeaderSize;
 constexpr std::size_t kHeaderAndBuildingLength = kSaveTreeHeaderSize + 4;
 
 // Offsets within a record's root.
 constexpr std::size_t kPosAt = 7;
+constexpr std::size_t kPictureAt = 27;
 constexpr std::size_t kIdAt = 31;
 constexpr std::size_t kQuestAt = 38;
 constexpr std::size_t kParentIdAt = 39;
+constexpr std::size_t kTwinAt = 51;
 constexpr std::size_t kParentTypeAt = 67;
-
-// A length word of 0 marks an empty record between sections. All bits set is
-// taken as one too, as the other word a cleared field reads as; any other
-// negative length means the bytes are not records.
-constexpr bool IsSectionBreak(std::int32_t n) { return n == 0 || n == -1; }
 
 std::uint32_t ReadUlong(const std::uint8_t* b) { return static_cast<std::uint32_t>(ReadLong(b)); }
 
@@ -76,21 +45,24 @@ void ReadFields(const std::uint8_t* data, std::int64_t length, Record& r) {
     std::memset(r.nameBytes.data(), 0, r.nameSize);
     r.nameSize = 0;
     if (!r.hasRoot) {
-        r.id = r.parentId = 0;
+        r.id = r.parentId = r.twinId = 0;
         r.questId = 0;
         r.parentType = 0;
+        r.picture = 0;
         r.pos = {};
         return;
     }
     r.pos = ReadPositionGroup(data + kPosAt);
+    r.picture = static_cast<std::uint16_t>(data[kPictureAt] | (data[kPictureAt + 1] << 8));
     r.id = ReadUlong(data + kIdAt);
     r.questId = data[kQuestAt];
     r.parentId = ReadUlong(data + kParentIdAt);
+    r.twinId = ReadUlong(data + kTwinAt);
     r.parentType = ReadLong(data + kParentTypeAt);
 }
 
 void ReadName(const std::uint8_t* data, std::int64_t length, Record& r) {
-    if (!r.hasRoot || !kNamed[r.type]) return;
+    if (!r.hasRoot || !RecordHasName(r.type, length)) return;
     // The field may be cut short by the record's end; a name fills it at most.
     const std::size_t room = static_cast<std::size_t>(
         std::min<std::int64_t>(length - kRecordNameAt, static_cast<std::int64_t>(kRecordNameSize)));
@@ -103,14 +75,9 @@ void ReadName(const std::uint8_t* data, std::int64_t length, Record& r) {
 
 }  // namespace
 
-std::string_view RecordTypeWord(std::uint8_t type) {
-    const TypeInfo* info = Info(type);
-    return info ? info->word : std::string_view();
-}
-
-bool RecordTypeHasName(std::uint8_t type) {
-    const TypeInfo* info = Info(type);
-    return info && info->hasName;
+bool RecordHasName(std::uint8_t type, std::int64_t length) {
+    if (kNamed[type]) return true;
+    return type == record_type::kMarker && length >= kRecordRootSize + kCharacterSize;
 }
 
 std::string RecordsUnreadable::Text() const { return "records unreadable from offset " + std::to_string(offset); }
@@ -120,12 +87,43 @@ RecordParser::RecordParser(const RecordFilter* wanted, const RecordCallback& eac
 void RecordParser::Fail(std::int64_t at) {
     stage_ = Stage::Done;
     summary_.unreadable = RecordsUnreadable{at};
+    summary_.tail = {};
+}
+
+void RecordParser::TailFail(std::int64_t at) {
+    stage_ = Stage::Done;
+    summary_.tail.state = TreeTail::State::Unreadable;
+    summary_.tail.offset = at;
+}
+
+// A length of 0 ends the tree being read; after the second come the links.
+void RecordParser::EndTree() {
+    at_ += 4;
+    have_ = 0;
+    summary_.tail.treesEnded = ++tree_;
+    if (tree_ == 2) {
+        stage_ = Stage::Count;
+        activeNext_ = false;
+    }
+}
+
+void RecordParser::AfterLinks() {
+    have_ = 0;
+    const std::uint32_t count = activeNext_ ? summary_.tail.activeLinks : summary_.tail.links;
+    at_ += 4 + std::int64_t{count} * (activeNext_ ? kActiveLinkSize : kActionLinkSize);
+    if (activeNext_) {
+        stage_ = Stage::Trailing;
+    } else {
+        activeNext_ = true;
+        stage_ = Stage::Count;
+    }
 }
 
 // Reads the fields of the record whose first data bytes are at `data`, and
 // its name too when it is wanted. The record is passed on once its last byte
 // has come.
 void RecordParser::Parse(const std::uint8_t* data) {
+    record_.tree = static_cast<WhichTree>(tree_);
     ReadFields(data, record_.length, record_);
     wantedNow_ = !wanted_ || (*wanted_)(record_);
     if (wantedNow_) ReadName(data, record_.length, record_);
@@ -164,13 +162,16 @@ void RecordParser::Feed(std::span<const std::uint8_t> bytes) {
                 break;
             }
             case Stage::Buildings:
-            case Stage::Data: {
+            case Stage::Data:
+            case Stage::Links: {
                 const auto n = static_cast<std::size_t>(std::min<std::int64_t>(skip_, static_cast<std::int64_t>(left)));
                 p += n;
                 skip_ -= static_cast<std::int64_t>(n);
                 if (skip_ > 0) break;
                 if (stage_ == Stage::Data) {
                     Finish();
+                } else if (stage_ == Stage::Links) {
+                    AfterLinks();
                 } else {
                     at_ = kHeaderAndBuildingLength + ReadLong(head_.data() + kBuildingLengthAt);
                     stage_ = Stage::Length;
@@ -182,25 +183,21 @@ void RecordParser::Feed(std::span<const std::uint8_t> bytes) {
                 // Most records lie whole in what has come: read them in place.
                 if (have_ == 0 && left >= kRecordHead) {
                     const std::int32_t n = ReadLong(p);
-                    if (n > 0) {
-                        const std::int64_t length = p[4] == record_type::kLight ? std::int64_t{n} * kLightUnitSize : n;
-                        if (4 + length <= static_cast<std::int64_t>(left)) {
-                            record_.offset = at_;
-                            record_.type = p[4];
-                            record_.length = length;
-                            Parse(p + 4);
-                            Finish();
-                            p += 4 + length;
-                            break;
-                        }
+                    if (n > 0 && 4 + std::int64_t{n} <= static_cast<std::int64_t>(left)) {
+                        record_.offset = at_;
+                        record_.type = p[4];
+                        record_.length = n;
+                        Parse(p + 4);
+                        Finish();
+                        p += 4 + std::int64_t{n};
+                        break;
                     }
                 }
                 head_[have_++] = *p++;
                 if (have_ < 4) break;
                 const std::int32_t n = ReadLong(head_.data());
-                if (IsSectionBreak(n)) {
-                    at_ += 4;
-                    have_ = 0;
+                if (n == 0) {
+                    EndTree();
                 } else if (n < 0) {
                     return Fail(at_);
                 } else {
@@ -215,8 +212,7 @@ void RecordParser::Feed(std::span<const std::uint8_t> bytes) {
                 if (have_ == 4) {
                     record_.offset = at_;
                     record_.type = *p;
-                    record_.length = record_.type == record_type::kLight ? std::int64_t{lengthWord_} * kLightUnitSize
-                                                                         : lengthWord_;
+                    record_.length = lengthWord_;
                     need_ = 4 + static_cast<std::size_t>(std::min<std::int64_t>(
                                     record_.length, static_cast<std::int64_t>(kRecordHead - 4)));
                 }
@@ -233,6 +229,22 @@ void RecordParser::Feed(std::span<const std::uint8_t> bytes) {
                     Finish();
                 break;
             }
+            case Stage::Count: {
+                head_[have_++] = *p++;
+                if (have_ < 4) break;
+                const std::uint32_t count = ReadUlong(head_.data());
+                (activeNext_ ? summary_.tail.activeLinks : summary_.tail.links) = count;
+                // at_ stays on the count word until the list has come.
+                skip_ = std::int64_t{count} * (activeNext_ ? kActiveLinkSize : kActionLinkSize);
+                if (skip_ > 0) {
+                    stage_ = Stage::Links;
+                } else {
+                    AfterLinks();
+                }
+                break;
+            }
+            case Stage::Trailing:
+                return TailFail(at_);
             case Stage::Done:
                 break;
         }
@@ -244,11 +256,23 @@ RecordWalkSummary RecordParser::End() {
         case Stage::Header: Fail(have_ < static_cast<std::size_t>(kSaveTreeHeaderSize) ? 0 : kBuildingLengthAt); break;
         case Stage::Buildings: Fail(kBuildingLengthAt); break;
         case Stage::Length:
-            if (have_ != 0) Fail(at_);  // the last record ended with the file, or a length word is cut
+            // A tree that ends with the file is still a tree; a length word
+            // cut short is not.
+            if (have_ != 0) Fail(at_);
             else stage_ = Stage::Done;
             break;
         case Stage::Head:
         case Stage::Data: Fail(at_); break;
+        case Stage::Count:
+            // The file may end right after the trees; a list begun must end.
+            if (have_ != 0 || activeNext_) TailFail(at_);
+            else stage_ = Stage::Done;
+            break;
+        case Stage::Links: TailFail(at_); break;  // the list runs past the end
+        case Stage::Trailing:
+            summary_.tail.state = TreeTail::State::Complete;
+            stage_ = Stage::Done;
+            break;
         case Stage::Done: break;
     }
     return summary_;
@@ -284,6 +308,7 @@ Result<RecordWalk> ReadRecords(ByteSource& source, ReadOptions options) {
     RecordWalk walk;
     auto summary = WalkRecords(source, [&](const Record& r) { walk.records.push_back(r); }, options);
     if (!summary) return summary.error();
+    walk.tail = summary->tail;
     if (summary->unreadable) {
         walk.records.clear();
         walk.records.shrink_to_fit();

@@ -1,9 +1,12 @@
 #pragma once
 
 // The save tree as the game writes it: a 19-byte header, a block of
-// buildings, then length-prefixed records to the end of the file. The walk
-// trusts no length it reads; a file that does not parse counts as one without
-// records, and every answer of the scan and the search stays as it is.
+// buildings, two record trees (the location's, then the nonworld one), each a
+// run of length-prefixed records ended by a length of 0, then the action
+// links and the active links, then the end of the file. The walk trusts no
+// length it reads. A fault up to the trees' end counts as a file without
+// records, and every answer of the scan and the search stays as it is; a
+// fault after them costs only the tail.
 
 #include <array>
 #include <cstdint>
@@ -16,6 +19,7 @@
 #include <vector>
 
 #include "savegame/bytesource.h"
+#include "savegame/kindwords.h"
 #include "savegame/mappos.h"
 #include "savegame/record.h"
 #include "savegame/readoptions.h"
@@ -27,10 +31,8 @@ namespace tarnholt {
 // known, so any other version is read as a file without records.
 inline constexpr std::int32_t kSaveTreeVersion = 0x126;
 inline constexpr std::int64_t kSaveTreeHeaderSize = 19;  // version, player's position, map id, environment
-
-
-// A light's length word counts units of this many bytes, not bytes.
-inline constexpr std::int64_t kLightUnitSize = 39;
+inline constexpr std::int64_t kActionLinkSize = 39;
+inline constexpr std::int64_t kActiveLinkSize = 4;
 
 namespace record_type {
 inline constexpr std::uint8_t kItem = 0x02;
@@ -40,6 +42,7 @@ inline constexpr std::uint8_t kLight = 0x07;
 inline constexpr std::uint8_t kFlat = 0x08;
 inline constexpr std::uint8_t kQuestData = 0x0E;
 inline constexpr std::uint8_t kQuestHolder = 0x10;
+inline constexpr std::uint8_t kNonWorld = 0x27;
 inline constexpr std::uint8_t kMonster = 0x12;
 inline constexpr std::uint8_t kTrap = 0x13;
 inline constexpr std::uint8_t kDoor = 0x20;
@@ -48,21 +51,23 @@ inline constexpr std::uint8_t kMarker = 0x22;
 inline constexpr std::uint8_t kGoods = 0x24;
 inline constexpr std::uint8_t kCorpse = 0x2C;
 inline constexpr std::uint8_t kPerson = 0x2D;
+inline constexpr std::uint8_t kTownsperson = 0x2E;
 inline constexpr std::uint8_t kContainer = 0x34;
 inline constexpr std::uint8_t kQuestPerson = 0x41;
 }  // namespace record_type
 
-// What a record type is, in a word or two ("treasure pile"); empty for a type
-// without a known meaning.
-std::string_view RecordTypeWord(std::uint8_t type);
+// A character record (the data after the root of the player, a monster, a
+// person, ...) is this long; a marker keeps one only when it is a creature's.
+inline constexpr std::int64_t kCharacterSize = 634;
 
-// Whether records of this type keep a name at data +71. Documented for items;
-// assumed for the player's character, monsters and people.
-bool RecordTypeHasName(std::uint8_t type);
+// Whether a record keeps a name at data +71: items and the character types
+// always; a marker only when its data holds a whole character record.
+bool RecordHasName(std::uint8_t type, std::int64_t length);
 
 struct RecordWalkSummary {
     std::size_t records = 0;
     std::optional<RecordsUnreadable> unreadable;
+    TreeTail tail;
 };
 
 using RecordCallback = std::function<void(const Record&)>;
@@ -71,6 +76,7 @@ using RecordCallback = std::function<void(const Record&)>;
 // options.blockSize, so memory stays bounded whatever the file's size. The
 // record passed to `each` lives for that call only. When the summary says
 // `unreadable`, the records already passed must be dropped: the file has none.
+// The summary's tail says whether the links after the trees read too.
 // A ReadError only when the file itself cannot be read.
 Result<RecordWalkSummary> WalkRecords(ByteSource& source, const RecordCallback& each, ReadOptions options = {});
 
@@ -96,8 +102,11 @@ public:
     bool done() const { return stage_ == Stage::Done; }
 
 private:
-    enum class Stage { Header, Buildings, Length, Head, Data, Done };
+    enum class Stage { Header, Buildings, Length, Head, Data, Count, Links, Trailing, Done };
     void Fail(std::int64_t at);
+    void TailFail(std::int64_t at);
+    void EndTree();
+    void AfterLinks();
     void Parse(const std::uint8_t* data);
     void Finish();
 
@@ -109,7 +118,9 @@ private:
     std::size_t need_ = 0;         // of the head, in Stage::Head
     std::int32_t lengthWord_ = 0;  // in Stage::Head
     std::int64_t skip_ = 0;        // bytes still to pass in Buildings and Data
-    std::int64_t at_ = 0;          // file offset of the record or length word being read
+    std::int64_t at_ = 0;          // file offset of the record, length or count word being read
+    std::uint8_t tree_ = 0;        // the tree being read; 2 once both have ended
+    bool activeNext_ = false;      // in Count and Links: the active links' list
     Record record_;
     bool wantedNow_ = false;
     RecordWalkSummary summary_;

@@ -593,7 +593,7 @@ INSTANTIATE_TEST_SUITE_P(
                  SixSaves(game);
                  test::RecordTree tree(kPlayer);
                  tree.Item("Ebony dagger", {.X = 5, .Y = 6, .U = 7}, 4, 3, 0x34, 2);
-                 tree.Light(1);
+                 tree.Record({0x07}, {}, 39);
                  tree.Record({0x99}, {}, 2);
                  game.Tree(2, tree.bytes());
              },

@@ -151,7 +151,7 @@ TEST(NameFacts, KindWords) {
     };
     for (const Case& c : {Case{0x02, 0, "item"}, Case{0x02, 0x21, "item in a treasure pile"},
                           Case{0x02, 0x12, "item carried by a monster"}, Case{0x02, 0x34, "item in a container"},
-                          Case{0x02, 0x03, "item carried by the player"}, Case{0x02, 0x7777, "item"},
+                          Case{0x02, 0x03, "item carried by you"}, Case{0x02, 0x7777, "item"},
                           Case{0x2D, 0, "person"}, Case{0x41, 0x21, "quest person"}, Case{0x12, 0, "monster"},
                           Case{0xEE, 0, "record of type 0xEE"}}) {
         NameFacts facts;

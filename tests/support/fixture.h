@@ -73,9 +73,13 @@ private:
 
 // A save tree as the game lays it out: a 19-byte header (version, the
 // player's position, map id, environment), a block of 26-byte building
-// entries, then records to the end, each a length word and that many bytes of
-// data starting with a 71-byte root. Offsets are written out here, not taken
-// from the reader, so that tests hold the reader to the layout itself.
+// entries, then the location's records and the nonworld records, each a
+// length word and that many bytes of data starting with a 71-byte root, each
+// tree ended by a length of 0; then the action links (a count, 39 bytes each)
+// and the active links (a count, 4 bytes each). Close() writes the ends and
+// the links; a tree left open ends with the file, as an older or cut file
+// does. Offsets are written out here, not taken from the reader, so that
+// tests hold the reader to the layout itself.
 struct RecordRoot {
     RecordRoot(std::uint8_t type, MapPos pos = {}, std::uint32_t id = 0, std::uint8_t quest = 0,
                std::uint32_t parentId = 0, std::int32_t parentType = 0)
@@ -86,6 +90,8 @@ struct RecordRoot {
     std::uint8_t quest;
     std::uint32_t parentId;
     std::int32_t parentType;
+    std::uint16_t picture = 0;  // +27: for a container, which of the owner's it is
+    std::uint32_t twin = 0;     // +51
 };
 
 class RecordTree {
@@ -115,6 +121,9 @@ public:
             bytes_[data + 38] = root.quest;
             PutLong(bytes_, data + 39, static_cast<std::int32_t>(root.parentId));
             PutLong(bytes_, data + 67, root.parentType);
+            bytes_[data + 27] = static_cast<std::uint8_t>(root.picture);
+            bytes_[data + 28] = static_cast<std::uint8_t>(root.picture >> 8);
+            PutLong(bytes_, data + 51, static_cast<std::int32_t>(root.twin));
         }
         for (std::size_t i = 0; i < name.size() && 71 + i < size; ++i)
             bytes_[data + 71 + i] = static_cast<std::uint8_t>(name[i]);
@@ -124,13 +133,37 @@ public:
                      std::int32_t parentType = 0, std::uint8_t quest = 0) {
         return Record({0x02, pos, id, quest, parentId, parentType}, name);
     }
-    // A light: its length word counts 39-byte units, one or more.
-    std::size_t Light(std::int32_t count, std::uint32_t id = 0) {
-        if (count <= 0) return Word(count);
-        const std::size_t at = bytes_.size();
-        Record({0x07, {}, id}, {}, 39 * static_cast<std::size_t>(count));
-        PutLong(bytes_, at, count);
+    // A record whose data after the root is a whole 634-byte character
+    // record, with the name at its start.
+    std::size_t Character(const RecordRoot& root, std::string_view name) { return Record(root, name, 71 + 634); }
+    // A type-0x0E record whose data after the root is `quest`.
+    std::size_t Quest(const RecordRoot& root, const Bytes& quest) {
+        const std::size_t at = Record(root, {}, 71 + quest.size());
+        std::copy(quest.begin(), quest.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(at + 4 + 71));
         return at;
+    }
+    // The end of a tree: a length of 0.
+    std::size_t EndTree() { return Word(0); }
+    // The two lists after the trees; the links' bytes are `fill`, their
+    // first byte `first`.
+    std::size_t Links(std::uint32_t count, std::uint8_t first = 1, std::uint8_t fill = 0x55) {
+        const std::size_t at = Word(static_cast<std::int32_t>(count));
+        for (std::uint32_t i = 0; i < count; ++i) {
+            bytes_.push_back(first);
+            bytes_.insert(bytes_.end(), 38, fill);
+        }
+        return at;
+    }
+    std::size_t ActiveLinks(std::uint32_t count) {
+        const std::size_t at = Word(static_cast<std::int32_t>(count));
+        for (std::uint32_t i = 0; i < count; ++i) Word(static_cast<std::int32_t>(i + 1));
+        return at;
+    }
+    // Ends the trees still open and writes the links, as the game does.
+    void Close(std::uint32_t links = 0, std::uint32_t active = 0, int treesOpen = 2) {
+        for (int i = 0; i < treesOpen; ++i) EndTree();
+        Links(links, 7);
+        ActiveLinks(active);
     }
     // An empty record between sections, or any other bare length word.
     std::size_t Word(std::int32_t value = 0) {
