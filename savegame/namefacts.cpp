@@ -38,6 +38,8 @@ std::optional<NameFacts> FactsInFileOrder::operator()(std::int64_t offset) {
     return FactsOf(index_, records[next_]);
 }
 
+NameFacts FactsForRecord(const RecordIndex& index, const Record& r) { return FactsOf(index, r); }
+
 std::optional<NameFacts> FactsForName(const RecordIndex& index, std::int64_t nameOffset) {
     const Record* r = index.AtNameOffset(nameOffset);
     if (!r) return std::nullopt;

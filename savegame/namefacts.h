@@ -55,6 +55,9 @@ struct NameFacts {
 // scan's FoundItem::offset or a search's QuestMatch::first.
 std::optional<NameFacts> FactsForName(const RecordIndex& index, std::int64_t nameOffset);
 
+// The same facts for a record in hand, named or not.
+NameFacts FactsForRecord(const RecordIndex& index, const Record& r);
+
 // What the name is, for the list's second column: "item", "item in a treasure
 // pile", "item carried by a monster", "item in a container", "monster",
 // "person", "item carried by you", "item in your wagon", ... Built from the

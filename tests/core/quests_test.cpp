@@ -1,0 +1,241 @@
+// Quests read from their records, each slot found in the save by record id,
+// and the factions SAVEVARS.DAT ends with.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "fixture.h"
+#include "savegame/itemlist.h"
+#include "savegame/quests.h"
+
+namespace tarnholt {
+namespace {
+
+using test::Bytes;
+using test::RecordTree;
+
+constexpr MapPos kPlayer{100000, 200000, 512};
+constexpr MapPos kNear{101000, 199000, 256};
+
+void PutShort(Bytes& b, std::size_t at, std::int16_t v) {
+    b[at] = static_cast<std::uint8_t>(v);
+    b[at + 1] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(v) >> 8);
+}
+
+// A quest as the layout gives it: a 60-byte header, then section 0 (items,
+// 19 bytes, the id at +11), 4 (places, 24 bytes, at +16) and 3 (people, 20
+// bytes, at +12) in that order, the empty sections at the end's offset.
+Bytes QuestBytes(std::vector<std::uint32_t> items, std::vector<std::uint32_t> people,
+                 std::vector<std::uint32_t> places, std::int16_t faction = 42, bool rewarded = false) {
+    const std::size_t items0 = 60, places4 = items0 + 19 * items.size(), people3 = places4 + 24 * places.size(),
+                      end = people3 + 20 * people.size();
+    Bytes q(end, 0);
+    PutShort(q, 0, 7);
+    PutShort(q, 2, faction);
+    PutShort(q, 4, 1030);
+    test::PutText(q, 6, "K0C00Y06");
+    q[15] = rewarded ? 0x02 : 0x01;
+    for (int s = 0; s < 10; ++s) PutShort(q, 36 + 2 * s, static_cast<std::int16_t>(end));
+    PutShort(q, 16 + 0, static_cast<std::int16_t>(items.size()));
+    PutShort(q, 36 + 0, static_cast<std::int16_t>(items0));
+    PutShort(q, 16 + 6, static_cast<std::int16_t>(people.size()));
+    PutShort(q, 36 + 6, static_cast<std::int16_t>(people3));
+    PutShort(q, 16 + 8, static_cast<std::int16_t>(places.size()));
+    PutShort(q, 36 + 8, static_cast<std::int16_t>(places4));
+    for (std::size_t i = 0; i < items.size(); ++i) test::PutLong(q, items0 + 19 * i + 11, static_cast<std::int32_t>(items[i]));
+    for (std::size_t i = 0; i < places.size(); ++i) test::PutLong(q, places4 + 24 * i + 16, static_cast<std::int32_t>(places[i]));
+    for (std::size_t i = 0; i < people.size(); ++i) test::PutLong(q, people3 + 20 * i + 12, static_cast<std::int32_t>(people[i]));
+    return q;
+}
+
+Bytes SaveVars(const std::vector<std::pair<std::uint16_t, std::string>>& factions) {
+    Bytes b(6092, 0xAA);
+    test::PutLong(b, 6092, static_cast<std::int32_t>(factions.size()));
+    for (const auto& [id, name] : factions) {
+        const std::size_t at = b.size();
+        b.resize(at + 92, 0);
+        test::PutText(b, at + 3, name);
+        b[at + 33] = static_cast<std::uint8_t>(id);
+        b[at + 34] = static_cast<std::uint8_t>(id >> 8);
+    }
+    return b;
+}
+
+// A dungeon with a quest whose slots point at an item in a chest, a person,
+// a marker, the player's own sword and an id the save does not hold.
+Bytes QuestTree(std::size_t* questAt = nullptr) {
+    RecordTree tree(kPlayer);
+    tree.Record({0x04, kPlayer, 2});
+    tree.Character({0x03, kPlayer, 1, 0, 2, 0x04}, "Hero");
+    test::RecordRoot weapons{0x34, {}, 10, 0, 1, 0x03};
+    tree.Record(weapons);
+    tree.Item("Sword", {}, 11, 10, 0x34);
+    tree.Record({0x34, kNear, 20});
+    tree.Item("Silver key", {}, 21, 20, 0x34, 5);
+    tree.Character({0x2D, kNear, 30}, "Mirelle");
+    tree.Record({0x22, kNear, 40});
+    tree.EndTree();
+    tree.Record({0x27, {}, 700});
+    const std::size_t at = tree.Quest({0x0E, {}, 800, 0, 700, 0x27}, QuestBytes({21, 11}, {30, 9999}, {40}));
+    if (questAt) *questAt = at;
+    tree.Close(3, 2, 1);
+    return tree.bytes();
+}
+
+TEST(Quests, EachSlotIsTheRecordWithItsIdOrSaysThereIsNone) {
+    const Bytes bytes = QuestTree();
+    MemorySource source(bytes);
+    FactionTable factions{{{41, "The Fighters Guild"}, {42, "The Mages Guild"}}};
+    const auto list = ReadQuests(source, factions);
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(list->hasRecords());
+    ASSERT_EQ(list->quests.size(), 1u);
+    EXPECT_TRUE(list->rejected.empty());
+    const Quest& q = list->quests[0];
+    EXPECT_EQ(q.recordId, 800u);
+    EXPECT_EQ(q.data.id, 7);
+    EXPECT_EQ(q.data.factionId, 42);
+    EXPECT_EQ(q.data.textFile, 1030);
+    EXPECT_EQ(q.data.name, "K0C00Y06");
+    EXPECT_FALSE(q.data.rewarded);
+    EXPECT_EQ(q.factionName, "The Mages Guild");
+
+    struct Want {
+        QuestRole role;
+        std::uint32_t id;
+        std::string_view kind;
+        MapPos pos;
+        bool fromHolder, carried;
+    };
+    const Want want[] = {
+        {QuestRole::Item, 21, "item in a container", kNear, true, false},
+        {QuestRole::Item, 11, "item carried by you", {}, false, true},  // weapons: no position of the player's
+        {QuestRole::Person, 30, "person", kNear, false, false},
+        {QuestRole::Person, 9999, kNoRecordWithId, {}, false, false},
+        {QuestRole::Place, 40, "marker", kNear, false, false},
+    };
+    ASSERT_EQ(q.targets.size(), std::size(want));
+    for (std::size_t i = 0; i < std::size(want); ++i) {
+        const QuestTarget& t = q.targets[i];
+        EXPECT_EQ(t.slot.role, want[i].role) << i;
+        EXPECT_EQ(t.slot.objectId, want[i].id) << i;
+        EXPECT_EQ(t.kind, want[i].kind) << i;
+        EXPECT_EQ(t.record.has_value(), want[i].kind != kNoRecordWithId) << i;
+        EXPECT_EQ(t.pos, want[i].pos) << i;
+        EXPECT_EQ(t.positionFromHolder, want[i].fromHolder) << i;
+        EXPECT_EQ(t.carried, want[i].carried) << i;
+    }
+
+    // The quest-marked key leads to its quest; a record no slot holds, to none.
+    MemorySource again(bytes);
+    const auto index = ReadRecordIndex(again);
+    ASSERT_TRUE(index);
+    EXPECT_EQ(QuestUsing(*list, *index->ById(21)), &q);
+    EXPECT_EQ(QuestUsing(*list, *index->ById(30)), nullptr);  // a person, not an item slot
+    EXPECT_EQ(QuestUsing(*list, *index->ById(20)), nullptr);
+}
+
+TEST(Quests, WithoutFactionsOrRecordsThereIsLessToSay) {
+    const Bytes bytes = QuestTree();
+    MemorySource source(bytes);
+    const auto list = ReadQuests(source, std::nullopt);
+    ASSERT_TRUE(list);
+    EXPECT_FALSE(list->factionsRead);
+    ASSERT_EQ(list->quests.size(), 1u);
+    EXPECT_FALSE(list->quests[0].factionName);
+
+    MemorySource none(test::SaveTree().bytes());
+    const auto empty = ReadQuests(none, std::nullopt);
+    ASSERT_TRUE(empty);
+    EXPECT_FALSE(empty->hasRecords());
+    EXPECT_TRUE(empty->quests.empty());
+}
+
+struct Hostile {
+    std::string name;
+    std::function<void(Bytes&)> spoil;
+};
+void PrintTo(const Hostile& h, std::ostream* os) { *os << h.name; }
+class HostileQuest : public testing::TestWithParam<Hostile> {};
+
+TEST_P(HostileQuest, IsRejectedNotRead) {
+    Bytes q = QuestBytes({21}, {30}, {40});
+    GetParam().spoil(q);
+    EXPECT_FALSE(ParseQuest(q)) << GetParam().name;
+    // In a save the record is named as rejected, and the rest still reads.
+    RecordTree tree(kPlayer);
+    tree.EndTree();
+    const std::size_t at = tree.Quest({0x0E, {}, 800}, q);
+    tree.Quest({0x0E, {}, 801}, QuestBytes({21}, {}, {}));
+    tree.Close(0, 0, 1);
+    MemorySource source(tree.bytes());
+    const auto list = ReadQuests(source, std::nullopt);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->rejected, std::vector<std::int64_t>{static_cast<std::int64_t>(at)});
+    ASSERT_EQ(list->quests.size(), 1u);
+    EXPECT_EQ(list->quests[0].recordId, 801u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HostileQuest,
+    testing::Values(Hostile{"shorter than its header", [](Bytes& q) { q.resize(59); }},
+                    Hostile{"a negative count", [](Bytes& q) { PutShort(q, 16 + 2 * 5, -1); }},
+                    Hostile{"a section past the end", [](Bytes& q) { PutShort(q, 36 + 6, static_cast<std::int16_t>(q.size() - 19)); }},
+                    Hostile{"a section inside the header", [](Bytes& q) { PutShort(q, 36, 40); }},
+                    Hostile{"a negative offset", [](Bytes& q) { PutShort(q, 36 + 8, -200); }},
+                    Hostile{"two sections sharing bytes", [](Bytes& q) { PutShort(q, 36 + 8, 70); }},
+                    Hostile{"a count past the end", [](Bytes& q) { PutShort(q, 16, 3); }},
+                    Hostile{"the largest count", [](Bytes& q) { PutShort(q, 16 + 2 * 8, INT16_MAX); }}),
+    [](const auto& info) { return test::Identifier(info.param.name); });
+
+TEST(Quests, EmptySectionsMayShareAnOffsetAndTheRewardIsBitOne) {
+    Bytes q = QuestBytes({}, {}, {}, 5, true);
+    const auto data = ParseQuest(q);
+    ASSERT_TRUE(data);
+    EXPECT_TRUE(data->rewarded);
+    EXPECT_TRUE(data->slots.empty());
+    q[15] = 0xFD;
+    EXPECT_FALSE(ParseQuest(q)->rewarded);
+}
+
+TEST(Factions, AWholeSaveVarsReadsToItsLastByteOrNotAtAll) {
+    const Bytes good = SaveVars({{42, "The Mages Guild"}, {7, std::string(26, 'N')}});
+    const auto table = ParseFactions(good);
+    ASSERT_TRUE(table);
+    ASSERT_EQ(table->factions.size(), 2u);
+    EXPECT_EQ(table->ById(42)->name, "The Mages Guild");
+    EXPECT_EQ(table->ById(7)->name, std::string(26, 'N'));  // a name filling its field
+    EXPECT_EQ(table->ById(8), nullptr);
+
+    for (std::size_t cut : {std::size_t{0}, std::size_t{6092}, std::size_t{6095}, good.size() - 1}) {
+        EXPECT_FALSE(ParseFactions(std::span(good.data(), cut))) << cut << " bytes";
+    }
+    Bytes longer = good;
+    longer.push_back(0);
+    EXPECT_FALSE(ParseFactions(longer));
+    Bytes huge = good;
+    test::PutLong(huge, 6092, -1);
+    EXPECT_FALSE(ParseFactions(huge));
+}
+
+TEST(Factions, ASlotsQuestsNameTheirFactionFromItsSaveVars) {
+    test::GameDir game;
+    game.SixNames();
+    game.Tree(3, QuestTree());
+    {
+        const auto list = ReadQuests(game.path(), 3);  // no SAVEVARS.DAT
+        ASSERT_TRUE(list);
+        EXPECT_FALSE(list->factionsRead);
+    }
+    test::WriteFile(game.SlotDir(3) / "SAVEVARS.DAT", SaveVars({{42, "The Mages Guild"}}));
+    const auto list = ReadQuests(game.path(), 3);
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(list->factionsRead);
+    ASSERT_EQ(list->quests.size(), 1u);
+    EXPECT_EQ(list->quests[0].factionName, "The Mages Guild");
+}
+
+}  // namespace
+}  // namespace tarnholt
