@@ -11,11 +11,21 @@ bytes, little-endian):
 - a 19-byte header: version 0x126, the player's position (+4), map id (+16),
   environment (+18, 3: a dungeon);
 - a building block: a length, then that many bytes of 26-byte entries;
-- records to the end of the file, each a length N and N bytes of data (a
-  light's N counts 39-byte units; N = 0 is an empty record). The data starts
-  with a 71-byte root: type (+0), position X, U, Y (+7), sprite (+27), record
-  id (+31), quest id (+38), parent record id (+39), parent record type (+67).
-  An item keeps its name at +71, so its position lies 64 bytes before it.
+- two record trees, the location's and then the nonworld one, each a run of
+  records (a length N and N bytes of data) ended by N = 0. The data starts
+  with a 71-byte root: type (+0), position X, U, Y (+7), sprite or container
+  index (+27), record id (+31), quest id (+38), parent record id (+39), twin
+  id (+51), parent record type (+67). An item and a character keep their name
+  at +71, so its position lies 64 bytes before it;
+- the action links (a count, 39 bytes each) and the active links (a count, 4
+  bytes each), and then the end of the file.
+
+Slot 3 is a dungeon that shows all of it: the player's movement record, their
+character and containers with the things they carry, a monster, a corpse,
+people, a creature's marker, a treasure pile, a chest with a key in it and a
+second key of the same name on the floor, and in the nonworld tree a quest
+whose items, people and places are records of the save (one a person the
+save does not hold); its SAVEVARS.DAT ends with the factions.
 
 A position is three signed 32-bit values, east-west, up-down (growing
 downward), north-south. Items lie on the floor unless SLOT_RECORDS below puts
@@ -50,7 +60,7 @@ def noise(rng, n):
     return bytes(rng.choice([0, 0, 0, 1, 2, 0x80, 0x9C, 0xC8, 0xFF]) for _ in range(n))
 
 
-def record(rng, kind, pos=(0, 0, 0), rid=0, quest=0, parent=(0, 0), name="", size=None):
+def record(rng, kind, pos=(0, 0, 0), rid=0, quest=0, parent=(0, 0), name="", size=None, picture=None, twin=0):
     """One record: its length word and data. pos is (x, y, u)."""
     data = bytearray(noise(rng, size or 71 + (32 if name else 0) + 24))
     data[0:7] = bytes([kind]) + struct.pack("<hhh", 0, rng.randrange(0, 2048, 8), 0)
@@ -59,16 +69,29 @@ def record(rng, kind, pos=(0, 0, 0), rid=0, quest=0, parent=(0, 0), name="", siz
     data[27:31] = struct.pack("<H", rng.randrange(0x80, 0x200)) + bytes(2)
     data[31:35] = struct.pack("<I", rid)
     data[35:43] = bytes([0, 0, 0, quest]) + struct.pack("<I", parent[0])
+    data[51:55] = struct.pack("<I", twin)
     data[67:71] = struct.pack("<i", parent[1])
+    if picture is not None:
+        data[27:29] = struct.pack("<H", picture)
     if name:
         data[71:103] = name.encode("cp1252")[:31].ljust(32, b"\x00")
     return struct.pack("<i", len(data)) + bytes(data)
 
 
-def light(units):
-    data = bytearray(bytes(39 * units))
+def light(size):
+    data = bytearray(bytes(size))
     data[0] = LIGHT
-    return struct.pack("<i", units) + bytes(data)
+    return struct.pack("<i", size) + bytes(data)
+
+
+def tail(rng, links, active):
+    """The action links (the first byte of one is 7, a light's type) and the
+    active links after the trees."""
+    out = struct.pack("<I", links)
+    for i in range(links):
+        out += bytes([7 if i == 0 else 1]) + noise(rng, 38)
+    out += struct.pack("<I", active) + b"".join(struct.pack("<I", i + 1) for i in range(active))
+    return out
 
 
 def text_record(rng, rid, text, pos):
@@ -122,11 +145,13 @@ def save_tree(rng, player, items, extra):
             parent = (holder[1], holder[0]) if holder else (0, 0)
             out += record(rng, ITEM, at(dx, dy, du), rid, how.get("quest", 0), parent, name)
         names.append(name)
+    trees_open = 2
     for kind, *rest in extra.get("more", []):
         if kind == "light":
             out += light(rest[0])
-        elif kind == "empty":
+        elif kind == "end_tree":
             out += struct.pack("<i", 0)
+            trees_open -= 1
         elif kind == "container":
             cid, (dx, dy, du), inside = rest
             out += record(rng, CONTAINER, at(dx, dy, du), cid)
@@ -137,6 +162,8 @@ def save_tree(rng, player, items, extra):
             rid, name, (dx, dy, du) = rest
             out += record(rng, ITEM, at(dx, dy, du), rid, 0, (0, 0), name)
             names.append(name)
+    out += struct.pack("<i", 0) * trees_open
+    out += tail(rng, *extra.get("links", (0, 0)))
     tree = bytes(out)
     runs = [text for _, text in printable_runs(tree)]
     expected = [n for n in names if len(n) >= 4 and all(b in PRINTABLE for b in n.encode("cp1252"))]
@@ -190,14 +217,120 @@ SLOT_RECORDS = {
             "Long shirt": {"holder": (MONSTER, 300, "Skeletal warrior")},
             "Letter of credit": {"text_only": True},
         },
+        "links": (2, 1),
         "more": [
-            ("light", 2),
-            ("empty",),
+            ("light", 78),
+            ("end_tree",),
             ("container", 500, (-600, 900, 256), [(601, "Rusty key")]),
             ("item", 602, "Map", (700, -300, 0)),
         ],
     },
 }
+
+
+CORPSE, PERSON, TOWNSPERSON, MARKER, NONWORLD = 0x2C, 0x2D, 0x2E, 0x22, 0x27
+CHARACTER_SIZE = 71 + 634
+
+
+def quest_data(items, people, places, faction, name):
+    """A quest as a type-0x0E record holds it after its root: the 60-byte
+    header, then items (19 bytes, the object id at +11), places (24, at +16)
+    and people (20, at +12); the empty sections point at the end."""
+    items_at = 60
+    places_at = items_at + 19 * len(items)
+    people_at = places_at + 24 * len(places)
+    end = people_at + 20 * len(people)
+    q = bytearray(end)
+    q[0:6] = struct.pack("<hhh", 1, faction, 1030)
+    q[6:15] = name.encode("cp1252")[:8].ljust(9, b"\x00")
+    q[15] = 0x01  # not yet rewarded (bit 1)
+    counts, offsets = [0] * 10, [end] * 10
+    counts[0], offsets[0] = len(items), items_at
+    counts[3], offsets[3] = len(people), people_at
+    counts[4], offsets[4] = len(places), places_at
+    q[16:36] = struct.pack("<10h", *counts)
+    q[36:56] = struct.pack("<10h", *offsets)
+    for i, rid in enumerate(items):
+        q[items_at + 19 * i + 11:items_at + 19 * i + 15] = struct.pack("<I", rid)
+    for i, rid in enumerate(places):
+        q[places_at + 24 * i + 16:places_at + 24 * i + 20] = struct.pack("<I", rid)
+    for i, rid in enumerate(people):
+        q[people_at + 20 * i + 12:people_at + 20 * i + 16] = struct.pack("<I", rid)
+    return bytes(q)
+
+
+def quest_record(rng, rid, parent, quest):
+    data = bytearray(record(rng, QUEST_DATA, (0, 0, 0), rid, 0, parent, size=71)[4:])
+    data += quest
+    return struct.pack("<i", len(data)) + bytes(data)
+
+
+def dungeon_tree(rng, player, items):
+    """Slot 3: every kind of record the game writes in a dungeon."""
+    px, py, pu = player
+    out = bytearray(struct.pack("<i", VERSION) + group(px, py, pu) + struct.pack("<HB", 2188, 3))
+    out += struct.pack("<i", 52) + noise(rng, 52)
+    names = []
+
+    def at(dx, dy, du):
+        return (px + dx, py + dy, pu + du)
+
+    def add(kind, pos, rid, name="", parent=(0, 0), quest=0, size=None, picture=None, twin=0):
+        nonlocal out
+        out += record(rng, kind, pos, rid, quest, parent, name, size, picture, twin)
+        if name:
+            names.append(name)
+
+    # The location's tree: the player, what they carry, and the dungeon.
+    add(MOVEMENT, player, 2)
+    add(CHARACTER, player, 1, "Cyrene Dulac", (2, MOVEMENT), size=CHARACTER_SIZE)
+    add(CONTAINER, (0, 0, 0), 10, parent=(1, CHARACTER), picture=0)  # weapons and armour
+    add(ITEM, (0, 0, 0), 11, "Steel longsword", (10, CONTAINER))
+    add(CONTAINER, (0, 0, 0), 12, parent=(1, CHARACTER), picture=4)  # the wagon
+    add(ITEM, (0, 0, 0), 13, "Coil of rope", (12, CONTAINER))
+    (totem, tdx, tdy, tdu), (potion, pdx, pdy, pdu) = items
+    add(ITEM, at(tdx, tdy, tdu), 101, totem, quest=1, twin=801)
+    add(TREASURE_PILE, at(pdx, pdy, pdu), 40)
+    add(ITEM, at(pdx, pdy, pdu), 41, potion, (40, TREASURE_PILE))
+    add(MONSTER, at(-2500, 1800, 0), 50, "Orc shaman", size=71 + 659)
+    add(CORPSE, at(900, -1300, 0), 51, "Dead orc", size=CHARACTER_SIZE)
+    add(PERSON, at(3000, 2000, 256), 52, "Mirelle Tarn", size=CHARACTER_SIZE)
+    add(TOWNSPERSON, at(-800, -2600, 0), 53, "Old Hendrick", size=CHARACTER_SIZE)
+    add(MARKER, at(4100, -3900, 512), 54, "Vampire spawn", size=CHARACTER_SIZE)
+    add(MARKER, at(6000, 6000, 256), 55)  # the quest's place
+    add(CONTAINER, at(1500, 1100, 0), 60)  # a chest, and a key in it
+    add(ITEM, (0, 0, 0), 61, "Silver key", (60, CONTAINER), quest=1)
+    add(ITEM, at(-9000, 7000, 0), 62, "Silver key")  # the same name elsewhere
+    out += light(39)
+    out += struct.pack("<i", 0)
+    # The nonworld tree: the quest, its record linked by id to the others.
+    add(NONWORLD, (0, 0, 0), 700)
+    add(ITEM, (0, 0, 0), 801, totem, (700, NONWORLD), quest=1, twin=101)
+    quest = quest_data([101, 61], [52, 9999], [55], 42, "K0C00Y06")
+    out += quest_record(rng, 800, (700, NONWORLD), quest)
+    names.append("K0C00Y06")
+    out += struct.pack("<i", 0)
+    out += tail(rng, 3, 2)
+    tree = bytes(out)
+    runs = [text for _, text in printable_runs(tree)]
+    expected = [n for n in names if len(n) >= 4 and all(b in PRINTABLE for b in n.encode("cp1252"))]
+    assert runs == expected, (runs, expected)
+    return tree
+
+
+def save_vars(factions):
+    """SAVEVARS.DAT: its fixed 6092 bytes, then the factions, 92 bytes each:
+    the name (26 bytes) at +3, the id at +33."""
+    out = bytearray(6092) + struct.pack("<I", len(factions))
+    for fid, name in factions:
+        f = bytearray(92)
+        f[3:29] = name.encode("cp1252")[:25].ljust(26, b"\x00")
+        f[33:35] = struct.pack("<H", fid)
+        out += f
+    return bytes(out)
+
+
+FACTIONS = [(1, "The Fighters Guild"), (42, "The Mages Guild"), (108, "The Order of the Lamp")]
 
 
 def main(out_dir):
@@ -215,7 +348,13 @@ def main(out_dir):
         with open(os.path.join(folder, "SAVENAME.TXT"), "wb") as f:
             f.write(name.encode("cp1252")[:32].ljust(33, b"\x00"))
         with open(os.path.join(folder, "SAVETREE.DAT"), "wb") as f:
-            f.write(save_tree(rng, player, items, SLOT_RECORDS.get(name, {})))
+            if slot == 3:
+                f.write(dungeon_tree(rng, player, items))
+            else:
+                f.write(save_tree(rng, player, items, SLOT_RECORDS.get(name, {})))
+        if slot == 3:
+            with open(os.path.join(folder, "SAVEVARS.DAT"), "wb") as f:
+                f.write(save_vars(FACTIONS))
 
 
 if __name__ == "__main__":

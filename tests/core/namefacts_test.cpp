@@ -61,6 +61,7 @@ const Dungeon& TheDungeon() {
         tree.Record({0x34, kNowhere, 80, 0, 81, 0x34});
         tree.Record({0x34, kNowhere, 81, 0, 80, 0x34});
         tree.Item("Loop", kNowhere, 49, 80, 0x34);
+        tree.Close(3, 2);
         d.bytes = tree.bytes();
         return d;
     }();
@@ -77,6 +78,7 @@ RecordIndex Index(const Bytes& bytes) {
 TEST(NameFacts, ANameAtPlus71OfAnItemRecordHasThatRecordsFacts) {
     const RecordIndex index = Index(TheDungeon().bytes);
     ASSERT_TRUE(index.readable());
+    EXPECT_EQ(index.tail().state, TreeTail::State::Complete);
     const auto sword = FactsForName(index, static_cast<std::int64_t>(TheDungeon().sword));
     ASSERT_TRUE(sword);
     EXPECT_EQ(sword->type, 0x02);
@@ -238,7 +240,8 @@ TEST(ItemList, AnItemTheScanListsIsNeverListedTwice) {
 
 TEST(ItemList, AFileWhoseRecordsDoNotParseListsAsTheScanDoes) {
     Bytes bytes = TheDungeon().bytes;
-    test::PutLong(bytes, bytes.size(), 1000);  // a record that runs past the end
+    bytes.resize(bytes.size() - (8 + 4 + 3 * 39 + 4 + 2 * 4));  // the trees left open: no ends, no links
+    test::PutLong(bytes, bytes.size(), 1000);                  // a record that runs past the end
     const auto list = Listed(bytes);
     ASSERT_TRUE(list);
     EXPECT_FALSE(list->hasRecords());

@@ -239,3 +239,41 @@ TEST(Factions, ASlotsQuestsNameTheirFactionFromItsSaveVars) {
 
 }  // namespace
 }  // namespace tarnholt
+
+namespace tarnholt {
+namespace {
+
+// The sample game as the game writes it: every save's walk ends at its last
+// byte, and the dungeon's quest finds its records.
+TEST(SampleGame, EverySaveReadsToItsLastByteAndTheDungeonsQuestFindsItsRecords) {
+    const std::filesystem::path game = TARNHOLT_SAMPLE_GAME;
+    for (int slot : {0, 1, 2, 3, 5}) {
+        const auto walk = ReadRecords(game, slot);
+        ASSERT_TRUE(walk) << slot;
+        EXPECT_TRUE(walk->readable()) << slot;
+        EXPECT_EQ(walk->tail.state, TreeTail::State::Complete) << slot;
+    }
+    const auto list = ReadQuests(game, 3);
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->quests.size(), 1u);
+    const Quest& q = list->quests[0];
+    EXPECT_EQ(q.data.name, "K0C00Y06");
+    EXPECT_EQ(q.factionName, "The Mages Guild");
+    std::vector<std::string> got;
+    for (const QuestTarget& t : q.targets)
+        got.push_back(std::string(QuestRoleWord(t.slot.role)) + " " + std::to_string(t.slot.objectId) + ": " +
+                      (t.record ? std::string(t.record->name()) + " (" + std::string(t.kind) + ")" : std::string(t.kind)));
+    EXPECT_EQ(got, (std::vector<std::string>{"item 101: Totem of Mauloch (item)",
+                                             "item 61: Silver key (item in a container)",
+                                             "person 52: Mirelle Tarn (person)",
+                                             "person 9999: no record with that id",
+                                             "place 55:  (marker)"}));
+    // What the player carries reads as such.
+    const auto items = ReadRecordIndex(game, 3);
+    ASSERT_TRUE(items);
+    EXPECT_EQ(KindText(FactsForRecord(*items, *items->ById(11))), "item carried by you");
+    EXPECT_EQ(KindText(FactsForRecord(*items, *items->ById(13))), "item in your wagon");
+}
+
+}  // namespace
+}  // namespace tarnholt
