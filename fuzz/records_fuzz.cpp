@@ -1,3 +1,5 @@
+// Fuzz target for the record walk, the item list, the quest reader and the faction reader.
+
 #include <algorithm>
 
 #include "check.h"
@@ -5,13 +7,18 @@
 #include "savegame/bytesource.h"
 #include "savegame/itemscan.h"
 #include "savegame/itemlist.h"
+#include "savegame/factions.h"
+#include "savegame/quests.h"
 #include "savegame/records.h"
+#include "savegame/savetree.h"
 
 using namespace tarnholt;
 
 // The first byte picks the block size, so that records meet block edges at
 // every offset; the rest is the save tree. The walk is held to the plain getc
-// walk, and the list with the records' facts to the scan it adds to.
+// walk, and the list with the records' facts to the scan it adds to. The same
+// bytes go to the quest reader, as a tree and as one quest's data, and after
+// SAVEVARS.DAT's fixed part to the faction reader.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     const std::size_t block = 1 + data[0] % 160;
@@ -25,6 +32,46 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Check(walk.ok(), "a save tree in memory always reads");
         fuzz::Check(walk->unreadable == plain.unreadable, "unreadable from the same offset");
         fuzz::Check(walk->records == plain.records, "same records");
+        fuzz::Check(walk->tail == plain.tail, "the same tail");
+    }
+    if (plain.tail.state == TreeTail::State::Complete)
+        fuzz::Check(plain.tail.treesEnded == 2, "a complete tail comes after both trees");
+
+    // Quests: every quest record read or rejected, every slot a record of the
+    // save or said to be none.
+    {
+        MemorySource memory(bytes);
+        const auto quests = ReadQuests(memory, std::nullopt, {block, false});
+        fuzz::Check(quests.ok(), "quests in memory always read");
+        std::size_t questRecords = 0;
+        for (const Record& r : plain.records) questRecords += r.type == 0x0E;
+        fuzz::Check(quests->quests.size() + quests->rejected.size() == questRecords, "each quest record read or rejected");
+        MemorySource again(bytes);
+        const auto index = ReadRecordIndex(again);
+        for (const Quest& q : quests->quests) {
+            fuzz::Check(q.targets.size() == q.data.slots.size(), "a target for every slot");
+            for (const QuestTarget& t : q.targets) {
+                const Record* r = index->ById(t.slot.objectId);
+                fuzz::Check(t.record.has_value() == (r != nullptr), "a target is the record with its id");
+                fuzz::Check(t.record || t.kind == kNoRecordWithId, "a missing record is said to be missing");
+            }
+        }
+    }
+    if (const auto quest = ParseQuest(bytes)) {
+        fuzz::Check(bytes.size() >= 60, "a quest holds its header");
+        for (const QuestSlot& slot : quest->slots) fuzz::Check(slot.index < 32768, "slots from counts");
+    }
+    {
+        std::vector<std::uint8_t> vars(kSaveVarsFixedSize, 0);
+        vars.insert(vars.end(), bytes.begin(), bytes.end());
+        const auto factions = ParseFactions(vars);
+        if (factions)
+            fuzz::Check(vars.size() == static_cast<std::size_t>(kSaveVarsFixedSize + 4 + kFactionSize * factions->factions.size()),
+                        "factions read to the last byte");
+        else
+            fuzz::Check(vars.size() < 6096 || (vars.size() - 6096) % 92 != 0 ||
+                            ReadLong(vars.data() + kSaveVarsFixedSize) != static_cast<std::int32_t>((vars.size() - 6096) / 92),
+                        "a whole table always reads");
     }
 
     MemorySource memory(bytes);
