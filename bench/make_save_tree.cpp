@@ -8,8 +8,9 @@
 // before its name. With `records` it is a tree of records as the game writes
 // one instead (a header, a building block, then length-prefixed records: items
 // on the floor, in treasure piles, on monsters and in chests that keep no
-// position of their own, lights, quest data and empty records), ending with a
-// whole record at or just past the size. About one record in twelve lies near the player, so a
+// position of their own, lights and quest data), ending with a whole record
+// at or just past the size, then the ends of the two trees and empty link
+// lists. About one record in twelve lies near the player, so a
 // 100 MB tree lists tens of thousands of names. Now and then a record carries
 // a long text, so runs are cut at 63 too. The same arguments give the same
 // bytes on every machine: only the generator's raw output is used, never a
@@ -169,14 +170,12 @@ public:
             RecordData(w_, 0x34, x, y, u, chest, 0, 0, {}, 2);
             for (auto n = 1 + w_.Below(3); n > 0; --n) RecordData(w_, 0x02, 0, 0, 0, ++id_, chest, 0x34, name(), 6);
         } else if (r < 94) {
-            const std::uint32_t units = 1 + w_.Below(3);  // a light's length counts 39-byte units
-            w_.Long(static_cast<std::int32_t>(units));
+            const std::uint32_t size = 39 * (1 + w_.Below(3));
+            w_.Long(static_cast<std::int32_t>(size));
             w_.Byte(0x07);
-            for (std::size_t i = 1; i < 39 * units; ++i) w_.Byte(0);
-        } else if (r < 98) {
-            RecordData(w_, 0x0E, 0, 0, 0, ++id_, 0, 0, {}, 16 + w_.Below(64));
+            for (std::size_t i = 1; i < size; ++i) w_.Byte(0);
         } else {
-            w_.Long(0);
+            RecordData(w_, 0x0E, 0, 0, 0, ++id_, 0, 0, {}, 16 + w_.Below(64));
         }
     }
 
@@ -246,6 +245,11 @@ int main(int argc, char** argv) {
         out.write(reinterpret_cast<const char*>(w.bytes().data()), static_cast<std::streamsize>(n));
         written += n;
         w.bytes().clear();
+    }
+    if (records) {
+        // Both trees end, and no links follow.
+        for (int i = 0; i < 4; ++i) w.Long(0);
+        out.write(reinterpret_cast<const char*>(w.bytes().data()), static_cast<std::streamsize>(w.bytes().size()));
     }
     out.close();
     if (!out) {
