@@ -23,7 +23,7 @@
 #include <shellapi.h>
 #endif
 
-#include "compass/readout.h"
+#include "directions/readout.h"
 #include "savegame/cp1252.h"
 #include "savegame/folderpath.h"
 #include "savegame/gamefolder.h"
