@@ -6,6 +6,8 @@
 #include <functional>
 #include <optional>
 
+#include "savegame/folderpath.h"
+
 class QSettings;
 class QWidget;
 
@@ -16,9 +18,8 @@ namespace tarnholt {
 QString pathText(const std::filesystem::path& path);
 std::filesystem::path pathFromText(const QString& text);
 
-// A folder's path without "." and ".." parts or a separator at its end, so
-// that "DAGGER/" and "DAGGER" name and show the same folder.
-std::filesystem::path cleanFolderPath(const std::filesystem::path& folder);
+// The core's CleanFolderPath, under the name the window has called it by.
+inline std::filesystem::path cleanFolderPath(const std::filesystem::path& folder) { return CleanFolderPath(folder); }
 
 // The folder the window starts with: the folder named on the command line, or
 // else the working directory when it holds save slots, the folder chosen last

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <cmath>
 
-#include "compass/mapdots.h"
+#include "directions/mapdots.h"
 #include "savegame/cp1252.h"
 #include "savegame/records.h"
 #include "savegame/savetree.h"

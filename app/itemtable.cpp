@@ -10,7 +10,7 @@
 #include <QToolTip>
 
 #include "app/itemfacts.h"
-#include "compass/mapdots.h"
+#include "directions/mapdots.h"
 #include "savegame/records.h"
 
 namespace tarnholt {

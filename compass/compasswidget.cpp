@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "compass/readout.h"
+#include "directions/readout.h"
 
 namespace tarnholt {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "compass/mapdots.h"
+#include "directions/mapdots.h"
 
 class QPainter;
 
