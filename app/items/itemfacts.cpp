@@ -1,4 +1,4 @@
-#include "app/itemfacts.h"
+#include "app/items/itemfacts.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "app/itemtable.h"
+#include "app/items/itemtable.h"
 
 #include <QAbstractTableModel>
 #include <QFont>
@@ -9,7 +9,7 @@
 #include <QStyledItemDelegate>
 #include <QToolTip>
 
-#include "app/itemfacts.h"
+#include "app/items/itemfacts.h"
 #include "compass/mapdots.h"
 #include "savegame/records.h"
 

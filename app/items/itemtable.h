@@ -3,7 +3,7 @@
 #include <QTreeView>
 #include <vector>
 
-#include "compass/compasswidget.h"
+#include "app/widgets/compasswidget.h"
 #include "savegame/mappos.h"
 #include "savegame/namefacts.h"
 

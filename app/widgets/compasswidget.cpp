@@ -1,4 +1,4 @@
-#include "compass/compasswidget.h"
+#include "app/widgets/compasswidget.h"
 
 #include <QPainter>
 #include <QPen>

@@ -1,4 +1,4 @@
-#include "app/listentries.h"
+#include "app/widgets/listentries.h"
 
 #include <QAbstractItemView>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "app/mainwindow.h"
+#include "app/window/mainwindow.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -15,16 +15,16 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "app/accessibletext.h"
-#include "app/buttonstatus.h"
-#include "app/designgrid.h"
-#include "app/fittinglabel.h"
-#include "app/help/helpwindow.h"
-#include "app/itemfacts.h"
-#include "app/itemtable.h"
-#include "app/listentries.h"
-#include "app/savewatch.h"
-#include "compass/compasswidget.h"
+#include "app/text/accessibletext.h"
+#include "app/widgets/buttonstatus.h"
+#include "app/window/designgrid.h"
+#include "app/widgets/fittinglabel.h"
+#include "app/window/helpwindow.h"
+#include "app/items/itemfacts.h"
+#include "app/items/itemtable.h"
+#include "app/widgets/listentries.h"
+#include "app/game/savewatch.h"
+#include "app/widgets/compasswidget.h"
 #include "compass/mapdots.h"
 #include "compass/readout.h"
 #include "savegame/cp1252.h"

@@ -10,9 +10,9 @@
 #include <optional>
 #include <vector>
 
-#include "app/designsize.h"
-#include "app/errorbox.h"
-#include "app/gamefolderchoice.h"
+#include "app/widgets/designsize.h"
+#include "app/window/errorbox.h"
+#include "app/game/gamefolderchoice.h"
 #include "savegame/mappos.h"
 #include "savegame/namefacts.h"
 #include "savegame/questsearch.h"

@@ -11,11 +11,11 @@
 #include <memory>
 #include <stdexcept>
 
-#include "app/buttonstatus.h"
-#include "app/errorbox.h"
-#include "app/help/helpwindow.h"
-#include "app/mainwindow.h"
-#include "compass/compasswidget.h"
+#include "app/widgets/buttonstatus.h"
+#include "app/window/errorbox.h"
+#include "app/window/helpwindow.h"
+#include "app/window/mainwindow.h"
+#include "app/widgets/compasswidget.h"
 #include "fixture.h"
 #include "offscreen_main.h"
 #include "windowwidgets.h"

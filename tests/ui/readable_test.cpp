@@ -12,9 +12,9 @@
 #include <cmath>
 #include <memory>
 
-#include "app/accessibletext.h"
-#include "app/buttonstatus.h"
-#include "app/mainwindow.h"
+#include "app/text/accessibletext.h"
+#include "app/widgets/buttonstatus.h"
+#include "app/window/mainwindow.h"
 #include "fixture.h"
 #include "offscreen_main.h"
 #include "windowwidgets.h"

@@ -10,10 +10,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/help/helpwindow.h"
-#include "app/itemtable.h"
-#include "app/mainwindow.h"
-#include "compass/compasswidget.h"
+#include "app/window/helpwindow.h"
+#include "app/items/itemtable.h"
+#include "app/window/mainwindow.h"
+#include "app/widgets/compasswidget.h"
 
 namespace tarnholt::test {
 
