@@ -154,9 +154,9 @@ private slots:
         QVERIFY2(widget, qPrintable(name));
         // Labels that size themselves to their text are checked by their corner only.
         if (geometry.width() == 0)
-            QCOMPARE(widget->pos(), geometry.topLeft());
+            QCOMPARE(window.placeOf(widget).topLeft(), geometry.topLeft());
         else
-            QCOMPARE(widget->geometry(), geometry);
+            QCOMPARE(window.placeOf(widget), geometry);
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             QCOMPARE(label->text(), caption);
             // Each caption fits its place whole.
@@ -181,7 +181,7 @@ private slots:
         QList<QWidget*> widgets;
         for (QWidget* widget : window.w.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
             if (!widget->isWindow() && widget->isVisible()) widgets << widget;
-        QCOMPARE(widgets.size(), 30);
+        QCOMPARE(widgets.size(), 20);
         for (QWidget* widget : widgets) {
             QVERIFY2(window.w.rect().contains(widget->geometry()), qPrintable(widget->objectName()));
             for (QWidget* other : widgets)

@@ -40,6 +40,8 @@ struct Window {
     CompassWidget* compass() const { return get<CompassWidget>("compass"); }
     HelpWindow* helpWindow() const { return get<HelpWindow>("helpWindow"); }
     QImage compassPicture() const { return compass()->grab().toImage(); }
+    // A widget's place in the window, whichever panel holds it.
+    QRect placeOf(const QWidget* widget) const { return {widget->mapTo(&w, QPoint(0, 0)), widget->size()}; }
 };
 
 void ClickEntry(QListWidget* list, int row) {
