@@ -23,15 +23,18 @@
 #include <shellapi.h>
 #endif
 
-#include "compass/readout.h"
+#include "directions/readout.h"
 #include "savegame/cp1252.h"
+#include "savegame/folderpath.h"
 #include "savegame/gamefolder.h"
 #include "savegame/itemscan.h"
 #include "savegame/namefacts.h"
 #include "savegame/questsearch.h"
 #include "savegame/records.h"
+#include "savegame/savesearch.h"
 #include "savegame/savenames.h"
 #include "savegame/savetree.h"
+#include "savegame/searchtext.h"
 #include "savegame/slotpaths.h"
 
 namespace {
@@ -97,19 +100,6 @@ void PrintPosition(const MapPos& pos) {
     std::cout << "East-West   " << CoordinateText(pos.X) << '\n'
               << "Up-Down     " << CoordinateText(pos.U) << '\n'
               << "North-South " << CoordinateText(pos.Y) << '\n';
-}
-
-// The search box holds kMaxPattern characters, not bytes, so the terminal's
-// UTF-8 is cut there before it becomes code-page bytes.
-std::optional<std::string> SearchPattern(std::string_view utf8) {
-    std::size_t end = 0;
-    for (std::size_t chars = 0; end < utf8.size(); ++end) {
-        const bool startsCharacter = (static_cast<unsigned char>(utf8[end]) & 0xC0) != 0x80;
-        if (startsCharacter && chars++ == kMaxPattern) break;
-    }
-    auto pattern = Utf8ToCp1252(utf8.substr(0, end));
-    if (!pattern || pattern->size() < kMinPattern) return std::nullopt;
-    return pattern;
 }
 
 // The window's six entries: each slot's name, or "(empty slot N)" where it
@@ -184,9 +174,9 @@ int Items(const Options& options, int slot) {
     return list ? kAnswered : CannotRead(list.error());
 }
 
-void PrintMatch(const QuestMatch& match, const MapPos& player, const RecordIndex& records, bool json) {
+void PrintMatch(const SearchMatch& found, const MapPos& player, bool json) {
+    const QuestMatch& match = found.match;
     const Offsets d = OffsetsBetween(match.pos, player);
-    const auto facts = FactsForName(records, match.nameStart);
     if (json) {
         PrintJson({{"name", Cp1252ToUtf8(match.name)},
                    {"search_pos", match.searchPos},
@@ -196,10 +186,10 @@ void PrintMatch(const QuestMatch& match, const MapPos& player, const RecordIndex
                    {"dx", d.dx},
                    {"du", d.du},
                    {"dy", d.dy},
-                   {"record", RecordJson(facts)}});
+                   {"record", RecordJson(found.facts)}});
         return;
     }
-    std::cout << NameLine(match.name, KindColumn(records, facts), facts) << '\n';
+    std::cout << NameLine(match.name, found.kind, found.facts) << '\n';
     PrintPosition(match.pos);
     std::cout << DirectionLine(Axis::EastWest, d.dx) << '\n'
               << DirectionLine(Axis::NorthSouth, d.dy) << '\n'
@@ -208,24 +198,25 @@ void PrintMatch(const QuestMatch& match, const MapPos& player, const RecordIndex
 
 // "Search", then with `all` "Again" until it fails, as the window's buttons go.
 int Find(const Options& options, int slot, const std::string& text, bool all) {
-    auto tree = OpenSaveTree(options.gameDir, slot);
-    if (!tree) return CannotRead(tree.error());
-    const auto player = ReadPlayerPos(*tree);
+    auto search = SaveSearch::Open(options.gameDir, slot);
+    if (!search) return CannotRead(search.error());
+    const auto& player = search->player();
     if (!player) return CannotRead(player.error());
-    const auto records = ReadRecordIndex(*tree);
-    if (!records) return CannotRead(records.error());
+    // Read before searching, so that a save whose records cannot be read
+    // fails whether or not the text is in it.
+    if (const auto& records = search->Records(); !records) return CannotRead(records.error());
 
-    const auto pattern = SearchPattern(text);
+    const auto pattern = SearchTextFromUtf8(text);
     std::int64_t from = 0;
     int shown = 0;
     while (pattern) {
-        const auto found = SearchSaveTree(*tree, *pattern, from);
+        const auto found = search->Find(*pattern, from);
         if (!found) return CannotRead(found.error());
         if (!*found) break;
         if (shown > 0 && !options.json) std::cout << '\n';
-        PrintMatch(**found, *player, *records, options.json);
+        PrintMatch(**found, *player, options.json);
         ++shown;
-        from = (*found)->searchPos;
+        from = (*found)->match.searchPos;
         if (!all) break;
     }
     if (shown == 0) {
@@ -248,7 +239,7 @@ int NoSaveSlots(const std::filesystem::path& dir) {
 std::optional<std::filesystem::path> GameFolder(const std::string& named) {
     if (!named.empty()) {
         const std::filesystem::path chosen = PathFromUtf8(named);
-        if (auto folder = ResolveChosenFolder(chosen)) return folder;
+        if (auto folder = ResolveChosenFolder(CleanFolderPath(chosen))) return folder;
         NoSaveSlots(chosen);
         return std::nullopt;
     }

@@ -30,12 +30,6 @@ std::filesystem::path pathFromText(const QString& text) {
 #endif
 }
 
-std::filesystem::path cleanFolderPath(const std::filesystem::path& folder) {
-    std::filesystem::path clean = folder.lexically_normal();
-    if (!clean.has_filename() && clean.has_parent_path() && clean != clean.root_path()) clean = clean.parent_path();
-    return clean;
-}
-
 std::optional<std::filesystem::path> rememberedGameFolder(const QSettings& settings) {
     const QString folder = settings.value(kGameFolderKey).toString();
     if (folder.isEmpty()) return std::nullopt;
@@ -50,7 +44,7 @@ void rememberGameFolder(QSettings& settings, const std::filesystem::path& folder
 std::optional<std::filesystem::path> startingGameFolder(const QStringList& positionalArguments,
                                                         const std::filesystem::path& workingDir,
                                                         const std::filesystem::path& home, const QSettings& settings) {
-    if (!positionalArguments.isEmpty()) return cleanFolderPath(workingDir / pathFromText(positionalArguments.first()));
+    if (!positionalArguments.isEmpty()) return CleanFolderPath(workingDir / pathFromText(positionalArguments.first()));
     return FindGameFolder(workingDir, home, rememberedGameFolder(settings));
 }
 

@@ -6,6 +6,8 @@
 #include <functional>
 #include <optional>
 
+#include "savegame/folderpath.h"
+
 class QSettings;
 class QWidget;
 
@@ -15,10 +17,6 @@ namespace tarnholt {
 // keep every byte of a name on systems whose file names are bytes.
 QString pathText(const std::filesystem::path& path);
 std::filesystem::path pathFromText(const QString& text);
-
-// A folder's path without "." and ".." parts or a separator at its end, so
-// that "DAGGER/" and "DAGGER" name and show the same folder.
-std::filesystem::path cleanFolderPath(const std::filesystem::path& folder);
 
 // The folder the window starts with: the folder named on the command line, or
 // else the working directory when it holds save slots, the folder chosen last

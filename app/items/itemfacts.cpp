@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "app/text/gametext.h"
-#include "compass/mapdots.h"
+#include "directions/mapdots.h"
 #include "savegame/records.h"
 #include "savegame/savetree.h"
 

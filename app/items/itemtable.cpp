@@ -6,7 +6,7 @@
 
 #include "app/widgets/elidedtextdelegate.h"
 #include "app/widgets/rowchoice.h"
-#include "compass/mapdots.h"
+#include "directions/mapdots.h"
 
 namespace tarnholt {
 

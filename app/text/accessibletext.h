@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-#include "compass/readout.h"
+#include "directions/readout.h"
 
 namespace tarnholt {
 

@@ -3,7 +3,7 @@
 // A listed item as a dot on the compass's map: a plain value, so that the item
 // list can make the dots without knowing the widget that draws them.
 
-#include "compass/mapdots.h"
+#include "directions/mapdots.h"
 
 namespace tarnholt {
 

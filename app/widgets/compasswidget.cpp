@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "app/widgets/palette.h"
-#include "compass/readout.h"
+#include "directions/readout.h"
 
 namespace tarnholt {
 

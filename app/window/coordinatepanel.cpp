@@ -9,7 +9,7 @@
 #include "app/widgets/designsize.h"
 #include "app/widgets/palette.h"
 #include "app/window/designgrid.h"
-#include "compass/readout.h"
+#include "directions/readout.h"
 
 namespace tarnholt {
 

@@ -28,11 +28,13 @@
 #include "app/window/coordinatepanel.h"
 #include "app/window/designgrid.h"
 #include "app/window/helpwindow.h"
-#include "compass/mapdots.h"
-#include "compass/readout.h"
-#include "savegame/cp1252.h"
+#include "directions/mapdots.h"
+#include "directions/readout.h"
 #include "savegame/gamefolder.h"
+#include "savegame/folderpath.h"
 #include "savegame/itemscan.h"
+#include "savegame/savesearch.h"
+#include "savegame/searchtext.h"
 #include "savegame/slotpaths.h"
 #include "savegame/savetree.h"
 
@@ -275,7 +277,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 // --- The game folder and its slots -------------------------------------------
 
 std::optional<QString> MainWindow::openGameFolder(const std::filesystem::path& chosen) {
-    const auto folder = ResolveChosenFolder(cleanFolderPath(chosen));
+    const auto folder = ResolveChosenFolder(CleanFolderPath(chosen));
     if (!folder)
         return tr("No save slots (SAVE0 to SAVE5) in %1. Choose the game's DAGGER folder, or the folder the game "
                   "is installed in.")
@@ -522,29 +524,26 @@ void MainWindow::chooseItem() {
 
 void MainWindow::editSearchText() { markSearchReady(); }
 
-// The player's position and the item are read from one opening of the save
-// tree, so that the directions never compare two different saves.
+// The player's position, the item and its facts are read from one opening
+// of the save tree, so that the directions never compare two different saves.
 std::optional<MainWindow::Found> MainWindow::findQuestItem(int slot, std::int64_t from) {
-    const auto pattern = Utf8ToCp1252(searchEdit_->text().left(kMaxPattern).toStdString());
+    const auto pattern = SearchTextFromUtf8(searchEdit_->text().toStdString());
     // A search that cannot run counts as failed, never as the last one again.
-    if (!pattern || pattern->size() < kMinPattern) return std::nullopt;
-    if (!game_.folder() || !IsSlot(slot)) return std::nullopt;
-    auto tree = OpenSaveTree(*game_.folder(), slot);
-    if (!tree) {
-        showPlayer(tree.error());
+    if (!pattern || !game_.folder() || !IsSlot(slot)) return std::nullopt;
+    auto save = SaveSearch::Open(*game_.folder(), slot);
+    if (!save) {
+        showPlayer(save.error());
         return std::nullopt;
     }
-    const auto player = ReadPlayerPos(*tree);
+    const Result<MapPos>& player = save->player();
     showPlayer(player);
     if (!player) return std::nullopt;
-    auto found = SearchSaveTree(*tree, *pattern, from);
+    auto found = save->Find(*pattern, from);
     if (!found || !*found) return std::nullopt;
-    QuestMatch& match = **found;
+    QuestMatch& match = (*found)->match;
     game_.found(match.pos, match.searchPos);
     coordinates_->showItem(match.pos);
-    // The records from the same opening: a save whose records cannot be read
-    // says nothing more of the name.
-    const auto records = ReadRecordIndex(*tree);
+    const auto& records = save->Records();
     QString facts = records ? foundFactsLine(*records, match.nameStart, match.pos, *player) : QString();
     return Found{std::move(match), std::move(facts)};
 }

@@ -661,6 +661,21 @@ TEST(Cli, TakesDashCAndJsonAfterTheCommand) {
     EXPECT_EQ(got.out, "{\"x\":1000,\"u\":512,\"y\":-2000}\n");
 }
 
+// "-C ./DAGGER/." is the folder DAGGER, as the window takes a chosen folder:
+// the messages name it in its one spelling.
+TEST(Cli, NamesADashCFolderWithoutItsDotPartsOrEndingSeparator) {
+    test::GameDir game;
+    game.SixNames();
+    const Outcome got = RunCli({"-C", "./" + game.path().filename().string() + "/./", "player", "4"},
+                               game.path().parent_path());
+    EXPECT_EQ(got.status, 2);
+    EXPECT_THAT(got.err, testing::StartsWith("tarnholt-cli: " + game.path().filename().string()));
+    EXPECT_THAT(got.err, HasSubstr("SAVE4"));
+    EXPECT_THAT(got.err, testing::Not(HasSubstr("./")));
+    EXPECT_THAT(got.err, testing::Not(HasSubstr(".\\")));
+    EXPECT_THAT(got.err, testing::Not(HasSubstr("//")));
+}
+
 #ifndef _WIN32
 // The child inherits the environment, so a fake home folder steers where it
 // looks for the game.

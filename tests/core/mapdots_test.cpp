@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "compass/mapdots.h"
+#include "directions/mapdots.h"
 
 namespace tarnholt {
 namespace {

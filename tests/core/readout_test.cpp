@@ -3,7 +3,7 @@
 #include <climits>
 #include <ostream>
 
-#include "compass/readout.h"
+#include "directions/readout.h"
 #include "fixture.h"
 
 namespace tarnholt {

@@ -1,4 +1,6 @@
-#include "compass/mapdots.h"
+// Where the listed items sit on the compass disc, in its own unit circle.
+
+#include "directions/mapdots.h"
 
 #include <algorithm>
 #include <cmath>

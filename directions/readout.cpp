@@ -1,4 +1,6 @@
-#include "compass/readout.h"
+// The direction word table and the readouts built on it.
+
+#include "directions/readout.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,5 +1,8 @@
 #pragma once
 
+// The way from the player to the item in words and numbers: the direction
+// lines, the coordinate texts and the block distance, free of Qt.
+
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -1,0 +1,59 @@
+#pragma once
+
+// One opening of a slot's save tree for "Search" and "Again": the player's
+// position, then the matches from an offset, each with the facts of its
+// record. The window and tarnholt-cli both search through it, so that the
+// directions never compare two different saves.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "savegame/bytesource.h"
+#include "savegame/mappos.h"
+#include "savegame/namefacts.h"
+#include "savegame/questmatch.h"
+#include "savegame/readoptions.h"
+#include "savegame/result.h"
+
+namespace tarnholt {
+
+// A match and what the records say of the name it belongs to.
+struct SearchMatch {
+    QuestMatch match;
+    // The record that holds the name (found at match.nameStart); nothing when
+    // none does or the records could not be read.
+    std::optional<NameFacts> facts;
+    std::string_view kind;  // KindColumn: empty when the file has no readable records
+};
+
+// The file stays open as long as this object: make one for one search (or one
+// walk of "Again"s) and let it go, never keep it across a wait.
+class SaveSearch {
+public:
+    static Result<SaveSearch> Open(const std::filesystem::path& gameDir, int slot, ReadOptions options = {});
+    explicit SaveSearch(std::unique_ptr<ByteSource> source, ReadOptions options = {});
+
+    // Read once, on opening: the window shows it even when the search fails.
+    const Result<MapPos>& player() const { return player_; }
+
+    // The first match of `pattern` (code-page bytes, as SearchTextFromUtf8
+    // gives them) at or after `from`; "Again" passes the last match's
+    // searchPos. Nothing when there is none.
+    Result<std::optional<SearchMatch>> Find(std::string_view pattern, std::int64_t from);
+
+    // The file's records, read on the first call (Find makes it for its first
+    // match) and kept for the next matches. A file whose records do not parse
+    // gives an index that is not readable(); an error is a failed read.
+    const Result<RecordIndex>& Records();
+
+private:
+    std::unique_ptr<ByteSource> source_;
+    ReadOptions options_;
+    Result<MapPos> player_;
+    std::optional<Result<RecordIndex>> records_;
+};
+
+}  // namespace tarnholt
