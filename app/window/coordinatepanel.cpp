@@ -19,7 +19,9 @@ namespace {
 // 14.9:1 and the white headings at 16:1.
 constexpr QColor kPanel = colours::navy;
 constexpr QColor kPanelText = colours::white;
-// Design pixels of the panel left bare on its right, before the save list.
+// Design pixels of navy round the readouts, and of the panel left bare on its
+// right, before the save list.
+constexpr int kMargin = 8;
 constexpr int kRightGap = 4;
 
 }  // namespace
@@ -78,9 +80,15 @@ void CoordinatePanel::show(const Readouts& readouts, const std::array<QString, 3
     }
 }
 
+// The navy reaches a margin past the readouts and their headings; when the
+// window grows and the readouts move right, the room left of them stays bare.
 void CoordinatePanel::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
-    QPainter(this).fillRect(QRect(0, 0, width() - scaled(kRightGap, scale_), height()), kPanel);
+    QRect panel;
+    for (const QLabel* label : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) panel |= label->geometry();
+    const int margin = scaled(kMargin, scale_);
+    panel.adjust(-margin, -margin, margin, margin / 2);
+    QPainter(this).fillRect(panel & QRect(0, 0, width() - scaled(kRightGap, scale_), height()), kPanel);
 }
 
 }  // namespace tarnholt
