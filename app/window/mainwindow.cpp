@@ -30,13 +30,12 @@
 #include "app/window/helpwindow.h"
 #include "directions/mapdots.h"
 #include "directions/readout.h"
-#include "savegame/gamefolder.h"
 #include "savegame/folderpath.h"
-#include "savegame/itemscan.h"
+#include "savegame/gamefolder.h"
 #include "savegame/savesearch.h"
 #include "savegame/searchtext.h"
-#include "savegame/slotpaths.h"
 #include "savegame/savetree.h"
+#include "savegame/slotpaths.h"
 
 namespace tarnholt {
 
