@@ -1,6 +1,7 @@
 # Writes the tarnholt-cli(1) man page from the program's own --help, with
-# help2man, and a section for each command from that command's --help:
-#   cmake -DCLI=... -DHELP2MAN=... -DEXTRA=tarnholt-cli.h2m -DOUT=tarnholt-cli.1 -P manpage.cmake
+# help2man, a section for each command from that command's --help, and the
+# sections of docs/cli.md from "What each command gives" on:
+#   cmake -DCLI=... -DHELP2MAN=... -DDOC=docs/cli.md -DEXTRA=tarnholt-cli.h2m -DOUT=tarnholt-cli.1 -P manpage.cmake
 # OUT.gz, compressed as Debian wants it, is written beside OUT.
 
 string(ASCII 1 semicolon)  # keeps a ';' in the help text out of CMake's lists
@@ -67,9 +68,70 @@ get_filename_component(dir "${OUT}" DIRECTORY)
 set(commands_file "${dir}/tarnholt-cli-commands.h2m")
 file(WRITE "${commands_file}" "${roff}")
 
+# The reference's sections in roff: the little Markdown docs/cli.md uses
+# (headings, paragraphs, "- " lists, fenced blocks, `code`, [links](...)).
+function(inline_roff out text)
+  roff_escape(text "${text}")
+  string(REGEX REPLACE "`([^`]*)`" "\\\\fB\\1\\\\fR" text "${text}")
+  string(REGEX REPLACE "\\[([^]]*)\\]\\([^)]*\\)" "\\1" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+file(READ "${DOC}" doc)
+string(REPLACE ";" "${semicolon}" doc "${doc}")
+string(REGEX MATCHALL "[^\n]*\n" doc_lines "${doc}")
+set(doc_roff)
+set(taking OFF)
+set(in_code OFF)
+foreach(line IN LISTS doc_lines)
+  string(REGEX REPLACE "\n$" "" line "${line}")
+  if(line MATCHES "^## (.*)$")
+    if(CMAKE_MATCH_1 STREQUAL "What each command gives")
+      set(taking ON)
+    endif()
+    if(taking)
+      string(TOUPPER "${CMAKE_MATCH_1}" title)
+      string(APPEND doc_roff "[${title}]\n")
+    endif()
+  elseif(NOT taking)
+  elseif(line MATCHES "^```")
+    if(in_code)
+      string(APPEND doc_roff ".fi\n")
+      set(in_code OFF)
+    else()
+      string(APPEND doc_roff ".PP\n.nf\n")
+      set(in_code ON)
+    endif()
+  elseif(in_code)
+    roff_escape(line "${line}")
+    if(line MATCHES "^[.']")
+      set(line "\\&${line}")
+    endif()
+    string(APPEND doc_roff "${line}\n")
+  elseif(line STREQUAL "")
+    string(APPEND doc_roff ".PP\n")
+  elseif(line MATCHES "^- (.*)$")
+    inline_roff(text "${CMAKE_MATCH_1}")
+    string(APPEND doc_roff ".IP \\(bu 2\n${text}\n")
+  else()
+    string(REGEX REPLACE "^ +" "" line "${line}")
+    inline_roff(text "${line}")
+    if(text MATCHES "^[.']")
+      set(text "\\&${text}")
+    endif()
+    string(APPEND doc_roff "${text}\n")
+  endif()
+endforeach()
+if(NOT doc_roff)
+  message(FATAL_ERROR "no section \"What each command gives\" in ${DOC}")
+endif()
+string(REPLACE "${semicolon}" ";" doc_roff "${doc_roff}")
+set(doc_file "${dir}/tarnholt-cli-doc.h2m")
+file(WRITE "${doc_file}" "${doc_roff}")
+
 execute_process(COMMAND "${HELP2MAN}" --no-info --no-discard-stderr --section=1
     "--name=find the object of a Daggerfall quest in a saved game"
-    "--include=${commands_file}" "--include=${EXTRA}" "--output=${OUT}" "${CLI}"
+    "--include=${commands_file}" "--include=${doc_file}" "--include=${EXTRA}" "--output=${OUT}" "${CLI}"
   RESULT_VARIABLE rc ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "help2man: status ${rc}\n${err}")

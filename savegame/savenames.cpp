@@ -55,21 +55,4 @@ std::vector<SaveSlot> ReadSaveSlots(const std::filesystem::path& gameDir) {
 
 std::string EmptySlotEntry(int slot) { return "(empty slot " + std::to_string(slot) + ")"; }
 
-SaveList ReadSaveList(const std::filesystem::path& gameDir) {
-    SaveList list;
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        const std::string text = SlotPathText(kSaveNameFile, slot);
-        const auto path = ResolveSlotPath(gameDir, text);
-        auto file = ReadOnlyFile::Open(path, PathText(path));
-        auto name = file ? ReadSaveName(*file) : Result<std::string>(file.error());
-        if (!name) {
-            list.entries = {"ERROR !!!!!!!", "Can't find file", text, "Please EXIT."};
-            list.failure = name.error();
-            return list;
-        }
-        list.entries.push_back(std::move(*name));
-    }
-    return list;
-}
-
 }  // namespace tarnholt

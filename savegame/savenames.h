@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,17 +31,6 @@ std::vector<SaveSlot> ReadSaveSlots(const std::filesystem::path& gameDir);
 
 // What the list shows for a slot whose name cannot be read: "(empty slot 3)".
 std::string EmptySlotEntry(int slot);
-
-// The list as the window has shown it so far: the six names in slot order
-// (raw code-page bytes), or, when any slot's name file cannot be read, the four
-// error entries in place of all of them. Kept until the window lists
-// ReadSaveSlots.
-struct SaveList {
-    std::vector<std::string> entries;
-    std::optional<ReadError> failure;
-};
-
-SaveList ReadSaveList(const std::filesystem::path& gameDir);
 
 class ByteSource;
 

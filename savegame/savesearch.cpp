@@ -15,8 +15,12 @@ Result<SaveSearch> SaveSearch::Open(const std::filesystem::path& gameDir, int sl
     return SaveSearch(std::make_unique<ReadOnlyFile>(std::move(*tree)), options);
 }
 
-SaveSearch::SaveSearch(std::unique_ptr<ByteSource> source, ReadOptions options)
-    : source_(std::move(source)), options_(options), player_(ReadPlayerPos(*source_)) {}
+SaveSearch::SaveSearch(ByteSource& source, ReadOptions options)
+    : source_(&source), options_(options), player_(ReadPlayerPos(source)) {}
+
+SaveSearch::SaveSearch(std::unique_ptr<ByteSource> owned, ReadOptions options) : SaveSearch(*owned, options) {
+    owned_ = std::move(owned);
+}
 
 const Result<RecordIndex>& SaveSearch::Records() {
     if (!records_) records_.emplace(ReadRecordIndex(*source_, options_));

@@ -33,8 +33,10 @@ struct SearchMatch {
 // walk of "Again"s) and let it go, never keep it across a wait.
 class SaveSearch {
 public:
+    // The slot's save tree, opened here and held by the object.
     static Result<SaveSearch> Open(const std::filesystem::path& gameDir, int slot, ReadOptions options = {});
-    explicit SaveSearch(std::unique_ptr<ByteSource> source, ReadOptions options = {});
+    // Over a source the caller holds open for as long as the object lives.
+    explicit SaveSearch(ByteSource& source, ReadOptions options = {});
 
     // Read once, on opening: the window shows it even when the search fails.
     const Result<MapPos>& player() const { return player_; }
@@ -50,7 +52,10 @@ public:
     const Result<RecordIndex>& Records();
 
 private:
-    std::unique_ptr<ByteSource> source_;
+    SaveSearch(std::unique_ptr<ByteSource> owned, ReadOptions options);
+
+    std::unique_ptr<ByteSource> owned_;  // only when Open opened the file
+    ByteSource* source_;
     ReadOptions options_;
     Result<MapPos> player_;
     std::optional<Result<RecordIndex>> records_;

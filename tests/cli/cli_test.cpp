@@ -781,27 +781,20 @@ TEST_P(BrokenGameTest, AnswersAsTheWindowDoes) {
         return error.empty() ? std::string() : "tarnholt-cli: " + ReplaceDir(error, dir) + "\n";
     };
 
-    // Where the window lists its error entries, the terminal lists the six
-    // slots with the failing one empty, or says that there are no slots.
+    // The six entries the window lists, or nothing and an error where the
+    // folder holds no slot folders.
     const Outcome saves = RunCli({"-C", dir, "saves"});
     const Outcome savesJson = RunCli({"-C", dir, "saves", "--json"});
-    const std::vector<std::string> names = Lines(saves.out), objects = Lines(savesJson.out);
-    const bool noSlots = std::filesystem::is_empty(game.path());
-    if (noSlots) {
-        EXPECT_EQ(saves.out, "");
-        EXPECT_EQ(savesJson.out, "");
-    } else if (broken.listFails()) {
-        const int slot = broken.thirdEntry[4] - '0';
-        ASSERT_EQ(names.size(), 6u) << saves.out;
-        EXPECT_EQ(names[slot], "(empty slot " + std::to_string(slot) + ")");
-        ASSERT_EQ(objects.size(), 6u) << savesJson.out;
-        EXPECT_TRUE(nlohmann::json::parse(objects[slot]).contains("error")) << objects[slot];
-    } else {
-        ASSERT_EQ(names.size(), 6u) << saves.out;
-        EXPECT_EQ(names[0], broken.firstEntry);
-        EXPECT_EQ(names[2], broken.thirdEntry);
-        ASSERT_EQ(objects.size(), 6u) << savesJson.out;
-        EXPECT_EQ(nlohmann::json::parse(objects[2]), nlohmann::json({{"slot", 2}, {"name", broken.thirdEntry}}));
+    const std::vector<std::string> objects = Lines(savesJson.out);
+    const bool noSlots = broken.saveList.empty();
+    EXPECT_EQ(Lines(saves.out), broken.saveList);
+    ASSERT_EQ(objects.size(), broken.saveList.size()) << savesJson.out;
+    for (int slot = 0; slot < static_cast<int>(objects.size()); ++slot) {
+        const auto object = nlohmann::json::parse(objects[slot]);
+        if (slot == broken.emptySlot())
+            EXPECT_EQ(AsCompared(object.at("error").get<std::string>()), AsCompared(PlatformSpelling(broken.emptyWhy))) << objects[slot];
+        else
+            EXPECT_EQ(object, nlohmann::json({{"slot", slot}, {"name", broken.saveList[slot]}}));
     }
     // Only a folder without any slot is an error; an empty slot is a line of the list.
     for (const Outcome* got : {&saves, &savesJson}) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "asnobody.h"
 #include "fixture.h"
@@ -13,26 +15,41 @@ namespace {
 
 using testing::ElementsAre;
 
-TEST(SaveList, SixNamesInSlotOrder) {
+// The names as the list shows them, or "-" for a slot without one.
+std::vector<std::string> Names(const std::vector<SaveSlot>& slots) {
+    std::vector<std::string> names;
+    for (const SaveSlot& slot : slots) names.push_back(slot.name ? *slot.name : "-");
+    return names;
+}
+
+TEST(SaveSlots, SixNamesInSlotOrder) {
     test::GameDir game;
     for (int slot : {5, 3, 1, 0, 2, 4}) game.Name(slot, "Slot " + std::to_string(slot));
-    const SaveList list = ReadSaveList(game.path());
-    EXPECT_THAT(list.entries, ElementsAre("Slot 0", "Slot 1", "Slot 2", "Slot 3", "Slot 4", "Slot 5"));
-    EXPECT_FALSE(list.failure);
+    const std::vector<SaveSlot> slots = ReadSaveSlots(game.path());
+    EXPECT_THAT(Names(slots), ElementsAre("Slot 0", "Slot 1", "Slot 2", "Slot 3", "Slot 4", "Slot 5"));
+    for (int slot = 0; slot < 6; ++slot) EXPECT_EQ(slots[slot].slot, slot);
 }
 
-TEST(SaveList, AMissingSlotReplacesTheWholeListWithFourEntries) {
+TEST(SaveSlots, AMissingSlotIsEmptyAndTheOthersAreKept) {
     test::GameDir game;
     for (int slot : {0, 1, 2, 3, 5}) game.Name(slot, "Kept");
-    const SaveList list = ReadSaveList(game.path());
-    EXPECT_THAT(list.entries, ElementsAre("ERROR !!!!!!!", "Can't find file", "Save4\\savename.txt", "Please EXIT."));
-    ASSERT_TRUE(list.failure);
-    EXPECT_NE(list.failure->path.find("Save4"), std::string::npos);
+    const std::vector<SaveSlot> slots = ReadSaveSlots(game.path());
+    EXPECT_THAT(Names(slots), ElementsAre("Kept", "Kept", "Kept", "Kept", "-", "Kept"));
+    EXPECT_EQ(slots[4].why, "no SAVE4 folder");
+    EXPECT_NE(slots[4].name.error().path.find("Save4"), std::string::npos) << slots[4].name.error().path;
 }
 
-TEST(SaveList, AnEmptyGameDirectoryFailsAtSlotZero) {
+TEST(SaveSlots, AnEmptyGameDirectoryHasNoNameInAnySlot) {
     test::GameDir game;
-    EXPECT_EQ(ReadSaveList(game.path()).entries.at(2), "Save0\\savename.txt");
+    const std::vector<SaveSlot> slots = ReadSaveSlots(game.path());
+    EXPECT_THAT(Names(slots), ElementsAre("-", "-", "-", "-", "-", "-"));
+    EXPECT_EQ(slots[0].why, "no SAVE0 folder");
+    EXPECT_EQ(slots[5].why, "no SAVE5 folder");
+}
+
+TEST(SaveSlots, AnEmptySlotIsShownByItsNumber) {
+    EXPECT_EQ(EmptySlotEntry(0), "(empty slot 0)");
+    EXPECT_EQ(EmptySlotEntry(5), "(empty slot 5)");
 }
 
 // The reasons are the POSIX ones.
@@ -124,7 +141,7 @@ TEST_P(SaveNameTest, NameIsTheFirst33BytesUpToAZero) {
     test::GameDir game;
     game.SixNames();
     test::WriteFile(game.SlotDir(2) / "SAVENAME.TXT", GetParam().file);
-    EXPECT_EQ(ReadSaveList(game.path()).entries.at(2), GetParam().name);
+    EXPECT_EQ(*ReadSaveSlots(game.path()).at(2).name, GetParam().name);
 }
 
 test::Bytes Repeat(char c, std::size_t n) { return test::Bytes(n, static_cast<std::uint8_t>(c)); }
@@ -155,38 +172,31 @@ TEST(SaveName, AShortReadGivesTheBytesThatCameAndNoFiller) {
 }
 
 #ifndef _WIN32
-TEST(SaveList, ADirectoryInPlaceOfTheNameFileCannotBeRead) {
-    test::GameDir game;
-    game.SixNames();
-    std::filesystem::remove(game.SlotDir(1) / "SAVENAME.TXT");
-    std::filesystem::create_directories(game.SlotDir(1) / "SAVENAME.TXT");
-    EXPECT_EQ(ReadSaveList(game.path()).entries.at(2), "Save1\\savename.txt");
+// Slot 2's reason, and whether every other slot kept its name.
+std::string Shown(const std::vector<SaveSlot>& slots) {
+    bool othersKept = true;
+    for (const SaveSlot& slot : slots) othersKept = othersKept && (slot.slot == 2 || slot.name.ok());
+    const std::string reason = slots[2].name ? "read" : slots[2].name.error().reason;
+    return slots[2].why + "|" + reason + (othersKept ? "" : "|another slot failed");
 }
 
-std::string Shown(const SaveList& list) {
-    std::string text;
-    for (const std::string& entry : list.entries) text += entry + "|";
-    return text + (list.failure ? list.failure->reason : "no failure");
-}
-
-TEST(SaveList, ANameFileWithoutReadPermissionGivesTheErrorEntries) {
+TEST(SaveSlots, ANameFileWithoutReadPermissionEmptiesItsSlotOnly) {
     test::GameDir game;
     game.SixNames();
     std::filesystem::permissions(game.SlotDir(2) / "SAVENAME.TXT", std::filesystem::perms::none);
-    const auto shown = test::AsNobody([&] { return Shown(ReadSaveList(game.path())); });
+    const auto shown = test::AsNobody([&] { return Shown(ReadSaveSlots(game.path())); });
     ASSERT_TRUE(shown) << "the child could not drop to user 65534";
-    EXPECT_EQ(*shown, "ERROR !!!!!!!|Can't find file|Save2\\savename.txt|Please EXIT.|Permission denied");
+    EXPECT_EQ(*shown, "SAVE2/SAVENAME.TXT: Permission denied|Permission denied");
 }
 #endif
 
 #ifdef __linux__
-TEST(SaveList, ANameFileWhoseReadFailsGivesTheErrorEntries) {
+TEST(SaveSlots, ANameFileWhoseReadFailsEmptiesItsSlotOnly) {
     test::GameDir game;
     game.SixNames();
-    std::filesystem::remove(game.SlotDir(5) / "SAVENAME.TXT");
-    std::filesystem::create_symlink("/proc/self/mem", game.SlotDir(5) / "SAVENAME.TXT");  // every read fails
-    EXPECT_EQ(Shown(ReadSaveList(game.path())),
-              "ERROR !!!!!!!|Can't find file|Save5\\savename.txt|Please EXIT.|Input/output error");
+    std::filesystem::remove(game.SlotDir(2) / "SAVENAME.TXT");
+    std::filesystem::create_symlink("/proc/self/mem", game.SlotDir(2) / "SAVENAME.TXT");  // every read fails
+    EXPECT_EQ(Shown(ReadSaveSlots(game.path())), "SAVE2/SAVENAME.TXT: Input/output error|Input/output error");
 }
 #endif
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <string_view>
 
 #include "fixture.h"
 #include "savegame/savesearch.h"
@@ -36,7 +36,8 @@ Fixture SwordAndLetter() {
 
 TEST(SaveSearch, GivesThePlayerThenEachMatchInTurnWithItsFacts) {
     const Fixture f = SwordAndLetter();
-    SaveSearch search(std::make_unique<MemorySource>(f.bytes));
+    MemorySource source(f.bytes);
+    SaveSearch search(source);
     ASSERT_TRUE(search.player());
     EXPECT_EQ(*search.player(), kPlayer);
 
@@ -63,7 +64,8 @@ TEST(SaveSearch, GivesThePlayerThenEachMatchInTurnWithItsFacts) {
 
 TEST(SaveSearch, AMatchInsideANameHasTheFactsOfTheWholeName) {
     const Fixture f = SwordAndLetter();
-    SaveSearch search(std::make_unique<MemorySource>(f.bytes));
+    MemorySource source(f.bytes);
+    SaveSearch search(source);
     const auto found = search.Find("sword", 0);
     ASSERT_TRUE(found && *found);
     EXPECT_EQ((*found)->match.name, "Longsword");
@@ -75,7 +77,8 @@ TEST(SaveSearch, AMatchInsideANameHasTheFactsOfTheWholeName) {
 TEST(SaveSearch, ASaveWithoutRecordsFindsTheNameAndSaysNothingMore) {
     test::SaveTree flat(kPlayer);
     flat.Item("Longsword", kNear);
-    SaveSearch search(std::make_unique<MemorySource>(flat.bytes()));
+    MemorySource source(flat.bytes());
+    SaveSearch search(source);
     const auto found = search.Find("Long", 0);
     ASSERT_TRUE(found && *found);
     EXPECT_EQ((*found)->match.pos, kNear);
@@ -86,7 +89,8 @@ TEST(SaveSearch, ASaveWithoutRecordsFindsTheNameAndSaysNothingMore) {
 }
 
 TEST(SaveSearch, ASaveTooShortForThePlayerStillOpens) {
-    SaveSearch search(std::make_unique<MemorySource>(std::string_view("\x26\x01\0\0\x10", 5)));
+    MemorySource source(std::string_view("\x26\x01\0\0\x10", 5));
+    SaveSearch search(source);
     ASSERT_FALSE(search.player());
     EXPECT_EQ(search.player().error().reason, "too short to hold the player's position");
 }

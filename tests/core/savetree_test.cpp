@@ -111,9 +111,6 @@ TEST(SaveTree, AGameFolderOutsideTheCodePageIsNamedInUtf8) {
     const SaveSlot slot = ReadSaveSlots(game).at(1);
     ASSERT_FALSE(slot.name);
     EXPECT_NE(slot.name.error().path.find("Spiele-\xC3\xBC-\xCE\xA9"), std::string::npos) << slot.name.error().path;
-    const SaveList list = ReadSaveList(game);
-    ASSERT_TRUE(list.failure);
-    EXPECT_NE(list.failure->path.find("Spiele-\xC3\xBC-\xCE\xA9"), std::string::npos) << list.failure->path;
 }
 
 }  // namespace

@@ -40,21 +40,16 @@ private slots:
         MainWindow form(1.0, game.path());
         form.show();
         const test::Window w{form};
-        // Where the table's list shows the four error entries, the window
-        // lists six slots with the failing one empty; a folder without slot
-        // folders is no game folder at all.
-        if (fs::is_empty(game.path())) {
+        // A folder without slot folders is no game folder at all.
+        if (broken.saveList.empty()) {
             QCOMPARE(w.saveList()->count(), 1);
             QCOMPARE(test::Entry(w.saveList(), 0), QStringLiteral(u"No saved games found. Choose the game folder\u2026"));
-        } else if (broken.listFails()) {
-            const int empty = broken.thirdEntry[4] - '0';
-            QCOMPARE(w.saveList()->count(), 6);
-            QCOMPARE(test::Entry(w.saveList(), empty), QStringLiteral("(empty slot %1)").arg(empty));
-            QCOMPARE(test::Entry(w.saveList(), 0), QStringLiteral("Save game 0"));
         } else {
             QCOMPARE(w.saveList()->count(), 6);
-            QCOMPARE(test::Entry(w.saveList(), 0), QString::fromStdString(broken.firstEntry));
-            QCOMPARE(test::Entry(w.saveList(), 2), QString::fromStdString(broken.thirdEntry));
+            for (int slot = 0; slot < 6; ++slot)
+                QCOMPARE(test::Entry(w.saveList(), slot), QString::fromStdString(broken.saveList[slot]));
+            if (const int empty = broken.emptySlot(); empty >= 0)
+                QCOMPARE(w.saveList()->item(empty)->toolTip(), QString::fromStdString(broken.emptyWhy));
         }
 
         test::ClickEntry(w.saveList(), 0);

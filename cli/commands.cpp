@@ -1,0 +1,87 @@
+// tarnholt-cli's commands: the same core calls the window makes, answered row by row.
+
+#include "cli/commands.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "savegame/namefacts.h"
+#include "savegame/records.h"
+#include "savegame/savenames.h"
+#include "savegame/savesearch.h"
+#include "savegame/savetree.h"
+#include "savegame/searchtext.h"
+
+namespace tarnholt::cli {
+
+int Saves(const std::filesystem::path& gameDir, Output& out) {
+    const std::vector<SaveSlot> slots = ReadSaveSlots(gameDir);
+    bool anyRead = false;
+    for (const SaveSlot& slot : slots) {
+        anyRead = anyRead || slot.name.ok();
+        out.Slot(slot);
+    }
+    return anyRead ? kAnswered : CannotRead(slots.front().name.error());
+}
+
+int Player(ByteSource& tree, Output& out) {
+    const auto pos = ReadPlayerPos(tree);
+    if (!pos) return CannotRead(pos.error());
+    out.Position(*pos);
+    return kAnswered;
+}
+
+int Items(ByteSource& tree, Output& out) {
+    // Given as they come, so a huge save tree that is no record tree never
+    // has to fit in memory.
+    const auto list = ListNearItems(tree, [&](const ListedItem& row) { out.Item(row); });
+    return list ? kAnswered : CannotRead(list.error());
+}
+
+int Find(ByteSource& tree, const std::string& text, bool all, Output& out) {
+    SaveSearch search(tree);
+    const auto& player = search.player();
+    if (!player) return CannotRead(player.error());
+    // Read before searching, so that a save whose records cannot be read
+    // fails whether or not the text is in it.
+    if (const auto& records = search.Records(); !records) return CannotRead(records.error());
+
+    const auto pattern = SearchTextFromUtf8(text);
+    std::int64_t from = 0;
+    int shown = 0;
+    while (pattern) {
+        const auto found = search.Find(*pattern, from);
+        if (!found) return CannotRead(found.error());
+        if (!*found) break;
+        out.Match(**found, *player);
+        ++shown;
+        from = (*found)->match.searchPos;
+        if (!all) break;
+    }
+    if (shown == 0) {
+        out.NotFoundOnce();
+        return kNotFound;
+    }
+    if (all) out.NotFoundAgain();
+    return kAnswered;
+}
+
+int Records(ByteSource& tree, Output& out) {
+    const auto walk = ReadRecords(tree);
+    if (!walk) return CannotRead(walk.error());
+    if (walk->unreadable) {
+        ErrorLine(tree.Name() + ": " + walk->unreadable->Text());
+        return kNotFound;
+    }
+    out.RecordsHeading();
+    for (const Record& record : walk->records) out.Record(record);
+    return kAnswered;
+}
+
+int OnSaveTree(const std::filesystem::path& gameDir, int slot, const TreeCommand& command, Output& out) {
+    auto tree = OpenSaveTree(gameDir, slot);
+    if (!tree) return CannotRead(tree.error());
+    return command(*tree, out);
+}
+
+}  // namespace tarnholt::cli

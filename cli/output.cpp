@@ -1,0 +1,202 @@
+// tarnholt-cli's rows as text for a terminal or a screen reader, and as JSON Lines for scripts.
+
+#include "cli/output.h"
+
+#include <cstdio>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "directions/readout.h"
+#include "savegame/cp1252.h"
+
+namespace tarnholt::cli {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// A save name may hold any byte. Control characters would steer the terminal
+// rather than show, so text output shows each as '?'; JSON escapes them.
+std::string ForTerminal(std::string bytes) {
+    for (char& c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        // 0x81, 0x8D, 0x8F, 0x90 and 0x9D are the code page's C1 controls.
+        if (b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D) c = '?';
+    }
+    return Cp1252ToUtf8(bytes);
+}
+
+// "Longsword  item in a treasure pile, quest 3": what the name is, after two
+// blanks, when the file has records; the bare name as before when it has none.
+std::string NameLine(const std::string& name, std::string_view kind, const std::optional<NameFacts>& facts) {
+    std::string line = ForTerminal(name);
+    if (!kind.empty()) line.append("  ").append(kind);
+    if (facts && facts->questId != 0) line += ", quest " + std::to_string(facts->questId);
+    return line;
+}
+
+class TextOutput final : public Output {
+public:
+    void Slot(const SaveSlot& slot) override {
+        std::cout << (slot.name ? ForTerminal(*slot.name) : EmptySlotEntry(slot.slot)) << '\n';
+    }
+
+    // Labelled one axis a line, in the window's column order, so that a
+    // screen reader says which axis each number belongs to.
+    void Position(const MapPos& pos) override {
+        std::cout << "East-West   " << CoordinateText(pos.X) << '\n'
+                  << "Up-Down     " << CoordinateText(pos.U) << '\n'
+                  << "North-South " << CoordinateText(pos.Y) << '\n';
+    }
+
+    void Item(const ListedItem& row) override {
+        std::string text = NameLine(row.item.name, row.kind, row.facts);
+        if (row.fromRecords) text += ", found by the records";
+        if (row.positionFromHolder) text += ", at its holder's position";
+        std::cout << text << '\n';
+    }
+
+    // A blank line between matches, so that each stands as a paragraph.
+    void Match(const SearchMatch& found, const MapPos& player) override {
+        if (matchShown_) std::cout << '\n';
+        matchShown_ = true;
+        const Offsets d = OffsetsBetween(found.match.pos, player);
+        std::cout << NameLine(found.match.name, found.kind, found.facts) << '\n';
+        Position(found.match.pos);
+        std::cout << DirectionLine(Axis::EastWest, d.dx) << '\n'
+                  << DirectionLine(Axis::NorthSouth, d.dy) << '\n'
+                  << DirectionLine(Axis::UpDown, d.du) << '\n';
+    }
+
+    void NotFoundOnce() override { std::cout << "Not found once\n"; }
+    void NotFoundAgain() override { std::cout << "\nNot found again\n"; }
+
+    void RecordsHeading() override {
+        char heading[128];
+        std::snprintf(heading, sizeof heading, "%8s %7s  %-23s%10s %5s %10s %10s %10s %10s  %s", "offset", "length",
+                      "type", "id", "quest", "parent", "x", "u", "y", "name");
+        std::cout << heading << '\n';
+    }
+
+    void Record(const tarnholt::Record& r) override {
+        const std::string_view word = RecordTypeWord(r.type);
+        char head[64];
+        std::snprintf(head, sizeof head, "%8lld %7lld  0x%02X %-18s", static_cast<long long>(r.offset),
+                      static_cast<long long>(r.length), static_cast<unsigned>(r.type),
+                      std::string(word.empty() ? "?" : word).c_str());
+        std::string line = head;
+        if (r.hasRoot) {
+            char root[96];
+            std::snprintf(root, sizeof root, "%10lu %5u %10lu %10ld %10ld %10ld", static_cast<unsigned long>(r.id),
+                          static_cast<unsigned>(r.questId), static_cast<unsigned long>(r.parentId),
+                          static_cast<long>(r.pos.X), static_cast<long>(r.pos.U), static_cast<long>(r.pos.Y));
+            line += root;
+            if (r.hasName()) line += "  " + ForTerminal(std::string(r.name()));
+        }
+        std::cout << line << '\n';
+    }
+
+private:
+    bool matchShown_ = false;
+};
+
+class JsonOutput final : public Output {
+public:
+    void Slot(const SaveSlot& slot) override {
+        Print(slot.name ? Json{{"slot", slot.slot}, {"name", Cp1252ToUtf8(*slot.name)}}
+                        : Json{{"slot", slot.slot}, {"error", slot.why}});
+    }
+
+    void Position(const MapPos& pos) override { Print({{"x", pos.X}, {"u", pos.U}, {"y", pos.Y}}); }
+
+    void Item(const ListedItem& row) override {
+        const FoundItem& item = row.item;
+        Json line{{"name", Cp1252ToUtf8(item.name)},
+                  {"offset", item.offset},
+                  {"x", item.pos.X},
+                  {"u", item.pos.U},
+                  {"y", item.pos.Y},
+                  {"record", RecordJson(row.facts)}};
+        if (row.fromRecords) line["from_records"] = true;
+        if (row.positionFromHolder) line["position_from_holder"] = true;
+        Print(line);
+    }
+
+    void Match(const SearchMatch& found, const MapPos& player) override {
+        const QuestMatch& match = found.match;
+        const Offsets d = OffsetsBetween(match.pos, player);
+        Print({{"name", Cp1252ToUtf8(match.name)},
+               {"search_pos", match.searchPos},
+               {"x", match.pos.X},
+               {"u", match.pos.U},
+               {"y", match.pos.Y},
+               {"dx", d.dx},
+               {"du", d.du},
+               {"dy", d.dy},
+               {"record", RecordJson(found.facts)}});
+    }
+
+    void NotFoundOnce() override {}
+    void NotFoundAgain() override {}
+    void RecordsHeading() override {}
+
+    void Record(const tarnholt::Record& r) override {
+        const std::string_view word = RecordTypeWord(r.type);
+        Json line{{"offset", r.offset}, {"length", r.length}, {"type", r.type}};
+        line["type_name"] = word.empty() ? Json(nullptr) : Json(std::string(word));
+        if (r.hasRoot) {
+            line.update({{"id", r.id},
+                         {"quest_id", r.questId},
+                         {"parent_id", r.parentId},
+                         {"parent_type", r.parentType},
+                         {"x", r.pos.X},
+                         {"u", r.pos.U},
+                         {"y", r.pos.Y}});
+            if (r.hasName()) line["name"] = Cp1252ToUtf8(std::string(r.name()));
+        }
+        Print(line);
+    }
+
+private:
+    static void Print(const Json& object) {
+        // Names are decoded to valid UTF-8 already; replacing is a last guard only.
+        std::cout << object.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+    }
+
+    // The record that holds a name; null when none does.
+    static Json RecordJson(const std::optional<NameFacts>& facts) {
+        if (!facts) return nullptr;
+        return {{"type", facts->type},
+                {"id", facts->id},
+                {"quest_id", facts->questId},
+                {"parent_id", facts->parentId},
+                {"parent_type", facts->parentType}};
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Output> MakeOutput(bool json) {
+    if (json) return std::make_unique<JsonOutput>();
+    return std::make_unique<TextOutput>();
+}
+
+void ErrorLine(std::string_view message) { std::cerr << kProgram << ": " << message << '\n'; }
+
+int CannotRead(const ReadError& error) {
+    ErrorLine(error.path + ": " + error.reason);
+    return kTrouble;
+}
+
+int FlushOutput(int status) {
+    std::cout.flush();
+    if (!std::cout) {
+        ErrorLine("standard output: write error");
+        return kTrouble;
+    }
+    return status;
+}
+
+}  // namespace tarnholt::cli
