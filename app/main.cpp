@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/errorbox.h"
-#include "app/gamefolderchoice.h"
-#include "app/mainwindow.h"
+#include "app/window/errorbox.h"
+#include "app/game/gamefolderchoice.h"
+#include "app/window/mainwindow.h"
 #include "savegame/gamefolder.h"
 
 int main(int argc, char** argv) {

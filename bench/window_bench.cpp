@@ -16,8 +16,8 @@
 
 #include <QPushButton>
 
-#include "app/itemtable.h"
-#include "app/mainwindow.h"
+#include "app/items/itemtable.h"
+#include "app/window/mainwindow.h"
 #include "savegame/itemscan.h"
 
 namespace {

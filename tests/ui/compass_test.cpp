@@ -10,7 +10,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include "compass/compasswidget.h"
+#include "app/widgets/compasswidget.h"
 
 using namespace tarnholt;
 

@@ -10,9 +10,9 @@
 #include <memory>
 #include <optional>
 
-#include "app/buttonstatus.h"
-#include "app/gamefolderchoice.h"
-#include "app/mainwindow.h"
+#include "app/widgets/buttonstatus.h"
+#include "app/game/gamefolderchoice.h"
+#include "app/window/mainwindow.h"
 #include "fixture.h"
 #include "offscreen_main.h"
 #include "windowwidgets.h"

@@ -11,11 +11,11 @@
 #include <memory>
 #include <stdexcept>
 
-#include "app/buttonstatus.h"
-#include "app/errorbox.h"
-#include "app/help/helpwindow.h"
-#include "app/mainwindow.h"
-#include "compass/compasswidget.h"
+#include "app/widgets/buttonstatus.h"
+#include "app/window/errorbox.h"
+#include "app/window/helpwindow.h"
+#include "app/window/mainwindow.h"
+#include "app/widgets/compasswidget.h"
 #include "fixture.h"
 #include "offscreen_main.h"
 #include "windowwidgets.h"
@@ -154,9 +154,9 @@ private slots:
         QVERIFY2(widget, qPrintable(name));
         // Labels that size themselves to their text are checked by their corner only.
         if (geometry.width() == 0)
-            QCOMPARE(widget->pos(), geometry.topLeft());
+            QCOMPARE(window.placeOf(widget).topLeft(), geometry.topLeft());
         else
-            QCOMPARE(widget->geometry(), geometry);
+            QCOMPARE(window.placeOf(widget), geometry);
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             QCOMPARE(label->text(), caption);
             // Each caption fits its place whole.
@@ -181,7 +181,7 @@ private slots:
         QList<QWidget*> widgets;
         for (QWidget* widget : window.w.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
             if (!widget->isWindow() && widget->isVisible()) widgets << widget;
-        QCOMPARE(widgets.size(), 30);
+        QCOMPARE(widgets.size(), 20);
         for (QWidget* widget : widgets) {
             QVERIFY2(window.w.rect().contains(widget->geometry()), qPrintable(widget->objectName()));
             for (QWidget* other : widgets)

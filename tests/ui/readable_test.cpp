@@ -12,9 +12,9 @@
 #include <cmath>
 #include <memory>
 
-#include "app/accessibletext.h"
-#include "app/buttonstatus.h"
-#include "app/mainwindow.h"
+#include "app/text/accessibletext.h"
+#include "app/widgets/buttonstatus.h"
+#include "app/window/mainwindow.h"
 #include "fixture.h"
 #include "offscreen_main.h"
 #include "windowwidgets.h"
@@ -86,10 +86,10 @@ private slots:
         QTest::mouseClick(w.search(), Qt::LeftButton);
         const QImage picture = w.w.grab().toImage();
         // The panel reaches past the headings on the left and the numbers on the right.
-        const QRect player = w.get<QLabel>("playerHeading")->geometry();
+        const QRect player = w.placeOf(w.get<QLabel>("playerHeading"));
         const QColor panel = picture.pixelColor(player.left() - 4, player.center().y());
         QCOMPARE(panel, QColor(0x00, 0x00, 0x80));
-        const QRect last = w.get<QLabel>("itemNorthSouth")->geometry();
+        const QRect last = w.placeOf(w.get<QLabel>("itemNorthSouth"));
         QCOMPARE(picture.pixelColor(last.right() + 4, last.center().y()), panel);
         QCOMPARE(picture.pixelColor(last.right() + 4, last.bottom() + 2), panel);
         // The window face outside it, and the save list not covered.
@@ -99,13 +99,14 @@ private slots:
 
         for (const char* name : kReadouts) {
             auto* label = w.get<QLabel>(name);
+            const QRect place = w.placeOf(label);
             // Right-aligned: the label's left end is blank, so the panel shows there.
-            QCOMPARE(picture.pixelColor(label->geometry().topLeft() + QPoint(2, 10)), panel);
+            QCOMPARE(picture.pixelColor(place.topLeft() + QPoint(2, 10)), panel);
             const QColor ink = label->palette().color(QPalette::WindowText);
             QVERIFY2(Contrast(ink, panel) >= 7.0, name);
             bool inked = false;
-            for (int x = label->x(); x <= label->geometry().right(); ++x)
-                for (int y = label->y(); y <= label->geometry().bottom(); ++y) inked |= picture.pixelColor(x, y) == ink;
+            for (int x = place.left(); x <= place.right(); ++x)
+                for (int y = place.top(); y <= place.bottom(); ++y) inked |= picture.pixelColor(x, y) == ink;
             QVERIFY2(inked, name);
         }
         QCOMPARE(w.get<QLabel>("playerUpDown")->palette().color(QPalette::WindowText), QColor(0x00, 0xFF, 0x00));

@@ -10,8 +10,8 @@
 #include <QTest>
 #include <memory>
 
-#include "app/itemtable.h"
-#include "app/mainwindow.h"
+#include "app/items/itemtable.h"
+#include "app/window/mainwindow.h"
 #include "fixture.h"
 #include "offscreen_main.h"
 #include "windowwidgets.h"

@@ -11,8 +11,8 @@
 #include <QTest>
 #include <memory>
 
-#include "app/buttonstatus.h"
-#include "app/mainwindow.h"
+#include "app/widgets/buttonstatus.h"
+#include "app/window/mainwindow.h"
 #include "brokengames.h"
 #include "fixture.h"
 #include "offscreen_main.h"

@@ -10,8 +10,8 @@
 #include <chrono>
 #include <memory>
 
-#include "app/buttonstatus.h"
-#include "app/mainwindow.h"
+#include "app/widgets/buttonstatus.h"
+#include "app/window/mainwindow.h"
 #include "fixture.h"
 #include "offscreen_main.h"
 #include "windowwidgets.h"

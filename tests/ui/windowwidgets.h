@@ -10,10 +10,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/help/helpwindow.h"
-#include "app/itemtable.h"
-#include "app/mainwindow.h"
-#include "compass/compasswidget.h"
+#include "app/window/helpwindow.h"
+#include "app/items/itemtable.h"
+#include "app/window/mainwindow.h"
+#include "app/widgets/compasswidget.h"
 
 namespace tarnholt::test {
 
@@ -40,6 +40,8 @@ struct Window {
     CompassWidget* compass() const { return get<CompassWidget>("compass"); }
     HelpWindow* helpWindow() const { return get<HelpWindow>("helpWindow"); }
     QImage compassPicture() const { return compass()->grab().toImage(); }
+    // A widget's place in the window, whichever panel holds it.
+    QRect placeOf(const QWidget* widget) const { return {widget->mapTo(&w, QPoint(0, 0)), widget->size()}; }
 };
 
 void ClickEntry(QListWidget* list, int row) {

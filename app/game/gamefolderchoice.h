@@ -18,9 +18,6 @@ namespace tarnholt {
 QString pathText(const std::filesystem::path& path);
 std::filesystem::path pathFromText(const QString& text);
 
-// The core's CleanFolderPath, under the name the window has called it by.
-inline std::filesystem::path cleanFolderPath(const std::filesystem::path& folder) { return CleanFolderPath(folder); }
-
 // The folder the window starts with: the folder named on the command line, or
 // else the working directory when it holds save slots, the folder chosen last
 // time, or the first usual place holding save slots. A named folder is taken

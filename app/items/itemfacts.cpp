@@ -1,11 +1,11 @@
-#include "app/itemfacts.h"
+#include "app/items/itemfacts.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 #include <cmath>
 
+#include "app/text/gametext.h"
 #include "directions/mapdots.h"
-#include "savegame/cp1252.h"
 #include "savegame/records.h"
 #include "savegame/savetree.h"
 
@@ -13,12 +13,9 @@ namespace tarnholt {
 
 namespace {
 
-QString fromUtf8(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 QString tr(const char* text) { return QCoreApplication::translate("ItemFacts", text); }
 
 }  // namespace
-
-QString fromGameText(std::string_view bytes) { return fromUtf8(Cp1252ToUtf8(bytes)); }
 
 QString factsLine(const NameFacts& facts) {
     QString line = fromUtf8(KindText(facts));

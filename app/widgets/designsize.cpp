@@ -1,4 +1,4 @@
-#include "app/designsize.h"
+#include "app/widgets/designsize.h"
 
 #include <QGuiApplication>
 #include <QScreen>

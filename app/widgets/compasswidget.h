@@ -5,19 +5,11 @@
 #include <optional>
 #include <vector>
 
-#include "directions/mapdots.h"
+#include "app/widgets/compassdot.h"
 
 class QPainter;
 
 namespace tarnholt {
-
-// A listed item on the compass's map: where on the disc, and whether its
-// record marks it a quest object, which draws it larger and bright.
-struct CompassDot {
-    DiscPoint at;
-    bool quest = false;
-    friend bool operator==(const CompassDot&, const CompassDot&) = default;
-};
 
 // A navy disc with a white cross, north up, a dot for each listed item (the
 // rim is the edge of "near"), and after a found item a red needle from the

@@ -1,4 +1,4 @@
-#include "app/fittinglabel.h"
+#include "app/widgets/fittinglabel.h"
 
 #include <QPainter>
 

@@ -3,15 +3,14 @@
 #include <QTreeView>
 #include <vector>
 
-#include "compass/compasswidget.h"
+#include "app/items/itemtablemodel.h"
+#include "app/widgets/compassdot.h"
 #include "savegame/mappos.h"
 #include "savegame/itemlist.h"
 
 class QSortFilterProxyModel;
 
 namespace tarnholt {
-
-class ItemTableModel;
 
 // "Possible Quest Items": the listed names in file order, each with what it
 // is and how far away it lies. A header click sorts by that column, a second
@@ -21,7 +20,8 @@ class ItemTable : public QTreeView {
     Q_OBJECT
 
 public:
-    enum Column { NameColumn, KindColumn, DistanceColumn };
+    using Column = ItemTableModel::Column;
+    using enum ItemTableModel::Column;
 
     ItemTable(int rowHeight, QWidget* parent = nullptr);
 
@@ -50,17 +50,14 @@ signals:
     void chosen();
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void rowChanged(const QModelIndex& current);
     void fitColumns();
     int nameWidth() const;
 
     ItemTableModel* model_;
     QSortFilterProxyModel* proxy_;
-    int rowAtPress_ = -1;
     bool rearranging_ = false;
 };
 

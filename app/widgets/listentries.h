@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+// The windows' plain lists: rows of one height, each entry cut at the edge.
 
 class QListWidget;
 
@@ -9,12 +9,7 @@ namespace tarnholt {
 // Rows of one height, each entry cut with "..." at the list's edge (no
 // sideways scrolling) and shown whole in a tooltip when it is cut. An entry
 // with a tooltip of its own shows that one; an entry with a size hint takes
-// that height.
+// that height. The user's pick of an entry is told by onRowChosen.
 void setUpEntryList(QListWidget* list, int rowHeight);
-
-// Runs `chosen` each time the user picks an entry: a click on any entry, the
-// selected one included, or a move of the selection by keyboard or by dragging.
-// A selection set from code under a QSignalBlocker runs nothing.
-void onEntryChosen(QListWidget* list, std::function<void()> chosen);
 
 }  // namespace tarnholt

@@ -10,14 +10,14 @@
 #include <optional>
 #include <vector>
 
-#include "app/designsize.h"
-#include "app/errorbox.h"
-#include "app/gamefolderchoice.h"
+#include "app/game/gamefolderchoice.h"
+#include "app/game/gameview.h"
+#include "app/widgets/designsize.h"
+#include "app/window/errorbox.h"
 #include "savegame/mappos.h"
 #include "savegame/itemlist.h"
 #include "savegame/questsearch.h"
 #include "savegame/result.h"
-#include "savegame/savenames.h"
 
 class QCheckBox;
 class QLabel;
@@ -29,24 +29,17 @@ class QSettings;
 namespace tarnholt {
 
 class CompassWidget;
+class CoordinatePanel;
 class FittingLabel;
 class HelpWindow;
 class SaveWatch;
 class ItemTable;
 
-// What the window remembers between two clicks.
-struct SearchState {
-    int slot = -1;               // the chosen save, 0 to 5 and its row in the save list; -1 before any
-    std::int64_t searchPos = 0;  // where the next "Again" starts in the save tree
-    MapPos player;
-    MapPos item;                 // the position of the last item record read
-    bool itemShown = false;      // a found item and its directions are on screen
-};
-
 // The one window of the program: the saves, the player's and the item's
-// positions, the items near the player, the search and the compass. Every
-// click reads the save files afresh, and the window reads them again on its
-// own when the game saves.
+// positions, the items near the player, the search and the compass. It builds
+// and wires the widgets and shows what the game being viewed (GameView) holds
+// and says has changed. Every click reads the save files afresh, and the
+// window reads them again on its own when the game saves.
 class MainWindow : public QWidget {
     Q_OBJECT
 
@@ -57,8 +50,8 @@ public:
                         QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    const SearchState& searchState() const { return state_; }
-    const std::optional<std::filesystem::path>& gameFolder() const { return gameDir_; }
+    const SearchState& searchState() const { return game_.state(); }
+    const std::optional<std::filesystem::path>& gameFolder() const { return game_.folder(); }
 
     // Takes `chosen`, its DAGGER folder or its DF/DAGGER as the game folder.
     // When none of them holds save slots, the old folder stays and the reason
@@ -87,7 +80,6 @@ signals:
     void savesReRead();
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
@@ -113,42 +105,38 @@ private:
 
     // The game folder and its six slots.
     void useGameFolder(const std::optional<std::filesystem::path>& folder);
-    void readSaveNames();
-    void selectFirstReadableSave();
-    bool slotHoldsSave(int slot) const;
-    bool saveChosen() const { return slotHoldsSave(state_.slot); }
+    void showSlots();
+    void chooseFirstSave();
+    void selectRow(int slot);
 
     // What a chosen save shows, and what choosing another clears.
-    void showChosenSave();
+    void showSave(int slot);
     void showEmptySlot();
     void clearSearchResult();
     void clearDirections();
     void showPlayer(const Result<MapPos>& player);
-    void showItem(const std::optional<MapPos>& item);
-    void setReadout(QLabel* label, const QString& what, const QString& text);
     void setFoundName(const QString& text);
 
     // Reading the saves again, on "ReRead" or when the game has saved.
-    enum class Refresh { Untouched, PositionRead, PositionReRead, SearchedAgain, ListedAgain, ListedAndSearchedAgain, NowEmpty };
     Refresh reReadKeepingChoice(bool chosenChanged, bool followNewSave);
+    void redo(Refresh refresh, int slot);
     void savesChanged(const QList<int>& changedSlots);
 
     void markSearchReady();
+    void listItems(int slot);
     // A match and what the save's records say of it, from one reading.
     struct Found {
         QuestMatch match;
         QString facts;
     };
-    std::optional<Found> findQuestItem();
+    std::optional<Found> findQuestItem(int slot, std::int64_t from);
     void showFound(const Found& found);
     void showItemList(ItemList list);
     void showDirections();
     void resetDirections();
     void setDirectionLines(const QString& eastWest, const QString& northSouth, const QString& upDown);
 
-    std::optional<std::filesystem::path> gameDir_;
-    std::vector<SaveSlot> slots_;
-    SearchState state_;
+    GameView game_;
     ErrorBox errorBox_;
     FolderDialog folderDialog_ = askForFolder;
     QSettings* settings_ = nullptr;
@@ -167,17 +155,7 @@ private:
     QPushButton* searchButton_;
     QPushButton* againButton_;
     QLineEdit* searchEdit_;
-    QLabel* eastWestHeading_;
-    QLabel* northSouthHeading_;
-    QLabel* upDownHeading_;
-    QLabel* playerHeading_;
-    QLabel* itemHeading_;
-    QLabel* playerEastWest_;
-    QLabel* playerNorthSouth_;
-    QLabel* playerUpDown_;
-    QLabel* itemEastWest_;
-    QLabel* itemNorthSouth_;
-    QLabel* itemUpDown_;
+    CoordinatePanel* coordinates_;
     FittingLabel* foundName_;
     FittingLabel* foundFacts_;
     QLabel* goEastWest_;

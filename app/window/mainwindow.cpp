@@ -1,4 +1,4 @@
-#include "app/mainwindow.h"
+#include "app/window/mainwindow.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -8,48 +8,45 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <algorithm>
 
-#include "app/accessibletext.h"
-#include "app/buttonstatus.h"
-#include "app/designgrid.h"
-#include "app/fittinglabel.h"
-#include "app/help/helpwindow.h"
-#include "app/itemfacts.h"
-#include "app/itemtable.h"
-#include "app/listentries.h"
-#include "app/savewatch.h"
-#include "compass/compasswidget.h"
+#include "app/game/savewatch.h"
+#include "app/items/itemfacts.h"
+#include "app/items/itemtable.h"
+#include "app/text/accessibletext.h"
+#include "app/text/gametext.h"
+#include "app/widgets/buttonstatus.h"
+#include "app/widgets/compasswidget.h"
+#include "app/widgets/fittinglabel.h"
+#include "app/widgets/listentries.h"
+#include "app/widgets/palette.h"
+#include "app/widgets/rowchoice.h"
+#include "app/window/coordinatepanel.h"
+#include "app/window/designgrid.h"
+#include "app/window/helpwindow.h"
 #include "directions/mapdots.h"
 #include "directions/readout.h"
-#include "savegame/cp1252.h"
+#include "savegame/folderpath.h"
 #include "savegame/gamefolder.h"
-#include "savegame/itemscan.h"
-#include "savegame/slotpaths.h"
+#include "savegame/savesearch.h"
+#include "savegame/searchtext.h"
 #include "savegame/savetree.h"
+#include "savegame/slotpaths.h"
 
 namespace tarnholt {
 
 namespace {
 
-QString fromGame(const std::string& bytes) { return QString::fromStdString(Cp1252ToUtf8(bytes)); }
-QString fromUtf8(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
-QString coordinateText(std::int32_t value) { return fromUtf8(CoordinateText(value)); }
 QString shownPath(const std::filesystem::path& path) { return QDir::toNativeSeparators(pathText(path)); }
 
 // Design pixels at 120 pixels per inch.
 constexpr QSize kDesignSize{640, 480};
 constexpr QPoint kDesignPosition{22, 109};
 
-// The coordinates stand on navy, where lime and yellow read at 11.7:1 and
-// 14.9:1 and the white headings at 16:1.
-constexpr QColor kPanel{0x00, 0x00, 0x80};
-constexpr QColor kPanelText{0xFF, 0xFF, 0xFF};
 // An empty slot's entry: greyed, still 5:1 on the list's white.
 constexpr QColor kGreyed{0x6E, 0x6E, 0x6E};
 
@@ -79,7 +76,7 @@ MainWindow::MainWindow(double scale, std::optional<std::filesystem::path> gameDi
                            findItemsButton_, searchButton_, againButton_,      searchEdit_, helpButton_};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
-    onEntryChosen(saveList_, guarded(&MainWindow::chooseSave));
+    onRowChosen(saveList_, guarded(&MainWindow::chooseSave));
     connect(itemList_, &ItemTable::chosen, this, guarded(&MainWindow::chooseItem));
     connect(onlyItemsBox_, &QCheckBox::toggled, itemList_, &ItemTable::setOnlyItems);
     connect(reReadButton_, &QPushButton::clicked, this, guarded(&MainWindow::reReadSaves));
@@ -158,17 +155,8 @@ void MainWindow::buildWidgets(double scale) {
     // The search takes 63 characters; a longer text could never be searched for.
     searchEdit_->setMaxLength(static_cast<int>(kMaxPattern));
     searchEdit_->setText(tr("Quest Item"));
-    eastWestHeading_ = label("eastWestHeading", tr("East-West"), kPanelText, false);
-    northSouthHeading_ = label("northSouthHeading", tr("North-South"), kPanelText, false);
-    upDownHeading_ = label("upDownHeading", tr("Up-Down"), kPanelText, false);
-    playerHeading_ = label("playerHeading", tr("Player"), kPanelText, false);
-    itemHeading_ = label("itemHeading", tr("Item"), kPanelText, false);
-    playerEastWest_ = label("playerEastWest", tr("?"), colours::lime, true);
-    playerUpDown_ = label("playerUpDown", tr("?"), colours::lime, true);
-    playerNorthSouth_ = label("playerNorthSouth", tr("?"), colours::lime, true);
-    itemEastWest_ = label("itemEastWest", tr("?"), colours::yellow, true);
-    itemUpDown_ = label("itemUpDown", tr("?"), colours::yellow, true);
-    itemNorthSouth_ = label("itemNorthSouth", tr("?"), colours::yellow, true);
+    coordinates_ = new CoordinatePanel(scale, this);
+    coordinates_->setObjectName(QStringLiteral("coordinates"));
     foundName_ = new FittingLabel(this);
     foundName_->setObjectName(QStringLiteral("foundName"));
     foundName_->setFont(text);
@@ -219,7 +207,6 @@ void MainWindow::describeWidgets() {
 // What the save's records add: the list's kinds and its filter, the facts
 // under a found name, and the distance in blocks.
 void MainWindow::buildRecordWidgets(double scale) {
-    // The item list keeps the window's smaller font, as designed.
     // The item list reads in the font of the rest of the window.
     itemList_ = new ItemTable(scaled(20, scale), this);
     itemList_->setObjectName(QStringLiteral("itemList"));
@@ -254,17 +241,7 @@ void MainWindow::layOut(double scale) {
     grid.place(againButton_, {328, 192, 75, 25});
     grid.place(searchEdit_, {213, 224, 190, 28});
     grid.place(helpButton_, {272, 304, 75, 73});
-    grid.place(eastWestHeading_, {88, 16, 120, 20});
-    grid.place(upDownHeading_, {208, 16, 96, 20});
-    grid.place(northSouthHeading_, {304, 16, 112, 20});
-    grid.place(playerHeading_, {24, 40, 48, 20});
-    grid.place(itemHeading_, {24, 64, 48, 20});
-    grid.place(playerEastWest_, {72, 40, 97, 20});
-    grid.place(playerUpDown_, {184, 40, 97, 20});
-    grid.place(playerNorthSouth_, {296, 40, 97, 20});
-    grid.place(itemEastWest_, {72, 64, 97, 20});
-    grid.place(itemUpDown_, {184, 64, 97, 20});
-    grid.place(itemNorthSouth_, {296, 64, 97, 20});
+    grid.place(coordinates_, CoordinatePanel::kDesigned);
     grid.place(foundName_, {216, 264, 187, 20});
     grid.place(foundFacts_, {216, 284, 187, 20});
     grid.place(onlyItemsBox_, {24, 440, 169, 20});
@@ -285,20 +262,6 @@ void MainWindow::layOut(double scale) {
     grid.install(this);
 }
 
-// The dark panel behind the coordinates and their headings.
-void MainWindow::paintEvent(QPaintEvent* event) {
-    QWidget::paintEvent(event);
-    QRect panel;
-    for (const QLabel* label : {eastWestHeading_, northSouthHeading_, upDownHeading_, playerHeading_, itemHeading_,
-                                playerEastWest_, playerNorthSouth_, playerUpDown_, itemEastWest_, itemNorthSouth_,
-                                itemUpDown_})
-        panel |= label->geometry();
-    const int margin = scaled(8, scale_);
-    panel.adjust(-margin, -margin, margin, margin / 2);
-    panel.setRight(std::min(panel.right(), saveList_->geometry().left() - margin / 2 - 1));
-    QPainter(this).fillRect(panel, kPanel);
-}
-
 // "Quest Item" is only a hint: the first time the box takes the focus, the
 // whole text is selected so that typing replaces it. Queued, so that the
 // mouse press that gave the focus has placed its cursor first.
@@ -313,7 +276,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 // --- The game folder and its slots -------------------------------------------
 
 std::optional<QString> MainWindow::openGameFolder(const std::filesystem::path& chosen) {
-    const auto folder = ResolveChosenFolder(cleanFolderPath(chosen));
+    const auto folder = ResolveChosenFolder(CleanFolderPath(chosen));
     if (!folder)
         return tr("No save slots (SAVE0 to SAVE5) in %1. Choose the game's DAGGER folder, or the folder the game "
                   "is installed in.")
@@ -323,7 +286,7 @@ std::optional<QString> MainWindow::openGameFolder(const std::filesystem::path& c
 }
 
 void MainWindow::chooseGameFolder() {
-    const QString startIn = pathText(gameDir_ ? *gameDir_ : HomeFolder());
+    const QString startIn = pathText(gameFolder() ? *gameFolder() : HomeFolder());
     const QString chosen = folderDialog_(this, tr("Choose the game folder"), startIn);
     if (chosen.isEmpty()) return;
     if (const auto complaint = openGameFolder(pathFromText(chosen))) {
@@ -333,15 +296,14 @@ void MainWindow::chooseGameFolder() {
             showErrorBox(applicationTitle(), *complaint);
         return;
     }
-    if (settings_) rememberGameFolder(*settings_, *gameDir_);
-    showStatus(tr("Game folder %1").arg(shownPath(*gameDir_)));
+    if (settings_) rememberGameFolder(*settings_, *gameFolder());
+    showStatus(tr("Game folder %1").arg(shownPath(*gameFolder())));
 }
 
 void MainWindow::useGameFolder(const std::optional<std::filesystem::path>& folder) {
-    gameDir_ = folder;
+    game_.open(folder);
     setWindowTitle(folder ? tr("Tarnholt \u2014 %1").arg(shownPath(*folder)) : tr("Tarnholt"));
     saveWatch_->watch(folder);
-    state_ = {};
     clearSearchResult();
     showPlayer(ReadError{});
     setStatusColour(searchButton_, kBusyOrFailed);
@@ -349,14 +311,13 @@ void MainWindow::useGameFolder(const std::optional<std::filesystem::path>& folde
     // Without a game there is nothing to list.
     setStatusColour(findItemsButton_, folder ? kResting : kBusyOrFailed);
     showStatus(QString());
-    readSaveNames();
-    selectFirstReadableSave();
+    showSlots();
+    chooseFirstSave();
 }
 
-void MainWindow::readSaveNames() {
+void MainWindow::showSlots() {
     saveList_->clear();
-    slots_.clear();
-    if (!gameDir_) {
+    if (!game_.folder()) {
         // One entry that wraps, as no list of slots can be shown.
         saveList_->setWordWrap(true);
         auto* line = new QListWidgetItem(tr("No saved games found. Choose the game folder\u2026"), saveList_);
@@ -366,11 +327,10 @@ void MainWindow::readSaveNames() {
         return;
     }
     saveList_->setWordWrap(false);
-    slots_ = ReadSaveSlots(*gameDir_);
-    for (const SaveSlot& slot : slots_) {
+    for (const SaveSlot& slot : game_.saveSlots()) {
         auto* entry = new QListWidgetItem(saveList_);
         if (slot.name) {
-            entry->setText(fromGame(*slot.name));
+            entry->setText(fromGameText(*slot.name));
             continue;
         }
         entry->setText(fromUtf8(EmptySlotEntry(slot.slot)));
@@ -380,42 +340,36 @@ void MainWindow::readSaveNames() {
     }
 }
 
-void MainWindow::selectFirstReadableSave() {
-    for (const SaveSlot& slot : slots_) {
-        if (!slot.name) continue;
-        {
-            const QSignalBlocker quiet(saveList_);
-            saveList_->setCurrentRow(slot.slot);
-        }
-        chooseSave();
-        return;
-    }
+void MainWindow::chooseFirstSave() {
+    const int slot = game_.firstSave();
+    if (!game_.choose(slot)) return;
+    selectRow(slot);
+    showSave(slot);
 }
 
-bool MainWindow::slotHoldsSave(int slot) const {
-    return gameDir_ && IsSlot(slot) && static_cast<std::size_t>(slot) < slots_.size() && slots_[slot].name.ok();
+// The list shows the choice without telling of it as the user's.
+void MainWindow::selectRow(int slot) {
+    const QSignalBlocker quiet(saveList_);
+    saveList_->setCurrentRow(slot);
 }
 
 // --- A chosen save -----------------------------------------------------------
 
 void MainWindow::chooseSave() {
-    const int row = saveList_->currentRow();
     // The line that asks for a game folder stands for no slot.
-    if (!gameDir_ || !IsSlot(row)) return;
-    state_.slot = row;
-    showChosenSave();
+    const int row = saveList_->currentRow();
+    if (game_.choose(row)) showSave(row);
 }
 
-void MainWindow::showChosenSave() {
-    state_.searchPos = 0;
+void MainWindow::showSave(int slot) {
     clearSearchResult();
-    if (!saveChosen()) {
+    if (!game_.holdsSave(slot)) {
         showEmptySlot();
         return;
     }
     setStatusColour(searchButton_, kReady);
     setStatusColour(againButton_, kReady);
-    showPlayer(ReadPlayerPos(*gameDir_, state_.slot));
+    showPlayer(ReadPlayerPos(*game_.folder(), slot));
 }
 
 void MainWindow::showEmptySlot() {
@@ -427,9 +381,8 @@ void MainWindow::showEmptySlot() {
 
 // Nothing of the save chosen before stays on screen.
 void MainWindow::clearSearchResult() {
-    state_.item = {};
-    state_.itemShown = false;
-    showItem(std::nullopt);
+    game_.clearItem();
+    coordinates_->showItem(std::nullopt);
     itemList_->clearItems();
     compass_->setDots({});
     setFoundName(tr("???"));
@@ -446,25 +399,8 @@ void MainWindow::clearDirections() {
 
 // A position that cannot be read shows "?" on each axis.
 void MainWindow::showPlayer(const Result<MapPos>& player) {
-    state_.player = player ? *player : MapPos{};
-    const auto shown = [&](std::int32_t value) { return player ? coordinateText(value) : tr("?"); };
-    setReadout(playerEastWest_, tr("Player east-west"), shown(state_.player.X));
-    setReadout(playerNorthSouth_, tr("Player north-south"), shown(state_.player.Y));
-    setReadout(playerUpDown_, tr("Player up-down"), shown(state_.player.U));
-}
-
-// Nothing, "?" on each axis.
-void MainWindow::showItem(const std::optional<MapPos>& item) {
-    const auto shown = [&](std::int32_t value) { return item ? coordinateText(value) : tr("?"); };
-    const MapPos pos = item.value_or(MapPos{});
-    setReadout(itemEastWest_, tr("Item east-west"), shown(pos.X));
-    setReadout(itemNorthSouth_, tr("Item north-south"), shown(pos.Y));
-    setReadout(itemUpDown_, tr("Item up-down"), shown(pos.U));
-}
-
-void MainWindow::setReadout(QLabel* label, const QString& what, const QString& text) {
-    label->setText(text);
-    label->setAccessibleName(readoutAccessibleName(what, text));
+    game_.setPlayer(player ? std::optional(*player) : std::nullopt);
+    coordinates_->showPlayer(player ? std::optional(*player) : std::nullopt);
 }
 
 void MainWindow::setFoundName(const QString& text) {
@@ -481,67 +417,47 @@ void MainWindow::showStatus(const QString& text) {
 
 void MainWindow::reReadSaves() { reReadKeepingChoice(true, false); }
 
-// The names, and for the chosen slot, when it may have changed, what it now
-// holds: its position, and the search again from the start if its result was
-// on screen, so that the directions always measure from the position read
-// with the item. With `followNewSave`, a slot chosen empty gives way to the
-// first slot that has just been saved into.
-MainWindow::Refresh MainWindow::reReadKeepingChoice(bool chosenChanged, bool followNewSave) {
-    const bool heldSave = saveChosen();
-    const std::vector<SaveSlot> before = slots_;
-    readSaveNames();
-    if (!gameDir_) return Refresh::Untouched;
-    // With no save chosen yet, the first saved game is chosen as at start-up.
-    if (!IsSlot(state_.slot)) {
-        selectFirstReadableSave();
-        return saveChosen() ? Refresh::PositionRead : Refresh::Untouched;
-    }
-    if (followNewSave && !saveChosen()) {
-        for (const SaveSlot& slot : slots_) {
-            const bool wasSave = static_cast<std::size_t>(slot.slot) < before.size() && before[slot.slot].name.ok();
-            if (!slot.name || wasSave) continue;
-            state_.slot = slot.slot;
-            chosenChanged = true;
+// The names, and for the chosen slot what the game view says must be shown
+// again of it.
+Refresh MainWindow::reReadKeepingChoice(bool chosenChanged, bool followNewSave) {
+    const Refresh refresh =
+        game_.reRead(chosenChanged, followNewSave, {itemList_->count() > 0, game_.state().itemShown});
+    showSlots();
+    const int slot = game_.chosenSlot();
+    if (IsSlot(slot)) selectRow(slot);
+    redo(refresh, slot);
+    return refresh;
+}
+
+void MainWindow::redo(Refresh refresh, int slot) {
+    switch (refresh) {
+        case Refresh::Untouched: break;
+        case Refresh::PositionRead:
+        case Refresh::NowEmpty: showSave(slot); break;
+        case Refresh::ListedAgain:
+            listItems(slot);
+            clearDirections();
             break;
-        }
+        case Refresh::SearchedAgain: search(); break;
+        case Refresh::ListedAndSearchedAgain:
+            listItems(slot);
+            search();
+            break;
+        case Refresh::PositionReRead:
+            clearDirections();
+            showPlayer(ReadPlayerPos(*game_.folder(), slot));
+            break;
     }
-    {
-        const QSignalBlocker quiet(saveList_);
-        saveList_->setCurrentRow(state_.slot);
-    }
-    if (!chosenChanged && heldSave == saveChosen()) return Refresh::Untouched;
-    if (!saveChosen()) {
-        if (!heldSave) return Refresh::Untouched;
-        showChosenSave();
-        return Refresh::NowEmpty;
-    }
-    if (!heldSave) {
-        showChosenSave();
-        return Refresh::PositionRead;
-    }
-    // A list on screen belongs to the position it was scanned around, so it
-    // is listed anew with it; Find Items reads the position too.
-    const bool listShown = itemList_->count() > 0;
-    const bool searchShown = state_.itemShown;
-    if (listShown) findItems();
-    if (searchShown) {
-        search();
-        return listShown ? Refresh::ListedAndSearchedAgain : Refresh::SearchedAgain;
-    }
-    clearDirections();
-    if (listShown) return Refresh::ListedAgain;
-    showPlayer(ReadPlayerPos(*gameDir_, state_.slot));
-    return Refresh::PositionReRead;
 }
 
 void MainWindow::setQuietPeriod(std::chrono::milliseconds period) { saveWatch_->setQuietPeriod(period); }
 
 void MainWindow::savesChanged(const QList<int>& changedSlots) {
-    const bool chosenChanged = changedSlots.isEmpty() || changedSlots.contains(state_.slot);
+    const bool chosenChanged = changedSlots.isEmpty() || changedSlots.contains(game_.chosenSlot());
     const Refresh refresh = reReadKeepingChoice(chosenChanged, true);
     QString what = tr("Saved games");
     if (changedSlots.size() == 1)
-        what = slotHoldsSave(changedSlots.first()) ? tr("Save '%1'").arg(saveList_->item(changedSlots.first())->text())
+        what = game_.holdsSave(changedSlots.first()) ? tr("Save '%1'").arg(saveList_->item(changedSlots.first())->text())
                                             : tr("Slot %1").arg(changedSlots.first());
     QString text = tr("%1 changed at %2").arg(what, clock_().toString(QStringLiteral("HH:mm")));
     switch (refresh) {
@@ -562,22 +478,23 @@ void MainWindow::savesChanged(const QList<int>& changedSlots) {
 // --- Items and the search --------------------------------------------------------
 
 void MainWindow::markSearchReady() {
-    state_.searchPos = 0;
-    state_.itemShown = false;
+    game_.restartSearch();
     // Without a save to search in, the buttons stay red and say why.
-    if (!saveChosen()) return;
+    if (!game_.saveChosen()) return;
     setStatusColour(searchButton_, kReady);
     setStatusColour(againButton_, kReady);
     setFoundName(tr("???"));
     foundFacts_->setText(QString());
 }
 
-void MainWindow::findItems() {
+void MainWindow::findItems() { listItems(game_.chosenSlot()); }
+
+void MainWindow::listItems(int slot) {
     itemList_->clearItems();
     compass_->setDots({});
     setStatusColour(findItemsButton_, kBusyOrFailed);
     setCaptionNow(findItemsButton_, tr("Wait"));
-    auto list = gameDir_ && IsSlot(state_.slot) ? ListItems(*gameDir_, state_.slot) : Result<ItemList>(ReadError{});
+    auto list = game_.folder() && IsSlot(slot) ? ListItems(*game_.folder(), slot) : Result<ItemList>(ReadError{});
     if (!list) {
         // Left red: the save tree could not be read.
         setCaptionNow(findItemsButton_, findItemsCaption());
@@ -585,7 +502,7 @@ void MainWindow::findItems() {
     }
     // The list is what lies near this position, so it is shown with it.
     showPlayer(list->scan.player);
-    if (list->scan.lastJudged) state_.item = *list->scan.lastJudged;
+    if (list->scan.lastJudged) game_.setItem(*list->scan.lastJudged);
     showItemList(std::move(*list));
     setStatusColour(findItemsButton_, kResting);
     setCaptionNow(findItemsButton_, findItemsCaption());
@@ -606,51 +523,46 @@ void MainWindow::chooseItem() {
 
 void MainWindow::editSearchText() { markSearchReady(); }
 
-// The player's position and the item are read from one opening of the save
-// tree, so that the directions never compare two different saves.
-std::optional<MainWindow::Found> MainWindow::findQuestItem() {
-    const auto pattern = Utf8ToCp1252(searchEdit_->text().left(kMaxPattern).toStdString());
+// The player's position, the item and its facts are read from one opening
+// of the save tree, so that the directions never compare two different saves.
+std::optional<MainWindow::Found> MainWindow::findQuestItem(int slot, std::int64_t from) {
+    const auto pattern = SearchTextFromUtf8(searchEdit_->text().toStdString());
     // A search that cannot run counts as failed, never as the last one again.
-    if (!pattern || pattern->size() < kMinPattern) return std::nullopt;
-    if (!gameDir_ || !IsSlot(state_.slot)) return std::nullopt;
-    auto tree = OpenSaveTree(*gameDir_, state_.slot);
-    if (!tree) {
-        showPlayer(tree.error());
+    if (!pattern || !game_.folder() || !IsSlot(slot)) return std::nullopt;
+    auto save = SaveSearch::Open(*game_.folder(), slot);
+    if (!save) {
+        showPlayer(save.error());
         return std::nullopt;
     }
-    const auto player = ReadPlayerPos(*tree);
+    const Result<MapPos>& player = save->player();
     showPlayer(player);
     if (!player) return std::nullopt;
-    auto found = SearchSaveTree(*tree, *pattern, state_.searchPos);
+    auto found = save->Find(*pattern, from);
     if (!found || !*found) return std::nullopt;
-    QuestMatch& match = **found;
-    state_.searchPos = match.searchPos;
-    state_.item = match.pos;
-    showItem(state_.item);
-    // The records from the same opening: a save whose records cannot be read
-    // says nothing more of the name.
-    const auto records = ReadRecordIndex(*tree);
-    QString facts = records ? foundFactsLine(*records, match.nameStart, match.pos, state_.player) : QString();
+    QuestMatch& match = (*found)->match;
+    game_.found(match.pos, match.searchPos);
+    coordinates_->showItem(match.pos);
+    const auto& records = save->Records();
+    QString facts = records ? foundFactsLine(*records, match.nameStart, match.pos, *player) : QString();
     return Found{std::move(match), std::move(facts)};
 }
 
 void MainWindow::showFound(const Found& found) {
-    const QString name = fromGame(found.match.name);
+    const QString name = fromGameText(found.match.name);
     emit itemFound(name);
     setFoundName(name);
     foundFacts_->setText(found.facts);
     showDirections();
-    state_.itemShown = true;
+    game_.setItemShown(true);
 }
 
 void MainWindow::search() {
-    state_.searchPos = 0;
-    state_.itemShown = false;
+    game_.restartSearch();
     setStatusColour(againButton_, kBusyOrFailed);
     setCaptionNow(againButton_, tr("Wait"));
     setStatusColour(searchButton_, kBusyOrFailed);
     setCaptionNow(searchButton_, tr("Wait"));
-    if (const auto found = findQuestItem()) {
+    if (const auto found = findQuestItem(game_.chosenSlot(), 0)) {
         setStatusColour(againButton_, kReady);
         setStatusColour(searchButton_, kReady);
         showFound(*found);
@@ -663,10 +575,10 @@ void MainWindow::search() {
 }
 
 void MainWindow::searchAgain() {
-    state_.itemShown = false;
+    game_.setItemShown(false);
     setStatusColour(againButton_, kBusyOrFailed);
     setCaptionNow(againButton_, tr("Wait"));
-    if (const auto found = findQuestItem()) {
+    if (const auto found = findQuestItem(game_.chosenSlot(), game_.state().searchPos)) {
         setStatusColour(againButton_, kReady);
         showFound(*found);
     } else {
@@ -677,12 +589,13 @@ void MainWindow::searchAgain() {
 }
 
 void MainWindow::showDirections() {
-    const Offsets d = OffsetsBetween(state_.item, state_.player);
+    const SearchState& state = game_.state();
+    const Offsets d = OffsetsBetween(state.item, state.player);
     setDirectionLines(fromUtf8(DirectionLine(Axis::EastWest, d.dx)), fromUtf8(DirectionLine(Axis::NorthSouth, d.dy)),
                       fromUtf8(DirectionLine(Axis::UpDown, d.du)));
     compass_->setOffset(d.dx, d.du, d.dy);
     compass_->setAccessibleName(compassAccessibleName(d));
-    blockDistance_->setText(fromUtf8(BlockDistanceText(state_.item, state_.player)));
+    blockDistance_->setText(fromUtf8(BlockDistanceText(state.item, state.player)));
 }
 
 void MainWindow::resetDirections() {

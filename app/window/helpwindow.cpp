@@ -1,10 +1,10 @@
-#include "app/help/helpwindow.h"
+#include "app/window/helpwindow.h"
 
 #include <QDialogButtonBox>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-#include "app/designsize.h"
+#include "app/widgets/designsize.h"
 
 namespace tarnholt {
 

@@ -1,10 +1,10 @@
-#include "app/designgrid.h"
+#include "app/window/designgrid.h"
 
 #include <QGridLayout>
 #include <QWidget>
 #include <algorithm>
 
-#include "app/designsize.h"
+#include "app/widgets/designsize.h"
 
 namespace tarnholt {
 

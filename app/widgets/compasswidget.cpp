@@ -1,4 +1,4 @@
-#include "compass/compasswidget.h"
+#include "app/widgets/compasswidget.h"
 
 #include <QPainter>
 #include <QPen>
@@ -6,18 +6,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/widgets/palette.h"
 #include "directions/readout.h"
 
 namespace tarnholt {
 
 namespace {
 
-constexpr QColor kNavy{0x00, 0x00, 0x80};
-constexpr QColor kWhite{0xFF, 0xFF, 0xFF};
-constexpr QColor kRed{0xFF, 0x00, 0x00};
 // Items in silver; quest objects in the yellow of the item's coordinates.
 constexpr QColor kDot{0xC0, 0xC0, 0xC0};
-constexpr QColor kQuestDot{0xFF, 0xFF, 0x00};
+constexpr QColor kQuestDot = colours::yellow;
 
 // The face was designed 169 pixels wide, with a cross one pixel and a needle
 // three pixels wide; a larger face draws them thicker in proportion.
@@ -102,11 +100,11 @@ void CompassWidget::paintEvent(QPaintEvent*) {
     painter.translate((width() - side) / 2, (height() - side) / 2);
     const int unit = std::max(1, side / kDesignSide);
 
-    painter.setPen(roundPen(kNavy, 1));
-    painter.setBrush(kNavy);
+    painter.setPen(roundPen(colours::navy, 1));
+    painter.setBrush(colours::navy);
     painter.drawEllipse(QRect(0, 0, side - 1, side - 1));
 
-    painter.setPen(roundPen(kWhite, unit));
+    painter.setPen(roundPen(colours::white, unit));
     painter.drawLine(0, side / 2, side, side / 2);
     painter.drawLine(side / 2, 0, side / 2, side);
 
@@ -116,7 +114,7 @@ void CompassWidget::paintEvent(QPaintEvent*) {
     const auto end = NeedleEnd(side, needle_->dx, needle_->dy);
     if (!end) return;
     const Point centre = NeedleCentre(side);
-    painter.setPen(roundPen(kRed, 3 * unit));
+    painter.setPen(roundPen(colours::red, 3 * unit));
     painter.drawLine(centre.x, centre.y, end->x, end->y);
 }
 

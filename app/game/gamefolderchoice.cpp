@@ -1,4 +1,4 @@
-#include "app/gamefolderchoice.h"
+#include "app/game/gamefolderchoice.h"
 
 #include <QFile>
 #include <QFileDialog>

@@ -12,9 +12,6 @@
 
 namespace tarnholt {
 
-// A name from a save file, in the game's code page, for display.
-QString fromGameText(std::string_view bytes);
-
 // The kind with the holder's name and the quest: "item carried by a monster
 // (Skeletal warrior), quest 3".
 QString factsLine(const NameFacts& facts);

@@ -1,11 +1,11 @@
-#include "app/savewatch.h"
+#include "app/game/savewatch.h"
 
 #include <QFileSystemWatcher>
 #include <QTimer>
 #include <algorithm>
 #include <system_error>
 
-#include "app/gamefolderchoice.h"
+#include "app/game/gamefolderchoice.h"
 #include "savegame/slotpaths.h"
 
 namespace tarnholt {

@@ -1,4 +1,4 @@
-#include "app/buttonstatus.h"
+#include "app/widgets/buttonstatus.h"
 
 #include <QPalette>
 #include <QPushButton>

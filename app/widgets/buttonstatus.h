@@ -3,19 +3,12 @@
 #include <QColor>
 #include <QString>
 
+#include "app/widgets/palette.h"
+
 class QPushButton;
 class QWidget;
 
 namespace tarnholt {
-
-// The named colours of the main window.
-namespace colours {
-inline constexpr QColor black{0x00, 0x00, 0x00};
-inline constexpr QColor red{0xFF, 0x00, 0x00};
-inline constexpr QColor green{0x00, 0x80, 0x00};
-inline constexpr QColor lime{0x00, 0xFF, 0x00};
-inline constexpr QColor yellow{0xFF, 0xFF, 0x00};
-}  // namespace colours
 
 // The text colour of Search, Again and Find Items is their status light:
 // green, a search may start; red, busy or failed; black, Find Items at rest.

@@ -1,4 +1,4 @@
-#include "app/accessibletext.h"
+#include "app/text/accessibletext.h"
 
 #include <QCoreApplication>
 #include <cmath>

@@ -1,0 +1,103 @@
+#pragma once
+
+// The game being viewed: its folder, its six slots, the chosen one and the
+// search in it, and the rule that says what a fresh reading of the saves
+// changes. Free of Qt, so that the rule is tested as a table; the window
+// shows what this says.
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "savegame/mappos.h"
+#include "savegame/savenames.h"
+#include "savegame/slotpaths.h"
+
+namespace tarnholt {
+
+// What the window remembers between two clicks.
+struct SearchState {
+    int slot = -1;               // the chosen save, 0 to 5 and its row in the save list; -1 before any
+    std::int64_t searchPos = 0;  // where the next "Again" starts in the save tree
+    MapPos player;
+    MapPos item;                 // the position of the last item record read
+    bool itemShown = false;      // a found item and its directions are on screen
+};
+
+// What the window must do again after the saves were read anew.
+enum class Refresh {
+    Untouched,               // nothing of the chosen save changed
+    PositionRead,            // a save is chosen now that was not: show it from scratch
+    PositionReRead,          // the chosen save changed: read its position again
+    SearchedAgain,           // ... and search again from the start, as a result was shown
+    ListedAgain,             // ... and list the items again, as a list was shown
+    ListedAndSearchedAgain,  // ... both
+    NowEmpty,                // the chosen slot holds no save any more
+};
+
+// Which slots hold a readable save.
+using SlotsHeld = std::array<bool, kSlotCount>;
+
+// What is on screen for the chosen save when the saves are read anew.
+struct Shown {
+    bool list = false;    // the items near the player are listed
+    bool search = false;  // a found item and its directions are shown
+};
+
+struct ReReadOutcome {
+    int slot;  // the slot chosen afterwards, -1 for none
+    Refresh refresh;
+};
+
+// The re-read rule. `chosen` is the slot chosen before; `before` and `after`
+// what the slots held then and now. The chosen slot stays chosen; with none
+// chosen yet, the first save is chosen as at start-up; with `followNewSave`,
+// a slot chosen empty gives way to the first slot just saved into. A changed
+// save is read again with whatever was shown of it, so that the directions
+// always measure from the position read with the item.
+ReReadOutcome DecideReRead(int chosen, const SlotsHeld& before, const SlotsHeld& after, bool chosenChanged,
+                           bool followNewSave, Shown shown);
+
+class GameView {
+public:
+    const std::optional<std::filesystem::path>& folder() const { return folder_; }
+    const std::vector<SaveSlot>& saveSlots() const { return slots_; }
+    const SearchState& state() const { return state_; }
+    int chosenSlot() const { return state_.slot; }
+
+    // Views `folder` (none: no game) from scratch: its slots read, nothing chosen.
+    void open(std::optional<std::filesystem::path> folder);
+    // Reads the six slots' names again.
+    void readSlots();
+
+    bool holdsSave(int slot) const;
+    bool saveChosen() const { return holdsSave(state_.slot); }
+    SlotsHeld slotsHeld() const;
+    // The first slot holding a save, -1 when none does.
+    int firstSave() const;
+
+    // Chooses `slot`, and starts its search afresh; false when there is no
+    // folder or no such slot, and the choice stays.
+    bool choose(int slot);
+
+    // Reads the slots again and applies the re-read rule to the choice.
+    Refresh reRead(bool chosenChanged, bool followNewSave, Shown shown);
+
+    // The search: started afresh, an item found and where the next one is
+    // looked for, and what is known of the player and the item.
+    void restartSearch();
+    void found(const MapPos& item, std::int64_t nextSearchPos);
+    void setItemShown(bool shown) { state_.itemShown = shown; }
+    void setPlayer(const std::optional<MapPos>& player) { state_.player = player.value_or(MapPos{}); }
+    void setItem(const MapPos& item) { state_.item = item; }
+    void clearItem();
+
+private:
+    std::optional<std::filesystem::path> folder_;
+    std::vector<SaveSlot> slots_;
+    SearchState state_;
+};
+
+}  // namespace tarnholt

@@ -1,0 +1,146 @@
+#include "app/items/itemtable.h"
+
+#include <QFont>
+#include <QHeaderView>
+#include <QSortFilterProxyModel>
+
+#include "app/widgets/elidedtextdelegate.h"
+#include "app/widgets/rowchoice.h"
+#include "directions/mapdots.h"
+
+namespace tarnholt {
+
+namespace {
+
+class ItemFilter : public QSortFilterProxyModel {
+public:
+    ItemFilter(ItemTableModel* source, QObject* parent) : QSortFilterProxyModel(parent), source_(source) {
+        setSourceModel(source);
+        setSortRole(ItemTableModel::SortRole);
+        setSortCaseSensitivity(Qt::CaseInsensitive);
+    }
+    void setOnlyItems(bool only) {
+        onlyItems_ = only;
+        invalidateFilter();
+    }
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex&) const override {
+        return !onlyItems_ || !source_->hasRecords() || source_->isItem(row);
+    }
+
+private:
+    ItemTableModel* source_;
+    bool onlyItems_ = false;
+};
+
+}  // namespace
+
+ItemTable::ItemTable(int rowHeight, QWidget* parent) : QTreeView(parent) {
+    model_ = new ItemTableModel(this);
+    auto* filter = new ItemFilter(model_, this);
+    proxy_ = filter;
+    setModel(proxy_);
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSelectionMode(SingleSelection);
+    setSelectionBehavior(SelectRows);
+    setTextElideMode(Qt::ElideRight);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setItemDelegate(new ElidedTextDelegate(rowHeight, this));
+
+    QHeaderView* head = header();
+    head->setStretchLastSection(false);
+    head->setSectionsMovable(false);
+    head->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
+    head->setSectionResizeMode(KindColumn, QHeaderView::Interactive);
+    head->setSectionResizeMode(DistanceColumn, QHeaderView::Fixed);
+    head->setSectionsClickable(true);
+    head->setSortIndicatorShown(true);
+    head->setSortIndicatorClearable(true);
+    // File order until a header is clicked.
+    head->setSortIndicator(-1, Qt::AscendingOrder);
+    connect(head, &QHeaderView::sortIndicatorChanged, this, [this](int column, Qt::SortOrder order) {
+        rearranging_ = true;
+        proxy_->sort(column, order);
+        rearranging_ = false;
+        fitColumns();
+    });
+
+    // A change of the current row by a sort, a filter or new rows is no pick.
+    onRowChosen(this, [this] {
+        if (!rearranging_) emit chosen();
+    });
+}
+
+void ItemTable::setItems(std::vector<ListedItem> items, const MapPos& player, bool hasRecords) {
+    rearranging_ = true;
+    model_->setRows(std::move(items), player, hasRecords);
+    rearranging_ = false;
+    fitColumns();
+}
+
+void ItemTable::resizeEvent(QResizeEvent* event) {
+    QTreeView::resizeEvent(event);
+    fitColumns();
+}
+
+void ItemTable::fitColumns() {
+    // The distance as wide as its heading, and its sort mark when it has one;
+    // the name as wide as the longest, up to three fifths of what is left,
+    // and the kind the rest.
+    const bool marked = header()->sortIndicatorSection() == DistanceColumn;
+    const int distance = header()->fontMetrics().horizontalAdvance(QStringLiteral("Blocks")) +
+                         4 * style()->pixelMetric(QStyle::PM_HeaderMargin) +
+                         (marked ? style()->pixelMetric(QStyle::PM_HeaderMarkSize) : 0);
+    const int rest = viewport()->width() - distance;
+    const int name = std::min(nameWidth(), rest * 3 / 5);
+    header()->resizeSection(DistanceColumn, distance);
+    header()->resizeSection(KindColumn, std::max(distance, rest - name));
+}
+
+int ItemTable::nameWidth() const {
+    // The widest of the first rows, in bold: measuring every row of a long
+    // list would take longer than reading it.
+    QFont bold = font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    // Never narrower than its heading, so an empty list still reads "Name".
+    const QString heading = model()->headerData(NameColumn, Qt::Horizontal).toString();
+    int widest = header()->fontMetrics().horizontalAdvance(heading) + 2 * style()->pixelMetric(QStyle::PM_HeaderMargin);
+    for (int row = 0; row < std::min(model_->rowCount(), 200); ++row)
+        widest = std::max(widest, metrics.horizontalAdvance(model_->name(row)));
+    return widest + 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 2;
+}
+
+void ItemTable::clearItems() { setItems({}, {}, false); }
+
+void ItemTable::setOnlyItems(bool only) {
+    rearranging_ = true;
+    static_cast<ItemFilter*>(proxy_)->setOnlyItems(only);
+    rearranging_ = false;
+}
+
+int ItemTable::count() const { return proxy_->rowCount(); }
+
+QString ItemTable::name(int row) const { return proxy_->index(row, NameColumn).data().toString(); }
+
+QString ItemTable::currentName() const {
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? name(current.row()) : QString();
+}
+
+std::vector<CompassDot> ItemTable::dots() const {
+    std::vector<CompassDot> dots;
+    for (const ListedItem& row : model_->items()) {
+        // In a save with records, only names an item record holds are items.
+        if (model_->hasRecords() && !ItemTableModel::IsItem(row)) continue;
+        if (const auto at = DotOnDisc(row.item.pos, model_->player()))
+            dots.push_back({*at, row.facts && row.facts->questId != 0});
+    }
+    return dots;
+}
+
+}  // namespace tarnholt

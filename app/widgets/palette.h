@@ -1,0 +1,17 @@
+#pragma once
+
+// The windows' named colours, each written once.
+
+#include <QColor>
+
+namespace tarnholt::colours {
+
+inline constexpr QColor black{0x00, 0x00, 0x00};
+inline constexpr QColor red{0xFF, 0x00, 0x00};
+inline constexpr QColor green{0x00, 0x80, 0x00};
+inline constexpr QColor lime{0x00, 0xFF, 0x00};
+inline constexpr QColor navy{0x00, 0x00, 0x80};
+inline constexpr QColor yellow{0xFF, 0xFF, 0x00};
+inline constexpr QColor white{0xFF, 0xFF, 0xFF};
+
+}  // namespace tarnholt::colours

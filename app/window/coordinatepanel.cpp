@@ -1,0 +1,94 @@
+#include "app/window/coordinatepanel.h"
+
+#include <QLabel>
+#include <QPainter>
+
+#include "app/text/accessibletext.h"
+#include "app/text/gametext.h"
+#include "app/widgets/buttonstatus.h"
+#include "app/widgets/designsize.h"
+#include "app/widgets/palette.h"
+#include "app/window/designgrid.h"
+#include "directions/readout.h"
+
+namespace tarnholt {
+
+namespace {
+
+// The coordinates stand on navy, where lime and yellow read at 11.7:1 and
+// 14.9:1 and the white headings at 16:1.
+constexpr QColor kPanel = colours::navy;
+constexpr QColor kPanelText = colours::white;
+// Design pixels of navy round the readouts, and of the panel left bare on its
+// right, before the save list.
+constexpr int kMargin = 8;
+constexpr int kRightGap = 4;
+
+}  // namespace
+
+CoordinatePanel::CoordinatePanel(double scale, QWidget* parent) : QWidget(parent), scale_(scale) {
+    const QFont text = designFont(-17, scale);
+    DesignGrid grid(kDesigned.size(), scale);
+    // Each label's designed place in the window, so the panel's own
+    // coordinates are measured from its corner.
+    const auto label = [&](const char* name, const QString& caption, const QColor& colour, bool rightAligned,
+                           QRect designed) {
+        auto* l = new QLabel(caption, this);
+        l->setObjectName(QLatin1String(name));
+        l->setTextFormat(Qt::PlainText);
+        l->setFont(text);
+        l->setAlignment((rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+        setTextColour(l, colour);
+        grid.place(l, designed.translated(-kDesigned.topLeft()));
+        return l;
+    };
+    label("eastWestHeading", tr("East-West"), kPanelText, false, {88, 16, 120, 20});
+    label("upDownHeading", tr("Up-Down"), kPanelText, false, {208, 16, 96, 20});
+    label("northSouthHeading", tr("North-South"), kPanelText, false, {304, 16, 112, 20});
+    label("playerHeading", tr("Player"), kPanelText, false, {24, 40, 48, 20});
+    label("itemHeading", tr("Item"), kPanelText, false, {24, 64, 48, 20});
+    player_ = {label("playerEastWest", tr("?"), colours::lime, true, {72, 40, 97, 20}),
+               label("playerUpDown", tr("?"), colours::lime, true, {184, 40, 97, 20}),
+               label("playerNorthSouth", tr("?"), colours::lime, true, {296, 40, 97, 20})};
+    item_ = {label("itemEastWest", tr("?"), colours::yellow, true, {72, 64, 97, 20}),
+             label("itemUpDown", tr("?"), colours::yellow, true, {184, 64, 97, 20}),
+             label("itemNorthSouth", tr("?"), colours::yellow, true, {296, 64, 97, 20})};
+    // When the window grows the readouts keep their size and move right with
+    // what stands beside them; the panel's left margin takes the room.
+    grid.stretchColumn(0, 1);
+    grid.install(this);
+}
+
+void CoordinatePanel::showPlayer(const std::optional<MapPos>& player) {
+    show(player_, {tr("Player east-west"), tr("Player north-south"), tr("Player up-down")}, player);
+}
+
+void CoordinatePanel::showItem(const std::optional<MapPos>& item) {
+    show(item_, {tr("Item east-west"), tr("Item north-south"), tr("Item up-down")}, item);
+}
+
+void CoordinatePanel::show(const Readouts& readouts, const std::array<QString, 3>& spoken,
+                           const std::optional<MapPos>& pos) {
+    const MapPos at = pos.value_or(MapPos{});
+    const std::pair<QLabel*, std::int32_t> axes[] = {
+        {readouts.eastWest, at.X}, {readouts.northSouth, at.Y}, {readouts.upDown, at.U}};
+    for (std::size_t i = 0; i < std::size(axes); ++i) {
+        const auto [label, value] = axes[i];
+        const QString shown = pos ? fromUtf8(CoordinateText(value)) : tr("?");
+        label->setText(shown);
+        label->setAccessibleName(readoutAccessibleName(spoken[i], shown));
+    }
+}
+
+// The navy reaches a margin past the readouts and their headings; when the
+// window grows and the readouts move right, the room left of them stays bare.
+void CoordinatePanel::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    QRect panel;
+    for (const QLabel* label : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) panel |= label->geometry();
+    const int margin = scaled(kMargin, scale_);
+    panel.adjust(-margin, -margin, margin, margin / 2);
+    QPainter(this).fillRect(panel & QRect(0, 0, width() - scaled(kRightGap, scale_), height()), kPanel);
+}
+
+}  // namespace tarnholt

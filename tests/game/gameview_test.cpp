@@ -1,0 +1,122 @@
+// The game being viewed: the re-read rule as a table, and the choice of slot
+// kept across a reading of a real folder.
+#include "app/game/gameview.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "fixture.h"
+
+namespace tarnholt {
+namespace {
+
+// Slot by slot, "x" a save and "." none: "x.x..." holds slots 0 and 2.
+SlotsHeld Held(const char (&slots)[kSlotCount + 1]) {
+    SlotsHeld held{};
+    for (int slot = 0; slot < kSlotCount; ++slot) held[slot] = slots[slot] == 'x';
+    return held;
+}
+
+struct ReReadCase {
+    const char* what;
+    int chosen;
+    SlotsHeld before, after;
+    bool chosenChanged, followNewSave;
+    Shown shown;
+    int slotAfter;
+    Refresh refresh;
+};
+
+class ReReadRule : public testing::TestWithParam<ReReadCase> {};
+
+TEST_P(ReReadRule, SaysWhatToShowAgain) {
+    const ReReadCase& c = GetParam();
+    const ReReadOutcome outcome = DecideReRead(c.chosen, c.before, c.after, c.chosenChanged, c.followNewSave, c.shown);
+    EXPECT_EQ(outcome.slot, c.slotAfter);
+    EXPECT_EQ(outcome.refresh, c.refresh);
+}
+
+constexpr Shown kNothing{}, kList{true, false}, kSearch{false, true}, kBoth{true, true};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReReadRule,
+    testing::Values(
+        ReReadCase{"with none chosen the first save is chosen", -1, Held("......"), Held("..x.x."), false, false,
+                   kNothing, 2, Refresh::PositionRead},
+        ReReadCase{"with none chosen and no save nothing is chosen", -1, Held("x....."), Held("......"), true, true,
+                   kNothing, -1, Refresh::Untouched},
+        ReReadCase{"an unchanged chosen save is left as it is", 1, Held("xx...."), Held("xx...."), false, true, kBoth,
+                   1, Refresh::Untouched},
+        ReReadCase{"a changed save shows its position again", 1, Held("xx...."), Held("xx...."), true, false,
+                   kNothing, 1, Refresh::PositionReRead},
+        ReReadCase{"a changed save lists its items again", 1, Held("xx...."), Held("xx...."), true, false, kList, 1,
+                   Refresh::ListedAgain},
+        ReReadCase{"a changed save is searched again", 1, Held("xx...."), Held("xx...."), true, false, kSearch, 1,
+                   Refresh::SearchedAgain},
+        ReReadCase{"a changed save is listed and searched again", 1, Held("xx...."), Held("xx...."), true, false,
+                   kBoth, 1, Refresh::ListedAndSearchedAgain},
+        ReReadCase{"a chosen save that is gone leaves an empty slot", 1, Held("xx...."), Held("x....."), false, false,
+                   kBoth, 1, Refresh::NowEmpty},
+        ReReadCase{"a gone save is not followed to another that was there", 1, Held("xx...."), Held("x....."), true,
+                   true, kNothing, 1, Refresh::NowEmpty},
+        ReReadCase{"an empty chosen slot saved into is shown from scratch", 3, Held("x....."), Held("x..x.."), false,
+                   false, kNothing, 3, Refresh::PositionRead},
+        ReReadCase{"an empty chosen slot follows the first new save", 3, Held("x....."), Held("x.x.xx"), true, true,
+                   kNothing, 2, Refresh::PositionRead},
+        ReReadCase{"an empty chosen slot stays when no save is new", 3, Held("x....."), Held("x....."), true, true,
+                   kNothing, 3, Refresh::Untouched},
+        ReReadCase{"without following, an empty chosen slot stays", 3, Held("x....."), Held("x.x..."), true, false,
+                   kNothing, 3, Refresh::Untouched},
+        ReReadCase{"a chosen save is never given up for a new one", 0, Held("x....."), Held("xx...."), true, true,
+                   kSearch, 0, Refresh::SearchedAgain}),
+    [](const testing::TestParamInfo<ReReadCase>& info) { return test::Identifier(info.param.what); });
+
+TEST(GameView, ChoosesOnlyASlotOfAnOpenFolder) {
+    GameView view;
+    EXPECT_FALSE(view.choose(0));
+    test::GameDir game;
+    game.Name(2, "Second");
+    view.open(game.path());
+    EXPECT_FALSE(view.choose(6));
+    EXPECT_FALSE(view.choose(-1));
+    EXPECT_EQ(view.chosenSlot(), -1);
+    EXPECT_EQ(view.firstSave(), 2);
+    EXPECT_TRUE(view.choose(4));
+    EXPECT_FALSE(view.saveChosen());
+}
+
+TEST(GameView, ReReadingFollowsTheGameIntoANewSaveAndSearchesItFromItsStart) {
+    test::GameDir game;
+    game.Name(0, "First");
+    GameView view;
+    view.open(game.path());
+    ASSERT_TRUE(view.choose(3));
+    view.found({1, 2, 3}, 500);
+    EXPECT_EQ(view.reRead(true, true, {}), Refresh::Untouched);
+    game.Name(4, "Fourth");
+    EXPECT_EQ(view.reRead(true, true, {}), Refresh::PositionRead);
+    EXPECT_EQ(view.chosenSlot(), 4);
+    EXPECT_TRUE(view.saveChosen());
+    EXPECT_EQ(view.state().searchPos, 0);
+}
+
+TEST(GameView, OpeningAnotherFolderForgetsTheChoiceAndTheSearch) {
+    test::GameDir game;
+    game.Name(1, "One");
+    GameView view;
+    view.open(game.path());
+    ASSERT_TRUE(view.choose(1));
+    view.found({1, 2, 3}, 500);
+    view.setItemShown(true);
+    view.open(std::nullopt);
+    EXPECT_EQ(view.chosenSlot(), -1);
+    EXPECT_EQ(view.state().searchPos, 0);
+    EXPECT_FALSE(view.state().itemShown);
+    EXPECT_TRUE(view.saveSlots().empty());
+    EXPECT_EQ(view.reRead(true, true, {}), Refresh::Untouched);
+}
+
+}  // namespace
+}  // namespace tarnholt
