@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "savegame/mappos.h"
-#include "savegame/namefacts.h"
+#include "savegame/itemlist.h"
 
 namespace tarnholt {
 
