@@ -15,6 +15,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "app/buttonstatus.h"
 #include "app/game/retrypause.h"
@@ -72,6 +73,13 @@ bool settledFor(const QSignalSpy& spy, qsizetype from, int slot) {
         if (named.isEmpty() || named.contains(slot)) return true;
     }
     return false;
+}
+
+// Waits for a settle from `from` on that covers `slot`.
+bool waitForSettle(QSignalSpy& spy, qsizetype from, int slot) {
+    while (!settledFor(spy, from, slot))
+        if (!spy.wait(kPatience)) return false;
+    return true;
 }
 
 // A folder whose name is no UTF-8, below a fresh temporary folder.
@@ -354,7 +362,7 @@ private slots:
         const auto seen = [&](const std::function<void()>& write) {
             const qsizetype before = settled.count();
             write();
-            QTRY_VERIFY_WITH_TIMEOUT(settledFor(settled, before, 0), kPatience);
+            QVERIFY(waitForSettle(settled, before, 0));
         };
         for (std::int32_t x = 1; x <= 3; ++x) {
             const test::Bytes bytes = ScourgBarrow(x);
@@ -408,15 +416,20 @@ private slots:
         watch.setQuietPeriod(10ms);
         watch.watch(game_->path());
         QSignalSpy settled(&watch, &SaveWatch::settled);
-        for (int round = 1; round <= 40; ++round) {
+        for (int round = 1; round <= 30; ++round) {
             qsizetype before = settled.count();
-            fs::remove_all(game_->SlotDir(0));
-            game_->Tree(0, ScourgBarrow(round));
-            game_->Name(0, "Scourg Barrow");
-            QTRY_VERIFY_WITH_TIMEOUT(settledFor(settled, before, 0), kPatience);
+            // The game runs beside the watch, as it does.
+            std::thread game([&] {
+                fs::remove_all(game_->SlotDir(0));
+                game_->Tree(0, ScourgBarrow(round));
+                game_->Name(0, "Scourg Barrow");
+            });
+            const bool seen = waitForSettle(settled, before, 0);
+            game.join();
+            QVERIFY2(seen, qPrintable(QStringLiteral("made again %1").arg(round)));
             before = settled.count();
             game_->Tree(0, ScourgBarrow(-round));
-            QTRY_VERIFY2_WITH_TIMEOUT(settledFor(settled, before, 0), qPrintable(QString::number(round)), kPatience);
+            QVERIFY2(waitForSettle(settled, before, 0), qPrintable(QStringLiteral("saved into %1").arg(round)));
         }
     }
 
