@@ -110,13 +110,24 @@ std::filesystem::path cleanFolderPath(const std::filesystem::path& folder) {
 }
 
 std::optional<std::filesystem::path> rememberedGameFolder(const QSettings& settings) {
-    const QString folder = settings.value(kGameFolderKey).toString();
+    const QVariant value = settings.value(kGameFolderKey);
+    if (value.typeId() == QMetaType::QByteArray) {
+        const QByteArray bytes = value.toByteArray();
+        if (bytes.isEmpty()) return std::nullopt;
+        return std::filesystem::path(bytes.toStdString());
+    }
+    const QString folder = value.toString();
     if (folder.isEmpty()) return std::nullopt;
     return pathFromText(folder);
 }
 
 void rememberGameFolder(QSettings& settings, const std::filesystem::path& folder) {
-    settings.setValue(kGameFolderKey, pathText(folder));
+    // A name that text cannot carry is kept as its bytes; any other as text,
+    // which reads plainly in the settings file.
+    if (pathFromText(pathText(folder)) == folder)
+        settings.setValue(kGameFolderKey, pathText(folder));
+    else
+        settings.setValue(kGameFolderKey, QByteArray::fromStdString(folder.string()));
     settings.sync();
 }
 

@@ -117,17 +117,9 @@ void SaveWatch::setRetryPauses(std::chrono::milliseconds first, std::chrono::mil
     longestRetry_ = longest;
 }
 
-std::optional<std::chrono::milliseconds> SaveWatch::retryDueIn() const {
+std::optional<std::chrono::milliseconds> SaveWatch::pendingRetryPause() const {
     if (!retry_->isActive()) return std::nullopt;
     return std::chrono::milliseconds(retry_->interval());
-}
-
-std::vector<fs::path> SaveWatch::watchedFolders() const {
-    std::vector<fs::path> folders;
-    if (watcher_)
-        for (const QString& folder : watcher_->directories()) folders.push_back(pathFromText(folder));
-    for (const auto& [wd, folder] : watchPaths_) folders.push_back(folder);
-    return folders;
 }
 
 void SaveWatch::readFailed() {
@@ -207,10 +199,7 @@ void SaveWatch::nativeEvents() {
             if (watched == watchedBy_.end()) continue;
             const std::vector<int> tags = watched->second;
             const bool itself = event->len == 0;
-            if (event->mask & IN_IGNORED) {
-                watchedBy_.erase(watched);
-                watchPaths_.erase(event->wd);
-            }
+            if (event->mask & IN_IGNORED) watchedBy_.erase(watched);
             for (const int tag : tags) {
                 if (tag == kGameFolder && itself)
                     gameFolderItselfChanged();
@@ -228,8 +217,9 @@ void SaveWatch::nativeEvents() {
 }
 
 void SaveWatch::portableChange(const QString& path) {
+    // A slot folder replaced is told by the game folder's watch.
     if (const auto slot = slotOf_.find(path); slot != slotOf_.end())
-        slotFolderChanged(*slot, true);
+        slotFolderChanged(*slot, false);
     else
         gameFolderItselfChanged();
     queueRewatch();
@@ -339,18 +329,15 @@ void SaveWatch::watchNative(const Folders& folders) {
     if (inotify_ < 0) return;
     // A folder reached by two names (a link) is one watch for both slots.
     std::map<int, std::vector<int>> watchedBy;
-    std::map<int, fs::path> watchPaths;
     for (const auto& [folder, tag] : folders) {
         // The path's own bytes, which no text conversion can change.
         const int wd = ::inotify_add_watch(inotify_, folder.c_str(), kFolderEvents);
         if (wd < 0) continue;
         watchedBy[wd].push_back(tag);
-        watchPaths.emplace(wd, folder);
     }
     for (const auto& [wd, tags] : watchedBy_)
         if (!watchedBy.contains(wd)) ::inotify_rm_watch(inotify_, wd);
     watchedBy_ = std::move(watchedBy);
-    watchPaths_ = std::move(watchPaths);
 #else
     (void)folders;
 #endif

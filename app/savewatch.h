@@ -34,10 +34,15 @@ class SaveWatch : public QObject {
 public:
     static constexpr std::chrono::milliseconds kQuietPeriod{500};
 
-    // How the folders are watched. The system's own interface where the
-    // program has one (Linux): it takes the path as the system's bytes and
-    // tells of every change inside a watched folder. Elsewhere Qt's watcher,
-    // which on Linux serves the tests of that way.
+    // How the folders are watched. On Linux the system's own watch
+    // (inotify): it takes the path as the system's bytes, so a name that is
+    // no UTF-8 is watched as any other, and one watch on a folder tells of
+    // every write to the files in it, so a file replaced leaves nothing
+    // unwatched. Qt's watcher knows paths only as text, which on Linux loses
+    // such names; reaching them through /proc/self/fd would hold every
+    // watched save file open across the wait, and it would still need a
+    // watch on each file. Elsewhere names are text (Windows, macOS) and Qt's
+    // watcher serves; on Linux it is there for the tests of that way.
     enum class Mechanism { Native, Portable };
 
     explicit SaveWatch(QObject* parent = nullptr, Mechanism mechanism = Mechanism::Native);
@@ -53,10 +58,8 @@ public:
     // Whether a read has failed and none has succeeded since, so that the
     // window shows its last good answer as waiting for the game.
     bool waitingForGoodRead() const { return failedReads_ > 0; }
-    // The pause until the next retry, while one is due.
-    std::optional<std::chrono::milliseconds> retryDueIn() const;
-    // The folders watched now, for the tests.
-    std::vector<std::filesystem::path> watchedFolders() const;
+    // The pause of the retry that waits now, if one does.
+    std::optional<std::chrono::milliseconds> pendingRetryPause() const;
 
 public slots:
     // The read of the slots `settled` named failed or found a file cut short:
@@ -129,7 +132,6 @@ private:
     int inotify_ = -1;
     QSocketNotifier* notifier_ = nullptr;
     std::map<int, std::vector<int>> watchedBy_;
-    std::map<int, std::filesystem::path> watchPaths_;
     // The portable watch and the slot of each path it holds.
     QFileSystemWatcher* watcher_ = nullptr;
     QHash<QString, int> slotOf_;

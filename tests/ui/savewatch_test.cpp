@@ -475,7 +475,7 @@ private slots:
                 watch.readSucceeded();
             } else {
                 watch.readFailed();
-                pauses << static_cast<int>(watch.retryDueIn().value_or(0ms).count());
+                pauses << static_cast<int>(watch.pendingRetryPause().value_or(0ms).count());
             }
         });
         test::WriteFile(tree, test::Bytes(whole.begin(), whole.begin() + 10));
@@ -486,7 +486,7 @@ private slots:
         test::WriteFile(tree, whole);
         QTRY_COMPARE_PATIENTLY(goodReads, 1);
         QVERIFY(!watch.waitingForGoodRead());
-        QVERIFY(!watch.retryDueIn());
+        QVERIFY(!watch.pendingRetryPause());
     }
 
     // A change while a retry waits is read at once after its quiet period,
@@ -500,11 +500,11 @@ private slots:
         game_->Tree(0, ScourgBarrow(1));
         QTRY_COMPARE_PATIENTLY(settled.count(), 1);
         watch.readFailed();
-        QCOMPARE(watch.retryDueIn(), std::optional<std::chrono::milliseconds>(1h));
+        QCOMPARE(watch.pendingRetryPause(), std::optional<std::chrono::milliseconds>(1h));
         game_->Name(1, "Castle Daggerfall, later");
         QTRY_COMPARE_PATIENTLY(settled.count(), 2);
         QCOMPARE(settled.at(1).at(0).value<QList<int>>(), (QList<int>{0, 1}));
-        QVERIFY(!watch.retryDueIn());
+        QVERIFY(!watch.pendingRetryPause());
         QVERIFY(watch.waitingForGoodRead());
     }
 
@@ -562,6 +562,22 @@ private slots:
         QCOMPARE(paths.size(), std::size_t{2});
         QCOMPARE(paths[0].string(), std::string(argv[1]));
         QCOMPARE(paths[1].string(), std::string(argv[2]));
+    }
+
+    // The folder chosen last time comes back byte for byte, from the
+    // settings file as another run reads it.
+    void aGameFolderNamedInNoUtf8IsRemembered() {
+        QTemporaryDir home;
+        const QString file = home.filePath(QStringLiteral("t.ini"));
+        for (const fs::path& folder : {NotUtf8Folder("/games"), fs::path("/games/M\xC3\xBCnze/DAGGER")}) {
+            QSettings(file, QSettings::IniFormat).clear();
+            {
+                QSettings settings(file, QSettings::IniFormat);
+                rememberGameFolder(settings, folder);
+            }
+            const QSettings settings(file, QSettings::IniFormat);
+            QCOMPARE(rememberedGameFolder(settings).value_or("").string(), folder.string());
+        }
     }
 
     // A game folder named with bytes that are no UTF-8 is opened, watched and
