@@ -65,7 +65,8 @@ QString readablePathText(const std::filesystem::path& path) {
                  continues(at(i + 1), lead == 0xF0 ? 0x90 : 0x80, lead == 0xF4 ? 0x8F : 0xBF) &&
                  continues(at(i + 2)) && continues(at(i + 3)))
             length = 4;
-        const QString character = length ? QString::fromUtf8(bytes.data() + i, static_cast<qsizetype>(length)) : QString();
+        const QString character =
+            length ? QString::fromUtf8(bytes.data() + i, static_cast<qsizetype>(length)) : QString();
         const bool control = length && character.front().category() == QChar::Other_Control;
         if (!length || control) {
             for (std::size_t k = 0; k < std::max<std::size_t>(length, 1); ++k) escape(at(i + k));

@@ -1,3 +1,4 @@
+// Watches the game folder for saves and tells of them once they are quiet.
 #include "app/savewatch.h"
 
 #include <QFileSystemWatcher>
@@ -295,7 +296,8 @@ void SaveWatch::rewatch() {
     // both, so that every change is either told by a watch or seen by the
     // look.
     Folders folders{{*gameDir_, kGameFolder}};
-    for (int slot = 0; slot < kSlotCount; ++slot) folders.emplace_back(slotFolders_[static_cast<std::size_t>(slot)], slot);
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        folders.emplace_back(slotFolders_[static_cast<std::size_t>(slot)], slot);
     const SlotLooks before = looks_;
     SlotLooks watched;
     if (mechanism_ == Mechanism::Native) {

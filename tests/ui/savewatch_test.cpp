@@ -597,17 +597,16 @@ private slots:
         fs::create_directories(folder);
         fs::copy(game_->SlotDir(0), folder / "SAVE0", fs::copy_options::recursive);
         QTemporaryDir home;
-        QSettings settings(QString::fromStdString((fs::path(home.path().toStdString()) / "t.ini").string()),
-                           QSettings::IniFormat);
+        QSettings settings(home.filePath(QStringLiteral("t.ini")), QSettings::IniFormat);
         std::optional<fs::path> start;
         {
             std::optional<WorkingDir> cwd;
             if (asWorkingDir) cwd.emplace(folder);
             const char* argv[] = {"tarnholt", folder.c_str()};
-            start = asWorkingDir ? startingGameFolder(std::vector<fs::path>{}, fs::current_path(), home.path().toStdString(),
-                                                      settings)
+            const fs::path homeDir = home.path().toStdString();
+            start = asWorkingDir ? startingGameFolder(std::vector<fs::path>{}, fs::current_path(), homeDir, settings)
                                  : startingGameFolder(argumentPaths({QString::fromLocal8Bit(argv[1])}, 2, argv),
-                                                      fs::current_path(), home.path().toStdString(), settings);
+                                                      fs::current_path(), homeDir, settings);
         }
         QVERIFY(start);
         QCOMPARE(start->string(), folder.string());
@@ -617,7 +616,8 @@ private slots:
         const test::Window w{*window_};
         QCOMPARE(w.text("playerEastWest"), QStringLiteral("    123456"));
         test::WriteFile(folder / "SAVE0" / "SAVETREE.DAT", ScourgBarrow(-5));
-        QTRY_COMPARE_PATIENTLY(w.text("playerEastWest"), QStringLiteral("        -5"));
+        QTRY_COMPARE_PATIENTLY(w.text("statusLine"), QStringLiteral("Save 'Scourg Barrow' changed at 21:14; position re-read"));
+        QCOMPARE(w.text("playerEastWest"), QStringLiteral("        -5"));
     }
 };
 
