@@ -1,3 +1,4 @@
+// Starts the window on the game folder named, found or remembered.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QSettings>
@@ -33,9 +34,11 @@ int main(int argc, char** argv) {
     tarnholt::runGuarded({}, [&] {
         QSettings settings;
         std::error_code ec;
-        const auto folder = tarnholt::startingGameFolder(arguments.positionalArguments(),
-                                                         std::filesystem::current_path(ec), tarnholt::HomeFolder(),
-                                                         settings);
+        // QApplication has taken its own options out of argv; the rest are
+        // the system's bytes, which a folder's name may need.
+        const auto folder = tarnholt::startingGameFolder(
+            tarnholt::argumentPaths(arguments.positionalArguments(), argc, argv), std::filesystem::current_path(ec),
+            tarnholt::HomeFolder(), settings);
         tarnholt::MainWindow window(tarnholt::screenScale(), folder);
         window.setSettings(&settings);
         window.show();

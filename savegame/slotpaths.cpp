@@ -27,6 +27,15 @@ std::filesystem::path FindPart(const std::filesystem::path& dir, const std::stri
     std::error_code ec;
     const auto exact = dir / part;
     if (std::filesystem::exists(std::filesystem::symlink_status(exact, ec))) return exact;
+    // The game's own capitals sort first of all the case variants, so where
+    // they exist they are the answer, and a folder of many other files is
+    // never listed for them.
+    std::string capitals = part;
+    std::transform(capitals.begin(), capitals.end(), capitals.begin(), [](char c) {
+        return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    });
+    const auto upper = dir / capitals;
+    if (std::filesystem::exists(std::filesystem::symlink_status(upper, ec))) return upper;
 
     // Several case variants may sit side by side; take the first in name order
     // so that every run picks the same one.

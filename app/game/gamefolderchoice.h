@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "savegame/folderpath.h"
 
@@ -18,11 +19,25 @@ namespace tarnholt {
 QString pathText(const std::filesystem::path& path);
 std::filesystem::path pathFromText(const QString& text);
 
+// A path as the window shows it (title, messages): a byte of a name that is
+// no UTF-8, and a control character, as \xNN, so that every name the system
+// can hold reads plainly and none is shown as another.
+QString readablePathText(const std::filesystem::path& path);
+
+// The positional arguments as paths, from the program's own argv where the
+// system's names are bytes: Qt's arguments are text, and a name that is no
+// UTF-8 would come back from them as another.
+std::vector<std::filesystem::path> argumentPaths(const QStringList& positionalArguments, int argc,
+                                                 const char* const* argv);
+
 // The folder the window starts with: the folder named on the command line, or
 // else the working directory when it holds save slots, the folder chosen last
 // time, or the first usual place holding save slots. A named folder is taken
 // as given, so that the window can say what is wrong with it.
 std::optional<std::filesystem::path> startingGameFolder(const QStringList& positionalArguments,
+                                                        const std::filesystem::path& workingDir,
+                                                        const std::filesystem::path& home, const QSettings& settings);
+std::optional<std::filesystem::path> startingGameFolder(const std::vector<std::filesystem::path>& namedFolders,
                                                         const std::filesystem::path& workingDir,
                                                         const std::filesystem::path& home, const QSettings& settings);
 

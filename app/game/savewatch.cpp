@@ -1,91 +1,406 @@
+// Watches the game folder for saves and tells of them once they are quiet.
 #include "app/game/savewatch.h"
 
 #include <QFileSystemWatcher>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
+#include <cerrno>
 #include <system_error>
 
+#include "app/game/retrypause.h"
 #include "app/game/gamefolderchoice.h"
 #include "savegame/slotpaths.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+#ifdef __linux__
+#include <sys/inotify.h>
+#include <unistd.h>
+#endif
 
 namespace tarnholt {
 
 namespace fs = std::filesystem;
 
-SaveWatch::SaveWatch(QObject* parent)
-    : QObject(parent), watcher_(new QFileSystemWatcher(this)), quiet_(new QTimer(this)) {
+namespace {
+
+// A slot's folder and file names as the game spells them ("Save3", "savename.txt").
+std::string slotFolderName(int slot) {
+    const std::string text = SlotPathText(kSaveNameFile, slot);
+    return text.substr(0, text.find('\\'));
+}
+std::string fileName(std::string_view pattern) { return std::string(pattern.substr(pattern.find('\\') + 1)); }
+
+char foldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// The slot whose folder an entry of the game folder may be, in any case.
+std::optional<int> slotOfEntry(std::string_view name) {
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        const std::string folder = slotFolderName(slot);
+        if (std::equal(name.begin(), name.end(), folder.begin(), folder.end(),
+                       [](char a, char b) { return foldAscii(a) == foldAscii(b); }))
+            return slot;
+    }
+    return std::nullopt;
+}
+
+#ifdef __linux__
+// Every change of an entry and of the folder itself. A folder watch tells of
+// writes to the files inside it too, so a file replaced in any way is seen
+// with no watch of its own to lose.
+constexpr std::uint32_t kFolderEvents = IN_ATTRIB | IN_CLOSE_WRITE | IN_CREATE | IN_DELETE | IN_DELETE_SELF |
+                                        IN_MODIFY | IN_MOVE_SELF | IN_MOVED_FROM | IN_MOVED_TO | IN_ONLYDIR;
+#endif
+
+}  // namespace
+
+SaveWatch::SaveWatch(QObject* parent, Mechanism mechanism)
+    : QObject(parent), mechanism_(mechanism), quiet_(new QTimer(this)), retry_(new QTimer(this)) {
+    // Neither may fire early: a read before the quiet period is over may
+    // meet a file still being written.
     quiet_->setSingleShot(true);
+    quiet_->setTimerType(Qt::PreciseTimer);
     quiet_->setInterval(kQuietPeriod);
-    connect(watcher_, &QFileSystemWatcher::fileChanged, this, &SaveWatch::changed);
-    connect(watcher_, &QFileSystemWatcher::directoryChanged, this, &SaveWatch::changed);
+    retry_->setSingleShot(true);
+    retry_->setTimerType(Qt::PreciseTimer);
     connect(quiet_, &QTimer::timeout, this, &SaveWatch::settle);
+    connect(retry_, &QTimer::timeout, this, &SaveWatch::retry);
+#ifdef __linux__
+    if (mechanism_ == Mechanism::Native) {
+        inotify_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (inotify_ >= 0) {
+            notifier_ = new QSocketNotifier(inotify_, QSocketNotifier::Read, this);
+            connect(notifier_, &QSocketNotifier::activated, this, &SaveWatch::nativeEvents);
+        }
+    }
+#endif
+    if (inotify_ < 0) {
+        mechanism_ = Mechanism::Portable;
+        watcher_ = new QFileSystemWatcher(this);
+        connect(watcher_, &QFileSystemWatcher::fileChanged, this, &SaveWatch::portableChange);
+        connect(watcher_, &QFileSystemWatcher::directoryChanged, this, &SaveWatch::portableChange);
+    }
+}
+
+SaveWatch::~SaveWatch() {
+#ifdef __linux__
+    if (inotify_ >= 0) {
+        delete notifier_;
+        ::close(inotify_);
+    }
+#endif
 }
 
 void SaveWatch::watch(const std::optional<fs::path>& gameDir) {
     gameDir_ = gameDir;
     quiet_->stop();
+    retry_->stop();
     changed_.clear();
-    folderChanged_ = false;
+    anySlot_ = false;
+    failedReads_ = 0;
+    lastSettled_.clear();
+    findAgain_.fill(true);
+    looks_ = {};
+    gameFolderSeen_ = false;
     rewatch();
+    // What is there now is the start, no change.
+    changed_.clear();
+    anySlot_ = false;
+    quiet_->stop();
 }
 
 void SaveWatch::setQuietPeriod(std::chrono::milliseconds period) { quiet_->setInterval(period); }
 
-QStringList SaveWatch::watchedPaths() const { return watcher_->directories() + watcher_->files(); }
+void SaveWatch::setRetryPauses(std::chrono::milliseconds first, std::chrono::milliseconds longest) {
+    firstRetry_ = first;
+    longestRetry_ = longest;
+}
 
-void SaveWatch::changed(const QString& path) {
-    // A slot folder made or removed may already hold files no watch has seen.
-    if (const auto slot = slotOf_.find(path); slot != slotOf_.end())
-        changed_.insert(*slot);
-    else
-        folderChanged_ = true;
-    // Watched anew once the watcher has told every change it read at once:
-    // a path no longer watched would have the rest of them dropped.
-    if (!rewatchQueued_) {
-        rewatchQueued_ = true;
-        QMetaObject::invokeMethod(this, [this] {
-            rewatchQueued_ = false;
-            rewatch();
-        }, Qt::QueuedConnection);
+std::optional<std::chrono::milliseconds> SaveWatch::pendingRetryPause() const {
+    if (!retry_->isActive()) return std::nullopt;
+    return std::chrono::milliseconds(retry_->interval());
+}
+
+void SaveWatch::readFailed() {
+    ++failedReads_;
+    // A change already waits to settle, and the slots go with it.
+    if (quiet_->isActive()) {
+        keepForNextSettle(lastSettled_);
+        return;
     }
-    // Every change starts the quiet period afresh.
+    retry_->start(retryPause(failedReads_, firstRetry_, longestRetry_));
+}
+
+void SaveWatch::readSucceeded() {
+    failedReads_ = 0;
+    retry_->stop();
+}
+
+void SaveWatch::keepForNextSettle(const QList<int>& pending) {
+    if (pending.isEmpty()) anySlot_ = true;
+    for (const int slot : pending) changed_.insert(slot);
+}
+
+// Every change starts the quiet period afresh; a retry waiting is overtaken
+// by it.
+void SaveWatch::noteChange() {
+    if (retry_->isActive()) {
+        retry_->stop();
+        keepForNextSettle(lastSettled_);
+    }
     quiet_->start();
 }
 
-void SaveWatch::rewatch() {
-    const QStringList old = watchedPaths();
-    if (!old.isEmpty()) watcher_->removePaths(old);
-    slotOf_.clear();
-    if (!gameDir_) return;
+void SaveWatch::gameFolderEntryChanged(std::string_view name) {
+    // Anything else that comes and goes beside the slots is none of theirs.
+    const auto slot = slotOfEntry(name);
+    if (!slot) return;
+    // A slot folder made, removed or renamed may already hold files no watch
+    // has seen, and another of its spellings may now be the one the game reads.
+    findAgain_[static_cast<std::size_t>(*slot)] = true;
+    anySlot_ = true;
+    rewatchNeeded_ = true;
+    noteChange();
+}
 
-    QStringList paths;
-    std::error_code ec;
-    const auto add = [&](const fs::path& path, int slot) {
-        const QString text = pathText(path);
-        paths << text;
-        if (slot >= 0) slotOf_.insert(text, slot);
-    };
-    if (fs::is_directory(*gameDir_, ec)) add(*gameDir_, -1);
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        const std::string nameFile = SlotPathText(kSaveNameFile, slot);
-        const fs::path folder = ResolveSlotPath(*gameDir_, nameFile.substr(0, nameFile.find('\\')));
-        if (!fs::is_directory(folder, ec)) continue;
-        add(folder, slot);
-        for (const std::string_view file : {kSaveNameFile, kSaveTreeFile}) {
-            const fs::path path = ResolveSlotPath(*gameDir_, SlotPathText(file, slot));
-            if (fs::is_regular_file(path, ec)) add(path, slot);
+void SaveWatch::gameFolderItselfChanged() {
+    findAgain_.fill(true);
+    anySlot_ = true;
+    rewatchNeeded_ = true;
+    noteChange();
+}
+
+void SaveWatch::slotFolderChanged(int slot, bool folderItself) {
+    changed_.insert(slot);
+    if (folderItself) {
+        findAgain_[static_cast<std::size_t>(slot)] = true;
+        rewatchNeeded_ = true;
+    }
+    noteChange();
+}
+
+void SaveWatch::nativeEvents() {
+#ifdef __linux__
+    alignas(inotify_event) char buffer[16384];
+    for (;;) {
+        const ssize_t length = ::read(inotify_, buffer, sizeof buffer);
+        if (length < 0 && errno == EINTR) continue;
+        if (length <= 0) break;
+        for (const char* at = buffer; at < buffer + length;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            at += sizeof(inotify_event) + event->len;
+            if (event->mask & IN_Q_OVERFLOW) {
+                // Changes were lost: any of them may have been a save.
+                gameFolderItselfChanged();
+                continue;
+            }
+            const auto watched = watchedBy_.find(event->wd);
+            if (watched == watchedBy_.end()) continue;
+            const std::vector<int> tags = watched->second;
+            const bool itself = event->len == 0;
+            if (event->mask & IN_IGNORED) watchedBy_.erase(watched);
+            for (const int tag : tags) {
+                if (tag == kGameFolder && itself)
+                    gameFolderItselfChanged();
+                else if (tag == kGameFolder)
+                    gameFolderEntryChanged(event->name);
+                else
+                    slotFolderChanged(tag, itself);
+            }
         }
     }
-    if (!paths.isEmpty()) watcher_->addPaths(paths);
+    // At once: what is made meanwhile in a new folder is seen by the look
+    // that follows the new watch.
+    if (rewatchNeeded_) rewatch();
+#endif
+}
+
+void SaveWatch::portableChange(const QString& path) {
+    // A slot folder replaced is told by the game folder's watch.
+    if (const auto slot = slotOf_.find(path); slot != slotOf_.end())
+        slotFolderChanged(*slot, false);
+    else
+        gameFolderItselfChanged();
+    queueRewatch();
+}
+
+// Watched anew once Qt's watcher has told every change it read at once: a
+// path no longer watched would have the rest of them dropped.
+void SaveWatch::queueRewatch() {
+    if (rewatchQueued_) return;
+    rewatchQueued_ = true;
+    QMetaObject::invokeMethod(this, [this] {
+        rewatchQueued_ = false;
+        rewatch();
+    }, Qt::QueuedConnection);
+}
+
+SaveWatch::Look SaveWatch::lookAt(const fs::path& path) {
+    Look look;
+    std::error_code ec;
+#ifdef _WIN32
+    const auto status = fs::status(path, ec);
+    if (!fs::exists(status)) return look;
+    look.exists = true;
+    if (fs::is_regular_file(status)) look.size = fs::file_size(path, ec);
+#else
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return look;
+    look.exists = true;
+    look.inode = st.st_ino;
+    look.size = static_cast<std::uintmax_t>(st.st_size);
+    // A copy tool may keep the written time; the change time it cannot.
+#ifdef __APPLE__
+    look.changed = {st.st_ctimespec.tv_sec, st.st_ctimespec.tv_nsec};
+#else
+    look.changed = {st.st_ctim.tv_sec, st.st_ctim.tv_nsec};
+#endif
+#endif
+    look.written = fs::last_write_time(path, ec);
+    return look;
+}
+
+SaveWatch::SlotLooks SaveWatch::lookAtSlots() const {
+    SlotLooks looks;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        SlotLook& look = looks[static_cast<std::size_t>(slot)];
+        look.folder = slotFolders_[static_cast<std::size_t>(slot)];
+        look.folderLook = lookAt(look.folder);
+        if (!look.folderLook.exists) continue;
+        look.nameFile = ResolveSlotPath(look.folder, fileName(kSaveNameFile));
+        look.treeFile = ResolveSlotPath(look.folder, fileName(kSaveTreeFile));
+        look.nameLook = lookAt(look.nameFile);
+        look.treeLook = lookAt(look.treeFile);
+    }
+    return looks;
+}
+
+void SaveWatch::rewatch() {
+    rewatchNeeded_ = false;
+    if (!gameDir_) {
+        watchNative({});
+        watchPortable({}, {}, {});
+        return;
+    }
+    // Only the slots the game folder told of are looked up again: a case-blind
+    // lookup of a missing slot folder lists the whole game folder.
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        auto& again = findAgain_[static_cast<std::size_t>(slot)];
+        if (again) slotFolders_[static_cast<std::size_t>(slot)] = ResolveSlotPath(*gameDir_, slotFolderName(slot));
+        again = false;
+    }
+
+    // New watches go on before old ones come off, and the look comes after
+    // both, so that every change is either told by a watch or seen by the
+    // look.
+    Folders folders{{*gameDir_, kGameFolder}};
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        folders.emplace_back(slotFolders_[static_cast<std::size_t>(slot)], slot);
+    const SlotLooks before = looks_;
+    SlotLooks watched;
+    if (mechanism_ == Mechanism::Native) {
+        watchNative(folders);
+    } else {
+        watched = lookAtSlots();
+        watchPortable(folders, watched, before);
+    }
+    looks_ = lookAtSlots();
+    // A file made while the watches went on has none of its own yet.
+    if (mechanism_ == Mechanism::Portable && looks_ != watched) rewatchNeeded_ = true;
+
+    const bool gameFolderSeen = lookAt(*gameDir_).exists;
+    bool changed = false;
+    if (gameFolderSeen != gameFolderSeen_) {
+        anySlot_ = true;
+        changed = true;
+    }
+    gameFolderSeen_ = gameFolderSeen;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        if (looks_[static_cast<std::size_t>(slot)] == before[static_cast<std::size_t>(slot)]) continue;
+        changed_.insert(slot);
+        changed = true;
+    }
+    if (changed) noteChange();
+    if (rewatchNeeded_) queueRewatch();
+}
+
+void SaveWatch::watchNative(const Folders& folders) {
+#ifdef __linux__
+    if (inotify_ < 0) return;
+    // A folder reached by two names (a link) is one watch for both slots.
+    std::map<int, std::vector<int>> watchedBy;
+    for (const auto& [folder, tag] : folders) {
+        // The path's own bytes, which no text conversion can change.
+        const int wd = ::inotify_add_watch(inotify_, folder.c_str(), kFolderEvents);
+        if (wd < 0) continue;
+        watchedBy[wd].push_back(tag);
+    }
+    for (const auto& [wd, tags] : watchedBy_)
+        if (!watchedBy.contains(wd)) ::inotify_rm_watch(inotify_, wd);
+    watchedBy_ = std::move(watchedBy);
+#else
+    (void)folders;
+#endif
+}
+
+void SaveWatch::watchPortable(const Folders& folders, const SlotLooks& now, const SlotLooks& before) {
+    if (!watcher_) return;
+    // Qt's watcher tells no entry's name, and it watches no writes to a file
+    // through its folder: the slot's two files are watched too.
+    QStringList wanted;
+    QHash<QString, int> slotOf;
+    QStringList rearm;
+    const auto want = [&](const fs::path& path, int tag, bool renewed) {
+        std::error_code ec;
+        if (!fs::exists(path, ec)) return;
+        const QString text = pathText(path);
+        wanted << text;
+        if (tag != kGameFolder) slotOf.insert(text, tag);
+        if (renewed) rearm << text;
+    };
+    for (const auto& [folder, tag] : folders) {
+        if (tag == kGameFolder) {
+            want(folder, tag, false);
+            continue;
+        }
+        const SlotLook& is = now[static_cast<std::size_t>(tag)];
+        const SlotLook& was = before[static_cast<std::size_t>(tag)];
+        // A path whose file was replaced may still be watched on the old one
+        // (kqueue); its folder's watch covers the moment it is watched anew.
+        want(is.folder, tag, is.folderLook.inode != was.folderLook.inode);
+        if (!is.folderLook.exists) continue;
+        want(is.nameFile, tag, is.nameLook.inode != was.nameLook.inode);
+        want(is.treeFile, tag, is.treeLook.inode != was.treeLook.inode);
+    }
+    const QStringList current = watcher_->directories() + watcher_->files();
+    QStringList added, removed;
+    for (const QString& path : wanted)
+        if (!current.contains(path)) added << path;
+    for (const QString& path : current)
+        if (!wanted.contains(path)) removed << path;
+    for (const QString& path : rearm)
+        if (current.contains(path) && !removed.contains(path)) removed << path;
+    if (!added.isEmpty()) watcher_->addPaths(added);
+    if (!removed.isEmpty()) watcher_->removePaths(removed);
+    QStringList back;
+    for (const QString& path : rearm)
+        if (current.contains(path)) back << path;
+    if (!back.isEmpty()) watcher_->addPaths(back);
+    slotOf_ = std::move(slotOf);
 }
 
 void SaveWatch::settle() {
     QList<int> changedSlots;
-    if (!folderChanged_) changedSlots = QList<int>(changed_.begin(), changed_.end());
+    if (!anySlot_) changedSlots = QList<int>(changed_.begin(), changed_.end());
     std::sort(changedSlots.begin(), changedSlots.end());
     changed_.clear();
-    folderChanged_ = false;
+    anySlot_ = false;
+    lastSettled_ = changedSlots;
     emit settled(changedSlots);
 }
+
+void SaveWatch::retry() { emit settled(lastSettled_); }
 
 }  // namespace tarnholt

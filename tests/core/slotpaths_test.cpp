@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "asnobody.h"
 #include "fixture.h"
 #include "savegame/itemscan.h"
 #include "savegame/questsearch.h"
@@ -67,6 +68,26 @@ TEST(SlotPaths, OfOtherCasesTheFirstByNameIsTaken) {
         test::WriteFile(game.path() / folder / "SaveName.txt", {2});
     }
     EXPECT_EQ(ResolveSlotPath(game.path(), "Save0\\savename.txt"), game.path() / "SAVE0" / "SaveName.txt");
+}
+
+// The game's capitals are found without listing the folder, so a folder of
+// many other files costs no more than an empty one; this one cannot be listed
+// at all, only entered.
+TEST(SlotPaths, TheGamesCapitalsAreFoundWithoutListingTheFolder) {
+    test::GameDir game;
+    if (!test::CaseSensitive(game.path())) GTEST_SKIP() << "this file system finds Save1 as SAVE1 by itself";
+    test::WriteFile(game.path() / "SAVE1" / "SAVENAME.TXT", {1});
+    test::WriteFile(game.path() / "save2" / "savename.txt", {2});
+    namespace fs = std::filesystem;
+    const auto enterOnly = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    for (const fs::path& dir : {game.path(), game.path() / "SAVE1"}) fs::permissions(dir, enterOnly);
+    const auto found = test::AsNobody([&] {
+        return ResolveSlotPath(game.path(), "Save1\\savename.txt").string() + "|" +
+               ResolveSlotPath(game.path(), "Save2\\savename.txt").string();
+    });
+    ASSERT_TRUE(found);
+    EXPECT_EQ(*found, (game.path() / "SAVE1" / "SAVENAME.TXT").string() + "|" +
+                          (game.path() / "Save2" / "savename.txt").string());
 }
 
 TEST(SlotPaths, AMissingPartIsKeptAsWritten) {

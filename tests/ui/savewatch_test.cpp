@@ -2,14 +2,24 @@
 // read again on its own once its files have been quiet, and every search
 // measures from the position read with the item.
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
+#include <functional>
+#include <limits>
 #include <memory>
+#include <optional>
+#include <thread>
 
+#include "app/game/gamefolderchoice.h"
+#include "app/game/retrypause.h"
+#include "app/game/savewatch.h"
 #include "app/widgets/buttonstatus.h"
 #include "app/window/mainwindow.h"
 #include "fixture.h"
@@ -47,7 +57,48 @@ void Replace(const fs::path& path, const test::Bytes& bytes) {
     fs::rename(fresh, path);
 }
 
+// Every wait for the watch: far beyond its slowest on a busy machine under
+// the sanitizers, well inside the test's own limit.
+constexpr int kPatience = 20000;
+#define QTRY_COMPARE_PATIENTLY(actual, expected) QTRY_COMPARE_WITH_TIMEOUT(actual, expected, kPatience)
+#define QTRY_VERIFY_PATIENTLY(condition) QTRY_VERIFY_WITH_TIMEOUT(condition, kPatience)
+
+// How the game or a copy tool may put a new save tree in place.
+enum class Change { InPlace, TempAndRename, DeleteAndCreate, FolderRemade, FolderSwapped, RenameThenInPlace };
+
+// Whether a settle from `from` on covers `slot`: names it, or any slot.
+bool settledFor(const QSignalSpy& spy, qsizetype from, int slot) {
+    for (qsizetype i = from; i < spy.count(); ++i) {
+        const auto named = spy.at(i).at(0).value<QList<int>>();
+        if (named.isEmpty() || named.contains(slot)) return true;
+    }
+    return false;
+}
+
+// Waits for a settle from `from` on that covers `slot`.
+bool waitForSettle(QSignalSpy& spy, qsizetype from, int slot) {
+    while (!settledFor(spy, from, slot))
+        if (!spy.wait(kPatience)) return false;
+    return true;
+}
+
+// A folder whose name is no UTF-8, below a fresh temporary folder.
+fs::path NotUtf8Folder(const fs::path& parent) { return parent / "bad\xff\xfe name"; }
+
+// The working directory for a while.
+class WorkingDir {
+public:
+    explicit WorkingDir(const fs::path& dir) : old_(fs::current_path()) { fs::current_path(dir); }
+    ~WorkingDir() { fs::current_path(old_); }
+
+private:
+    fs::path old_;
+};
+
 }  // namespace
+
+Q_DECLARE_METATYPE(SaveWatch::Mechanism)
+Q_DECLARE_METATYPE(Change)
 
 class SaveWatchTest : public QObject {
     Q_OBJECT
@@ -99,7 +150,7 @@ private slots:
         QSignalSpy reads(&w.w, &MainWindow::savesReRead);
         QCOMPARE(w.text("playerEastWest"), QStringLiteral("    123456"));
         game_->Tree(0, ScourgBarrow(-5));
-        QTRY_COMPARE(w.text("statusLine"), QStringLiteral("Save 'Scourg Barrow' changed at 21:14; position re-read"));
+        QTRY_COMPARE_PATIENTLY(w.text("statusLine"), QStringLiteral("Save 'Scourg Barrow' changed at 21:14; position re-read"));
         QCOMPARE(w.text("playerEastWest"), QStringLiteral("        -5"));
         QCOMPARE(w.saveList()->currentRow(), 0);
         QCOMPARE(w.get<QLabel>("statusLine")->accessibleName(), w.text("statusLine"));
@@ -120,12 +171,12 @@ private slots:
         QVERIFY(!w.saveList()->currentItem() || !w.saveList()->currentItem()->isSelected());
         // A new slot folder with its files at once, before any watch is on it.
         fs::remove_all(empty.SlotDir(3));
-        QTRY_COMPARE(w.text("statusLine"), QStringLiteral("Saved games changed at 21:14"));
+        QTRY_COMPARE_PATIENTLY(w.text("statusLine"), QStringLiteral("Saved games changed at 21:14"));
         const fs::path made = empty.path() / "SAVE3.TMP";
         test::WriteFile(made / "SAVENAME.TXT", test::NameFile("First steps"));
         test::WriteFile(made / "SAVETREE.DAT", test::SaveTree({3, 3, 3}).bytes());
         fs::rename(made, empty.SlotDir(3));
-        QTRY_COMPARE(w.text("statusLine"), QStringLiteral("Saved games changed at 21:14; position read"));
+        QTRY_COMPARE_PATIENTLY(w.text("statusLine"), QStringLiteral("Saved games changed at 21:14; position read"));
         QCOMPARE(w.saveList()->currentRow(), 3);
         QCOMPARE(test::Entry(w.saveList(), 3), QStringLiteral("First steps"));
         QCOMPARE(w.text("playerEastWest"), QStringLiteral("         3"));
@@ -137,14 +188,14 @@ private slots:
     void filesReplacedOneAfterAnotherAreEachSeen() {
         const test::Window w = Open(20ms);
         Replace(game_->SlotDir(0) / "SAVETREE.DAT", ScourgBarrow(1));
-        QTRY_COMPARE(w.text("playerEastWest"), QStringLiteral("         1"));
+        QTRY_COMPARE_PATIENTLY(w.text("playerEastWest"), QStringLiteral("         1"));
         now_ = QTime(21, 15);
         Replace(game_->SlotDir(0) / "SAVETREE.DAT", ScourgBarrow(2));
-        QTRY_COMPARE(w.text("statusLine"), QStringLiteral("Save 'Scourg Barrow' changed at 21:15; position re-read"));
+        QTRY_COMPARE_PATIENTLY(w.text("statusLine"), QStringLiteral("Save 'Scourg Barrow' changed at 21:15; position re-read"));
         QCOMPARE(w.text("playerEastWest"), QStringLiteral("         2"));
         now_ = QTime(21, 16);
         Replace(game_->SlotDir(0) / "SAVENAME.TXT", test::NameFile("Scourg Barrow, later"));
-        QTRY_COMPARE(w.text("statusLine"),
+        QTRY_COMPARE_PATIENTLY(w.text("statusLine"),
                      QStringLiteral("Save 'Scourg Barrow, later' changed at 21:16; position re-read"));
         QCOMPARE(test::Entry(w.saveList(), 0), QStringLiteral("Scourg Barrow, later"));
     }
@@ -156,7 +207,7 @@ private slots:
         QTest::mouseClick(w.again(), Qt::LeftButton);
         QCOMPARE(w.text("foundName"), QStringLiteral("Long shirt"));
         game_->Tree(0, ScourgBarrow(124456));
-        QTRY_COMPARE(w.text("statusLine"),
+        QTRY_COMPARE_PATIENTLY(w.text("statusLine"),
                      QStringLiteral("Save 'Scourg Barrow' changed at 21:14; position re-read and searched again"));
         QCOMPARE(w.text("foundName"), QStringLiteral("Longsword"));
         QCOMPARE(w.text("playerEastWest"), QStringLiteral("    124456"));
@@ -174,7 +225,7 @@ private slots:
         QTest::mouseClick(w.findItems(), Qt::LeftButton);
         QCOMPARE(w.itemList()->count(), 2);
         game_->Tree(0, ScourgBarrow(140000));
-        QTRY_COMPARE(w.text("statusLine"),
+        QTRY_COMPARE_PATIENTLY(w.text("statusLine"),
                      QStringLiteral("Save 'Scourg Barrow' changed at 21:14; position re-read and items listed again"));
         QCOMPARE(w.itemList()->count(), 1);
         QCOMPARE(test::Entry(w.itemList(), 0), QStringLiteral("Longsword"));
@@ -183,7 +234,7 @@ private slots:
         w.searchEdit()->setText(QStringLiteral("Long"));
         QTest::mouseClick(w.search(), Qt::LeftButton);
         game_->Tree(0, ScourgBarrow(124456));
-        QTRY_COMPARE(w.text("statusLine"), QStringLiteral("Save 'Scourg Barrow' changed at 21:14; position re-read, "
+        QTRY_COMPARE_PATIENTLY(w.text("statusLine"), QStringLiteral("Save 'Scourg Barrow' changed at 21:14; position re-read, "
                                                           "items listed and searched again"));
         QCOMPARE(w.itemList()->count(), 2);
         QCOMPARE(w.text("goEastWest"), QStringLiteral("Go  East        800"));
@@ -198,7 +249,7 @@ private slots:
         w.searchEdit()->setText(QStringLiteral("Longs"));
         QCOMPARE(w.text("foundName"), QStringLiteral("???"));
         game_->Tree(0, ScourgBarrow(124456));
-        QTRY_COMPARE(w.text("statusLine"), QStringLiteral("Save 'Scourg Barrow' changed at 21:14; position re-read"));
+        QTRY_COMPARE_PATIENTLY(w.text("statusLine"), QStringLiteral("Save 'Scourg Barrow' changed at 21:14; position re-read"));
         QCOMPARE(w.text("playerEastWest"), QStringLiteral("    124456"));
         QCOMPARE(w.text("goEastWest"), QStringLiteral("East-West ?"));
         QVERIFY(!w.compass()->hasNeedle());
@@ -211,7 +262,7 @@ private slots:
         QTest::mouseClick(w.search(), Qt::LeftButton);
         QTest::mouseClick(w.again(), Qt::LeftButton);
         game_->Name(1, "Castle Daggerfall, later");
-        QTRY_COMPARE(w.text("statusLine"), QStringLiteral("Save 'Castle Daggerfall, later' changed at 21:14"));
+        QTRY_COMPARE_PATIENTLY(w.text("statusLine"), QStringLiteral("Save 'Castle Daggerfall, later' changed at 21:14"));
         QCOMPARE(test::Entry(w.saveList(), 1), QStringLiteral("Castle Daggerfall, later"));
         QCOMPARE(w.saveList()->currentRow(), 0);
         QCOMPARE(w.text("foundName"), QStringLiteral("Long shirt"));
@@ -225,7 +276,7 @@ private slots:
         QCOMPARE(w.text("foundName"), QStringLiteral("This slot holds no saved game"));
         game_->Tree(4, test::SaveTree({40, 41, 42}).bytes());
         game_->Name(4, "Fresh start");
-        QTRY_COMPARE(w.text("statusLine"), QStringLiteral("Save 'Fresh start' changed at 21:14; position read"));
+        QTRY_COMPARE_PATIENTLY(w.text("statusLine"), QStringLiteral("Save 'Fresh start' changed at 21:14; position read"));
         QCOMPARE(test::Entry(w.saveList(), 4), QStringLiteral("Fresh start"));
         QCOMPARE(w.saveList()->currentRow(), 4);
         QCOMPARE(w.text("playerEastWest"), QStringLiteral("        40"));
@@ -234,29 +285,33 @@ private slots:
         // And a slot emptied under the window.
         now_ = QTime(7, 5);
         fs::remove(game_->SlotDir(4) / "SAVENAME.TXT");
-        QTRY_COMPARE(w.text("statusLine"), QStringLiteral("Slot 4 changed at 07:05; the chosen slot holds no saved game"));
+        QTRY_COMPARE_PATIENTLY(w.text("statusLine"), QStringLiteral("Slot 4 changed at 07:05; the chosen slot holds no saved game"));
         QCOMPARE(test::Entry(w.saveList(), 4), QStringLiteral("(empty slot 4)"));
         QCOMPARE(w.text("playerEastWest"), QStringLiteral("?"));
         QCOMPARE(w.text("foundName"), QStringLiteral("This slot holds no saved game"));
     }
 
-    // The game writes for a while; every change starts the quiet period
-    // afresh, so the window reads once, after the last change, and never a
-    // state between. The writes are paced as the game's would be; the read
-    // is waited for.
+    // The game writes for a while, longer than the quiet period; every change
+    // starts the quiet period afresh, so the window never reads sooner than
+    // the quiet period after a write, and reads the last state once the
+    // writes end. The writes are paced as the game's would be; a slow machine
+    // may stretch the pauses and so let a read in between, never sooner.
     void aChangeDuringTheQuietPeriodPostponesTheRead() {
-        const test::Window w = Open(800ms);
-        QSignalSpy reads(&w.w, &MainWindow::savesReRead);
-        for (std::int32_t x = 1; x <= 6; ++x) {
+        constexpr auto quiet = 400ms;
+        const test::Window w = Open(quiet);
+        QElapsedTimer clock;
+        clock.start();
+        qint64 lastWrite = 0;
+        QList<qint64> readsAfterWrite;
+        connect(&w.w, &MainWindow::savesReRead, this, [&] { readsAfterWrite << clock.nsecsElapsed() - lastWrite; });
+        for (std::int32_t x = 1; x <= 12; ++x) {
+            lastWrite = clock.nsecsElapsed();
             game_->Tree(0, ScourgBarrow(x));
-            QTest::qWait(100);
-            QCOMPARE(reads.count(), 0);
-            QCOMPARE(w.text("playerEastWest"), QStringLiteral("    123456"));
+            QTest::qWait(static_cast<int>(quiet.count() / 4));
         }
-        QTRY_COMPARE_WITH_TIMEOUT(reads.count(), 1, 10000);
-        QCOMPARE(w.text("playerEastWest"), QStringLiteral("         6"));
-        QTest::qWait(100);
-        QCOMPARE(reads.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(w.text("playerEastWest"), QStringLiteral("        12"), kPatience);
+        for (const qint64 gap : readsAfterWrite)
+            QVERIFY2(gap >= std::chrono::nanoseconds(quiet - 2ms).count(), qPrintable(QString::number(gap)));
     }
 
     void aNewGameFolderIsWatchedAndTheOldOneNoLonger() {
@@ -269,9 +324,300 @@ private slots:
         QSignalSpy reads(&w.w, &MainWindow::savesReRead);
         game_->Tree(0, ScourgBarrow(-1));
         other.Tree(2, test::SaveTree({10, 9, 9}).bytes());
-        QTRY_COMPARE(w.text("playerEastWest"), QStringLiteral("        10"));
+        QTRY_COMPARE_PATIENTLY(w.text("playerEastWest"), QStringLiteral("        10"));
         QCOMPARE(reads.count(), 1);
         QCOMPARE(w.text("statusLine"), QStringLiteral("Save 'Elsewhere' changed at 21:14; position re-read"));
+    }
+
+    // --- The watch alone ---------------------------------------------------
+
+    void everyWayOfReplacingASaveIsSeen_data() {
+        QTest::addColumn<SaveWatch::Mechanism>("mechanism");
+        QTest::addColumn<Change>("change");
+        const std::pair<const char*, SaveWatch::Mechanism> mechanisms[] = {{"native", SaveWatch::Mechanism::Native},
+                                                                           {"Qt's", SaveWatch::Mechanism::Portable}};
+        const std::pair<const char*, Change> changes[] = {
+            {"written in place", Change::InPlace},
+            {"a temporary file renamed over it", Change::TempAndRename},
+            {"deleted and made again", Change::DeleteAndCreate},
+            {"its slot folder removed and made again", Change::FolderRemade},
+            {"its slot folder swapped by renames", Change::FolderSwapped},
+            {"renamed over, then written in place", Change::RenameThenInPlace},
+        };
+        for (const auto& [mechanismName, mechanism] : mechanisms)
+            for (const auto& [changeName, change] : changes)
+                QTest::addRow("%s: %s", mechanismName, changeName) << mechanism << change;
+    }
+    // Each change three times over, each seen, and the slot still watched
+    // after them for a plain write.
+    void everyWayOfReplacingASaveIsSeen() {
+        QFETCH(SaveWatch::Mechanism, mechanism);
+        QFETCH(Change, change);
+        SaveWatch watch(nullptr, mechanism);
+        watch.setQuietPeriod(20ms);
+        watch.watch(game_->path());
+        QSignalSpy settled(&watch, &SaveWatch::settled);
+        const fs::path folder = game_->SlotDir(0);
+        const fs::path tree = folder / "SAVETREE.DAT";
+        const auto seen = [&](const std::function<void()>& write) {
+            const qsizetype before = settled.count();
+            write();
+            QVERIFY(waitForSettle(settled, before, 0));
+        };
+        for (std::int32_t x = 1; x <= 3; ++x) {
+            const test::Bytes bytes = ScourgBarrow(x);
+            switch (change) {
+                case Change::InPlace: seen([&] { test::WriteFile(tree, bytes); }); break;
+                case Change::TempAndRename: seen([&] { Replace(tree, bytes); }); break;
+                case Change::DeleteAndCreate:
+                    seen([&] {
+                        fs::remove(tree);
+                        test::WriteFile(tree, bytes);
+                    });
+                    break;
+                case Change::FolderRemade:
+                    seen([&] {
+                        fs::remove_all(folder);
+                        game_->Name(0, "Scourg Barrow");
+                        game_->Tree(0, bytes);
+                    });
+                    break;
+                case Change::FolderSwapped:
+                    seen([&] {
+                        const fs::path fresh = game_->path() / "SAVE0.NEW";
+                        test::WriteFile(fresh / "SAVENAME.TXT", test::NameFile("Scourg Barrow"));
+                        test::WriteFile(fresh / "SAVETREE.DAT", bytes);
+                        fs::rename(folder, game_->path() / "SAVE0.OLD");
+                        fs::rename(fresh, folder);
+                        fs::remove_all(game_->path() / "SAVE0.OLD");
+                    });
+                    break;
+                case Change::RenameThenInPlace:
+                    seen([&] { Replace(tree, bytes); });
+                    seen([&] { test::WriteFile(tree, ScourgBarrow(-x)); });
+                    break;
+            }
+            if (QTest::currentTestFailed()) return;
+        }
+        seen([&] { test::WriteFile(tree, ScourgBarrow(0)); });
+    }
+
+    // The game removes a slot's folder and makes it again with its files at
+    // once: the new folder is watched every time, so that the next save into
+    // it is seen too. Many times over, as a gap shows only now and then.
+    void aSlotFolderMadeAgainIsAlwaysWatched_data() {
+        QTest::addColumn<SaveWatch::Mechanism>("mechanism");
+        QTest::newRow("native") << SaveWatch::Mechanism::Native;
+        QTest::newRow("Qt's") << SaveWatch::Mechanism::Portable;
+    }
+    void aSlotFolderMadeAgainIsAlwaysWatched() {
+        QFETCH(SaveWatch::Mechanism, mechanism);
+        SaveWatch watch(nullptr, mechanism);
+        watch.setQuietPeriod(10ms);
+        watch.watch(game_->path());
+        QSignalSpy settled(&watch, &SaveWatch::settled);
+        for (int round = 1; round <= 30; ++round) {
+            qsizetype before = settled.count();
+            // The game runs beside the watch, as it does.
+            std::thread game([&] {
+                fs::remove_all(game_->SlotDir(0));
+                game_->Tree(0, ScourgBarrow(round));
+                game_->Name(0, "Scourg Barrow");
+            });
+            const bool seen = waitForSettle(settled, before, 0);
+            game.join();
+            QVERIFY2(seen, qPrintable(QStringLiteral("made again %1").arg(round)));
+            before = settled.count();
+            game_->Tree(0, ScourgBarrow(-round));
+            QVERIFY2(waitForSettle(settled, before, 0), qPrintable(QStringLiteral("saved into %1").arg(round)));
+        }
+    }
+
+    void theRetryPausesGrowToTheirLongest_data() {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("longest");
+        QTest::addColumn<QList<int>>("pauses");
+        QTest::newRow("the window's") << 500 << 8000 << QList<int>{500, 1000, 2000, 4000, 8000, 8000, 8000};
+        QTest::newRow("a longest between doublings") << 300 << 1000 << QList<int>{300, 600, 1000, 1000};
+        QTest::newRow("a first beyond the longest") << 900 << 400 << QList<int>{400, 400};
+        QTest::newRow("no pause is no pause at all") << 0 << 0 << QList<int>{1, 1};
+    }
+    void theRetryPausesGrowToTheirLongest() {
+        QFETCH(int, first);
+        QFETCH(int, longest);
+        QFETCH(QList<int>, pauses);
+        for (int tries = 1; tries <= pauses.size(); ++tries)
+            QCOMPARE(retryPause(tries, std::chrono::milliseconds(first), std::chrono::milliseconds(longest)).count(),
+                     pauses[tries - 1]);
+        // However many tries, no overflow and no longer pause.
+        QCOMPARE(retryPause(std::numeric_limits<int>::max(), std::chrono::milliseconds(first),
+                            std::chrono::milliseconds(longest))
+                     .count(),
+                 pauses.back());
+    }
+
+    // The game holds its save tree cut short for longer than the quiet period,
+    // then completes it. Every read of the cut file fails, and the watch asks
+    // again after a growing pause though nothing changes, until a good read.
+    void aSaveCutShortIsReadAgainUntilItIsWhole() {
+        SaveWatch watch;
+        watch.setQuietPeriod(20ms);
+        watch.setRetryPauses(20ms, 80ms);
+        watch.watch(game_->path());
+        const fs::path tree = game_->SlotDir(0) / "SAVETREE.DAT";
+        const test::Bytes whole = ScourgBarrow(7);
+        int goodReads = 0;
+        QList<int> pauses;
+        connect(&watch, &SaveWatch::settled, this, [&](const QList<int>& changed) {
+            QCOMPARE(changed, QList<int>{0});
+            if (fs::file_size(tree) == whole.size()) {
+                ++goodReads;
+                watch.readSucceeded();
+            } else {
+                watch.readFailed();
+                pauses << static_cast<int>(watch.pendingRetryPause().value_or(0ms).count());
+            }
+        });
+        test::WriteFile(tree, test::Bytes(whole.begin(), whole.begin() + 10));
+        QTRY_VERIFY_PATIENTLY(pauses.size() >= 5);
+        QCOMPARE(pauses.mid(0, 5), (QList<int>{20, 40, 80, 80, 80}));
+        QVERIFY(watch.waitingForGoodRead());
+        QCOMPARE(goodReads, 0);
+        test::WriteFile(tree, whole);
+        QTRY_COMPARE_PATIENTLY(goodReads, 1);
+        QVERIFY(!watch.waitingForGoodRead());
+        QVERIFY(!watch.pendingRetryPause());
+    }
+
+    // A change while a retry waits is read at once after its quiet period,
+    // with the slot that failed beside the one that changed.
+    void aChangeOvertakesARetryAndKeepsItsSlot() {
+        SaveWatch watch;
+        watch.setQuietPeriod(20ms);
+        watch.setRetryPauses(1h, 1h);
+        watch.watch(game_->path());
+        QSignalSpy settled(&watch, &SaveWatch::settled);
+        game_->Tree(0, ScourgBarrow(1));
+        QTRY_COMPARE_PATIENTLY(settled.count(), 1);
+        watch.readFailed();
+        QCOMPARE(watch.pendingRetryPause(), std::optional<std::chrono::milliseconds>(1h));
+        game_->Name(1, "Castle Daggerfall, later");
+        QTRY_COMPARE_PATIENTLY(settled.count(), 2);
+        QCOMPARE(settled.at(1).at(0).value<QList<int>>(), (QList<int>{0, 1}));
+        QVERIFY(!watch.pendingRetryPause());
+        QVERIFY(watch.waitingForGoodRead());
+    }
+
+    // Files beside the slots come and go without a word from the watch.
+    void otherFilesInTheGameFolderAreNoChange() {
+        SaveWatch watch;
+        watch.setQuietPeriod(20ms);
+        watch.watch(game_->path());
+        QSignalSpy settled(&watch, &SaveWatch::settled);
+        for (const char* name : {"dosbox-0.74.conf", "SAVE6", "SAVE0.BAK", "arena2"})
+            test::WriteFile(game_->path() / name, {1, 2, 3});
+        // Told after the others, so that their silence is known once this is.
+        game_->Tree(1, ScourgBarrow(1));
+        QTRY_COMPARE_PATIENTLY(settled.count(), 1);
+        QCOMPARE(settled.at(0).at(0).value<QList<int>>(), QList<int>{1});
+    }
+
+    // --- Names the system holds as bytes -------------------------------------
+
+    void pathsAreShownWithTheirOddBytesEscaped_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("plain") << QByteArray("/games/DAGGER") << QStringLiteral("/games/DAGGER");
+        QTest::newRow("UTF-8") << QByteArray("/spiele/M\xC3\xBCnze \xF0\x9F\x97\xA1")
+                               << QStringLiteral("/spiele/M\u00FCnze \U0001F5E1");
+        QTest::newRow("no UTF-8") << QByteArray("/bad\xFF\xFE") << QStringLiteral("/bad\\xFF\\xFE");
+        QTest::newRow("Latin-1") << QByteArray("/M\xFCnze") << QStringLiteral("/M\\xFCnze");
+        QTest::newRow("control characters") << QByteArray("/a\tb\nc\x1B[31m\x7F")
+                                            << QStringLiteral("/a\\x09b\\x0Ac\\x1B[31m\\x7F");
+        QTest::newRow("a C1 control") << QByteArray("/a\xC2\x85z") << QStringLiteral("/a\\xC2\\x85z");
+        QTest::newRow("overlong slash") << QByteArray("/a\xC0\xAFz") << QStringLiteral("/a\\xC0\\xAFz");
+        QTest::newRow("a surrogate") << QByteArray("/\xED\xA0\x80") << QStringLiteral("/\\xED\\xA0\\x80");
+        QTest::newRow("beyond U+10FFFF") << QByteArray("/\xF4\x90\x80\x80") << QStringLiteral("/\\xF4\\x90\\x80\\x80");
+        QTest::newRow("cut at the end") << QByteArray("/euro\xE2\x82") << QStringLiteral("/euro\\xE2\\x82");
+    }
+    void pathsAreShownWithTheirOddBytesEscaped() {
+#ifdef _WIN32
+        QSKIP("Windows names are UTF-16");
+#endif
+        QFETCH(QByteArray, name);
+        QFETCH(QString, shown);
+        QCOMPARE(readablePathText(fs::path(name.toStdString())), shown);
+    }
+
+    // Each positional argument comes as the system's bytes, also where two
+    // read alike as text.
+    void theGameFolderArgumentKeepsItsBytes() {
+#ifdef _WIN32
+        QSKIP("Windows arguments are UTF-16");
+#endif
+        const char* argv[] = {"tarnholt", "/games/a\xFF", "/games/a\xFE"};
+        const QStringList positional{QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2])};
+        QCOMPARE(positional[0], positional[1]);
+        const auto paths = argumentPaths(positional, 3, argv);
+        QCOMPARE(paths.size(), std::size_t{2});
+        QCOMPARE(paths[0].string(), std::string(argv[1]));
+        QCOMPARE(paths[1].string(), std::string(argv[2]));
+    }
+
+    // The folder chosen last time comes back byte for byte, from the
+    // settings file as another run reads it.
+    void aGameFolderNamedInNoUtf8IsRemembered() {
+        QTemporaryDir home;
+        const QString file = home.filePath(QStringLiteral("t.ini"));
+        for (const fs::path& folder : {NotUtf8Folder("/games"), fs::path("/games/M\xC3\xBCnze/DAGGER")}) {
+            QSettings(file, QSettings::IniFormat).clear();
+            {
+                QSettings settings(file, QSettings::IniFormat);
+                rememberGameFolder(settings, folder);
+            }
+            const QSettings settings(file, QSettings::IniFormat);
+            QCOMPARE(rememberedGameFolder(settings).value_or("").string(), folder.string());
+        }
+    }
+
+    // A game folder named with bytes that are no UTF-8 is opened, watched and
+    // read again as any other, named on the command line or as the working
+    // directory.
+    void aGameFolderNamedInNoUtf8IsWatched_data() {
+        QTest::addColumn<bool>("asWorkingDir");
+        QTest::newRow("named") << false;
+        QTest::newRow("the working directory") << true;
+    }
+    void aGameFolderNamedInNoUtf8IsWatched() {
+#ifdef _WIN32
+        QSKIP("Windows names are UTF-16");
+#endif
+        QFETCH(bool, asWorkingDir);
+        const fs::path folder = NotUtf8Folder(game_->path());
+        fs::create_directories(folder);
+        fs::copy(game_->SlotDir(0), folder / "SAVE0", fs::copy_options::recursive);
+        QTemporaryDir home;
+        QSettings settings(home.filePath(QStringLiteral("t.ini")), QSettings::IniFormat);
+        std::optional<fs::path> start;
+        {
+            std::optional<WorkingDir> cwd;
+            if (asWorkingDir) cwd.emplace(folder);
+            const char* argv[] = {"tarnholt", folder.c_str()};
+            const fs::path homeDir = home.path().toStdString();
+            start = asWorkingDir ? startingGameFolder(std::vector<fs::path>{}, fs::current_path(), homeDir, settings)
+                                 : startingGameFolder(argumentPaths({QString::fromLocal8Bit(argv[1])}, 2, argv),
+                                                      fs::current_path(), homeDir, settings);
+        }
+        QVERIFY(start);
+        QCOMPARE(start->string(), folder.string());
+        window_ = std::make_unique<MainWindow>(1.0, *start);
+        window_->setQuietPeriod(20ms);
+        window_->setClock([this] { return now_; });
+        const test::Window w{*window_};
+        QCOMPARE(w.text("playerEastWest"), QStringLiteral("    123456"));
+        test::WriteFile(folder / "SAVE0" / "SAVETREE.DAT", ScourgBarrow(-5));
+        QTRY_COMPARE_PATIENTLY(w.text("statusLine"), QStringLiteral("Save 'Scourg Barrow' changed at 21:14; position re-read"));
+        QCOMPARE(w.text("playerEastWest"), QStringLiteral("        -5"));
     }
 };
 
