@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds Tarnholt and starts it on a game folder:
+# Builds Tarnholt (the window and tarnholt-cli) and starts the window on a game folder:
 #   ./run.sh [GAME_DIR]
 # Without GAME_DIR it opens the sample game that comes with the project.
 set -euo pipefail
@@ -10,6 +10,6 @@ game="$(cd "${1:-$here/sample-game}" && pwd)"
 (
   cd "$here"
   cmake --preset default >/dev/null
-  cmake --build --preset default --target tarnholt -j "$(nproc)" >/dev/null
+  cmake --build --preset default --target tarnholt tarnholt-cli -j "$(nproc)" >/dev/null
 )
 exec "$here/build/default/tarnholt" "$game"
