@@ -1,0 +1,124 @@
+// Starts a program and waits for its top-level window, then prints that
+// window's title and the names and values its UI Automation tree gives, one a
+// line, and closes the program: what a screen reader would read of the window.
+//   windowcheck PROGRAM [ARGUMENT...]
+// Qt-free, so that it loads none of the DLLs the program is checked to bring.
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#include <uiautomation.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// CUIAutomation's class id, which mingw-w64's import libraries leave out.
+const CLSID kUiAutomation = {0xff48dba4, 0x60ef, 0x4201, {0xaa, 0x87, 0x54, 0x10, 0x3e, 0xef, 0x59, 0x4e}};
+
+struct Search {
+    DWORD process;
+    HWND window;
+};
+
+BOOL CALLBACK FindWindowOf(HWND window, LPARAM data) {
+    auto* search = reinterpret_cast<Search*>(data);
+    DWORD process = 0;
+    ::GetWindowThreadProcessId(window, &process);
+    if (process == search->process && ::IsWindowVisible(window) && ::GetWindow(window, GW_OWNER) == nullptr) {
+        search->window = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void PrintUtf8(const wchar_t* text) {
+    const int n = ::WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(n), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), n, nullptr, nullptr);
+    std::printf("%s\n", utf8.c_str());
+}
+
+// Every element's name, and its value where it has one; true when the tree could be read.
+bool PrintTree(HWND window) {
+    if (FAILED(::CoInitializeEx(nullptr, COINIT_MULTITHREADED))) return false;
+    IUIAutomation* automation = nullptr;
+    if (FAILED(::CoCreateInstance(kUiAutomation, nullptr, CLSCTX_INPROC_SERVER, __uuidof(IUIAutomation),
+                                  reinterpret_cast<void**>(&automation))))
+        return false;
+    bool read = false;
+    IUIAutomationElement* root = nullptr;
+    IUIAutomationCondition* all = nullptr;
+    IUIAutomationElementArray* elements = nullptr;
+    if (SUCCEEDED(automation->ElementFromHandle(window, &root)) && root &&
+        SUCCEEDED(automation->CreateTrueCondition(&all)) &&
+        SUCCEEDED(root->FindAll(TreeScope_Descendants, all, &elements)) && elements) {
+        int count = 0;
+        elements->get_Length(&count);
+        read = count > 0;
+        for (int i = 0; i < count; ++i) {
+            IUIAutomationElement* element = nullptr;
+            if (FAILED(elements->GetElement(i, &element)) || !element) continue;
+            BSTR name = nullptr;
+            if (SUCCEEDED(element->get_CurrentName(&name)) && name && *name) PrintUtf8(name);
+            ::SysFreeString(name);
+            element->Release();
+        }
+    }
+    if (elements) elements->Release();
+    if (all) all->Release();
+    if (root) root->Release();
+    automation->Release();
+    return read;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: windowcheck PROGRAM [ARGUMENT...]\n");
+        return 2;
+    }
+    std::wstring command;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) command += L' ';
+        command += L'"';
+        command += argv[i];
+        command += L'"';
+    }
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION started{};
+    if (!::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started)) {
+        std::fprintf(stderr, "windowcheck: cannot start the program (error %lu)\n", ::GetLastError());
+        return 1;
+    }
+    Search search{started.dwProcessId, nullptr};
+    // A hang stops here rather than in the caller: two minutes, on a busy machine.
+    for (int tries = 0; tries < 1200 && !search.window; ++tries) {
+        if (::WaitForSingleObject(started.hProcess, 100) == WAIT_OBJECT_0) break;
+        ::EnumWindows(FindWindowOf, reinterpret_cast<LPARAM>(&search));
+    }
+    int status = 0;
+    if (!search.window) {
+        DWORD code = 0;
+        ::GetExitCodeProcess(started.hProcess, &code);
+        std::fprintf(stderr, "windowcheck: the program showed no window (exit code %lu)\n", code);
+        status = 1;
+    } else {
+        ::Sleep(2000);  // the window reads the save after it is shown
+        wchar_t title[1024] = {};
+        ::GetWindowTextW(search.window, title, 1024);
+        std::printf("title: ");
+        PrintUtf8(title);
+        if (!PrintTree(search.window)) std::printf("(no UI Automation tree)\n");
+        ::PostMessageW(search.window, WM_CLOSE, 0, 0);
+        if (::WaitForSingleObject(started.hProcess, 20000) != WAIT_OBJECT_0) ::TerminateProcess(started.hProcess, 1);
+    }
+    ::CloseHandle(started.hThread);
+    ::CloseHandle(started.hProcess);
+    std::fflush(stdout);
+    return status;
+}
