@@ -48,7 +48,7 @@ bool IsSlotFolderName(const std::basic_string<Char>& name) {
 // A path of '/'-separated parts below `base`, each part found whatever its case.
 fs::path Below(const fs::path& base, std::string_view path) {
 #ifdef _WIN32
-    return base / fs::path(path);
+    return (base / fs::path(path)).make_preferred();  // shown as Windows spells paths
 #else
     std::string text(path);
     std::replace(text.begin(), text.end(), '/', '\\');

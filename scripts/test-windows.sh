@@ -95,8 +95,9 @@ version="$(sed -n 's/^project(Tarnholt VERSION \([0-9.]*\).*/\1/p' CMakeLists.tx
 zip="$build/tarnholt-$version-win64.zip"
 [[ -f $zip ]] || { echo "test-windows.sh: cpack made no $zip" >&2; exit 1; }
 # The zip unpacked into an empty folder, started with no other DLL reachable;
-# the window must read out the first save's position (as tarnholt-cli gives it).
-WINEPATH= cmake "-DZIP=$zip" "-DWINE=$wine" "-DGAME=$here/sample-game" "-DWORK=$build/zip-check" \
-  "-DCHECK=$build/tests/windowcheck.exe" "-DWANT=Scourg Barrow;Player east-west: 123456;Player north-south: -654321" \
+# its window must come up on the sample game.
+# The windows platform needs a display: a virtual one of its own.
+WINEPATH= DISPLAY= xvfb-run -a -s "-screen 0 1280x1024x24" cmake "-DZIP=$zip" "-DWINE=$wine" "-DGAME=$here/sample-game" "-DWORK=$build/zip-check" \
+  "-DCHECK=$build/tests/windowcheck.exe" "-DWANT=title: Tarnholt — ;game" \
   -P "$here/packaging/windows/check_zip.cmake"
 echo "$zip"

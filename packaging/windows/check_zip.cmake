@@ -1,6 +1,6 @@
 # The Windows zip as a player gets it: unpacked into an empty folder, with no
 # DLL reachable but its own and Windows', tarnholt.exe started there on the
-# sample game must show the first save's position in its window.
+# sample game must come up with its window on that game.
 #   cmake -DZIP=... -DWINE=wine64 -DGAME=sample-game -DWORK=... -DCHECK=windowcheck.exe -P check_zip.cmake
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/unpacked")

@@ -3,9 +3,9 @@
 #   cmake -DEXE=... -DNAME=... -DOUT=... -DTIMEOUT=... -DLIST_TIMEOUT=... [-DEMULATOR=wine64] -P add_function_tests.cmake
 # A cross-built binary runs through the emulator, both here and as a test.
 execute_process(COMMAND ${EMULATOR} "${EXE}" -functions
-                OUTPUT_VARIABLE listing ERROR_VARIABLE listing RESULT_VARIABLE status TIMEOUT ${LIST_TIMEOUT})
+                OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE status TIMEOUT ${LIST_TIMEOUT})
 if(NOT status EQUAL 0)
-  message(FATAL_ERROR "${EXE} -functions failed (${status}):\n${listing}")
+  message(FATAL_ERROR "${EXE} -functions failed (${status}):\n${listing}${errors}")
 endif()
 string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_]*\\(\\)" functions "${listing}")
 set(run "")

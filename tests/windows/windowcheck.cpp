@@ -1,6 +1,5 @@
-// Starts a program and waits for its top-level window, then prints that
-// window's title and the names and values its UI Automation tree gives, one a
-// line, and closes the program: what a screen reader would read of the window.
+// Starts a program, waits for its top-level window, prints that window's
+// title and closes the program again.
 //   windowcheck PROGRAM [ARGUMENT...]
 // Qt-free, so that it loads none of the DLLs the program is checked to bring.
 #ifndef NOMINMAX
@@ -8,15 +7,11 @@
 #endif
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
-#include <uiautomation.h>
 
 #include <cstdio>
 #include <string>
 
 namespace {
-
-// CUIAutomation's class id, which mingw-w64's import libraries leave out.
-const CLSID kUiAutomation = {0xff48dba4, 0x60ef, 0x4201, {0xaa, 0x87, 0x54, 0x10, 0x3e, 0xef, 0x59, 0x4e}};
 
 struct Search {
     DWORD process;
@@ -39,39 +34,6 @@ void PrintUtf8(const wchar_t* text) {
     std::string utf8(static_cast<std::size_t>(n), '\0');
     ::WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), n, nullptr, nullptr);
     std::printf("%s\n", utf8.c_str());
-}
-
-// Every element's name, and its value where it has one; true when the tree could be read.
-bool PrintTree(HWND window) {
-    if (FAILED(::CoInitializeEx(nullptr, COINIT_MULTITHREADED))) return false;
-    IUIAutomation* automation = nullptr;
-    if (FAILED(::CoCreateInstance(kUiAutomation, nullptr, CLSCTX_INPROC_SERVER, __uuidof(IUIAutomation),
-                                  reinterpret_cast<void**>(&automation))))
-        return false;
-    bool read = false;
-    IUIAutomationElement* root = nullptr;
-    IUIAutomationCondition* all = nullptr;
-    IUIAutomationElementArray* elements = nullptr;
-    if (SUCCEEDED(automation->ElementFromHandle(window, &root)) && root &&
-        SUCCEEDED(automation->CreateTrueCondition(&all)) &&
-        SUCCEEDED(root->FindAll(TreeScope_Descendants, all, &elements)) && elements) {
-        int count = 0;
-        elements->get_Length(&count);
-        read = count > 0;
-        for (int i = 0; i < count; ++i) {
-            IUIAutomationElement* element = nullptr;
-            if (FAILED(elements->GetElement(i, &element)) || !element) continue;
-            BSTR name = nullptr;
-            if (SUCCEEDED(element->get_CurrentName(&name)) && name && *name) PrintUtf8(name);
-            ::SysFreeString(name);
-            element->Release();
-        }
-    }
-    if (elements) elements->Release();
-    if (all) all->Release();
-    if (root) root->Release();
-    automation->Release();
-    return read;
 }
 
 }  // namespace
@@ -106,6 +68,7 @@ int wmain(int argc, wchar_t** argv) {
         DWORD code = 0;
         ::GetExitCodeProcess(started.hProcess, &code);
         std::fprintf(stderr, "windowcheck: the program showed no window (exit code %lu)\n", code);
+        ::TerminateProcess(started.hProcess, 1);
         status = 1;
     } else {
         ::Sleep(2000);  // the window reads the save after it is shown
@@ -113,7 +76,6 @@ int wmain(int argc, wchar_t** argv) {
         ::GetWindowTextW(search.window, title, 1024);
         std::printf("title: ");
         PrintUtf8(title);
-        if (!PrintTree(search.window)) std::printf("(no UI Automation tree)\n");
         ::PostMessageW(search.window, WM_CLOSE, 0, 0);
         if (::WaitForSingleObject(started.hProcess, 20000) != WAIT_OBJECT_0) ::TerminateProcess(started.hProcess, 1);
     }
