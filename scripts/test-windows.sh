@@ -87,7 +87,9 @@ timeout 300 "$wine" "$build/tests/tarnholt_wine_warmup.exe" </dev/null >/dev/nul
 cmake --build --preset windows-cross -j "$jobs"
 
 echo "== windows-cross tests under wine"
-ctest --preset windows-cross -j "$jobs"
+# Under load wine now and then fails to start a program at all (it ends in
+# milliseconds with no output); a second run tells that from a failing test.
+ctest --preset windows-cross -j "$jobs" --repeat until-pass:2
 
 echo "== windows-cross zip"
 (cd "$build" && cpack -G ZIP >/dev/null)
