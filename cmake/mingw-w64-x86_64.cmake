@@ -1,6 +1,6 @@
-# Cross-builds the Qt-free part for 64-bit Windows with Debian's mingw-w64 and
-# runs what it builds (the tests, the fuzz replays) under wine:
-#   cmake --preset windows-cross
+# Cross-builds for 64-bit Windows with Debian's mingw-w64 and runs what it
+# builds (the tests, the fuzz replays) under wine. With the window, Qt's own
+# qt.toolchain.cmake loads this one (scripts/test-windows.sh does that).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -17,9 +17,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# The C++ runtime and winpthreads linked in, so that the .exe needs only the
-# DLLs every Windows has.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# The C++ runtime stays in its DLLs (libstdc++-6, libgcc_s_seh-1,
+# winpthread-1), the very ones Qt's DLLs load: one copy in each process.
 
 # Debian's wine64 package puts wine64 outside PATH.
 find_program(TARNHOLT_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)

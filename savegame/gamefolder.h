@@ -1,8 +1,8 @@
 #pragma once
 
-#include <array>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,58 +13,75 @@ namespace tarnholt {
 // empty, so a folder counts before the first game is saved.
 bool HoldsSaveSlots(const std::filesystem::path& dir);
 
-// Where a game folder usually is, after the working directory. Each path is
-// written with '/' between its parts and every part is found whatever its
-// letter case.
-enum class PlaceBase {
-    Home,          // below the user's home folder
-    Absolute,      // a fixed path (Windows)
-    DosBoxDriveC,  // below each folder DOSBox mounts as C: (~/.dosbox/dosbox-*.conf)
+// The Windows registry as far as the search for the game reads it, so that
+// tests can give their own. Keys are written with '\' between their parts.
+class Registry {
+public:
+    enum class Root { LocalMachine, CurrentUser };
+    virtual ~Registry() = default;
+    // A string value as UTF-8, or nothing when the key, the value or a string is missing.
+    virtual std::optional<std::string> Text(Root root, std::string_view key, std::string_view name) const = 0;
+    // The names of a key's subkeys, as UTF-8.
+    virtual std::vector<std::string> SubKeys(Root root, std::string_view key) const = 0;
 };
 
-struct UsualPlace {
-    PlaceBase base;
-    std::string_view path;
+// The machine's own registry; elsewhere than on Windows one that holds nothing.
+const Registry& SystemRegistry();
+
+// What the usual places are looked for below on one machine.
+struct UserPlaces {
+    std::filesystem::path home;          // the user's home folder; empty leaves out what lies below it
+    std::filesystem::path localAppData;  // %LOCALAPPDATA% (Windows), where DOSBox keeps its configuration
+    const Registry* registry = nullptr;  // nothing reads no registry
 };
 
-#ifdef _WIN32
-inline constexpr std::array kUsualPlaces = {
-    UsualPlace{PlaceBase::Absolute,
-               "C:/Program Files (x86)/Steam/steamapps/common/The Elder Scrolls Daggerfall/DF/DAGGER"},
-    UsualPlace{PlaceBase::Absolute, "C:/GOG Games/Daggerfall/DAGGER"},
-    UsualPlace{PlaceBase::Absolute, "C:/DAGGER"},
-};
-#else
-inline constexpr std::array kUsualPlaces = {
-    UsualPlace{PlaceBase::Home, ".local/share/Steam/steamapps/common/The Elder Scrolls Daggerfall/DF/DAGGER"},
-    UsualPlace{PlaceBase::Home, ".steam/steam/steamapps/common/The Elder Scrolls Daggerfall/DF/DAGGER"},
-    UsualPlace{PlaceBase::Home, "GOG Games/Daggerfall/DAGGER"},
-    UsualPlace{PlaceBase::DosBoxDriveC, "DAGGER"},
-};
-#endif
+// This machine's places for a home folder.
+UserPlaces ThisMachine(const std::filesystem::path& home);
 
-// DOSBox keeps its configuration files here, below the home folder.
-inline constexpr std::string_view kDosBoxFolder = ".dosbox";
-
-// The usual places as folders to try, in the order of kUsualPlaces. The DOSBox
-// entry gives one folder for each `mount c` line of each dosbox-*.conf (files
-// in name order). With an empty `home` the places below it are left out.
+// Where a game folder usually is, after the working directory, in this order:
+//  - below each Steam library named in Steam's libraryfolders.vdf, Steam's own
+//    folder first (on Windows from the registry, else its default path; on
+//    other systems ~/.local/share/Steam and ~/.steam/steam);
+//  - the GOG edition's folder, where the registry records it, and its default;
+//  - the folder each DOSBox configuration mounts as C: (~/.dosbox on Linux,
+//    %LOCALAPPDATA%\DOSBox on Windows; only its known file names are read);
+//  - C:\DAGGER (Windows).
+// Each store installation found is followed by the folder its own DOSBox
+// configuration mounts as C:. Below the home folder every part is found
+// whatever its letter case. Only the few files named are read, never a
+// whole folder's listing.
+std::vector<std::filesystem::path> UsualGameFolders(const UserPlaces& places);
 std::vector<std::filesystem::path> UsualGameFolders(const std::filesystem::path& home);
+
+// The names of the DOSBox configuration files read, in name order.
+std::vector<std::string_view> DosBoxConfigNames();
 
 // The folders that the `mount c PATH` lines of a DOSBox configuration's
 // [autoexec] section mount as C:, in order. PATH may be quoted; a leading ~
-// stands for `home`. Unmounts, CD-ROM, floppy and overlay mounts, and relative
-// paths (which depend on where DOSBox was started) give nothing.
-std::vector<std::filesystem::path> DosBoxDriveC(std::string_view confText, const std::filesystem::path& home);
+// stands for `home`. A relative PATH is taken from `startDir` (where the
+// store editions start their DOSBox), and gives nothing when that is empty.
+// Unmounts, CD-ROM, floppy and overlay mounts give nothing.
+std::vector<std::filesystem::path> DosBoxDriveC(std::string_view confText, const std::filesystem::path& home,
+                                                const std::filesystem::path& startDir = {});
+
+// The library folders that Steam's libraryfolders.vdf names, in its order
+// (both the current layout with "path" entries and the older numbered one).
+std::vector<std::filesystem::path> SteamLibraries(std::string_view vdfText);
 
 // The order in which a game folder is looked for when none is named: the
 // working directory, then `remembered` (the window's last choice; tarnholt-cli
 // passes none), then the usual places.
 std::vector<std::filesystem::path> GameFolderCandidates(const std::filesystem::path& workingDir,
+                                                        const UserPlaces& places,
+                                                        const std::optional<std::filesystem::path>& remembered = {});
+std::vector<std::filesystem::path> GameFolderCandidates(const std::filesystem::path& workingDir,
                                                         const std::filesystem::path& home,
                                                         const std::optional<std::filesystem::path>& remembered = {});
 
 // The first of GameFolderCandidates that holds save slots, or nothing.
+std::optional<std::filesystem::path> FindGameFolder(const std::filesystem::path& workingDir,
+                                                    const UserPlaces& places,
+                                                    const std::optional<std::filesystem::path>& remembered = {});
 std::optional<std::filesystem::path> FindGameFolder(const std::filesystem::path& workingDir,
                                                     const std::filesystem::path& home,
                                                     const std::optional<std::filesystem::path>& remembered = {});

@@ -8,6 +8,14 @@
 #include "savegame/bytesource.h"
 #include "savegame/slotpaths.h"
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
+
 namespace tarnholt {
 
 Result<std::string> ReadSaveName(ByteSource& file) {
@@ -21,6 +29,20 @@ Result<std::string> ReadSaveName(ByteSource& file) {
 
 namespace {
 
+// A folder's name as the disk spells it. Windows finds "Save3" for SAVE3 and
+// keeps the spelling it was asked for; one lookup of the name gives the disk's.
+std::string SpeltOnDisk(const std::filesystem::path& folder) {
+#ifdef _WIN32
+    WIN32_FIND_DATAW found{};
+    HANDLE h = ::FindFirstFileW(folder.c_str(), &found);
+    if (h != INVALID_HANDLE_VALUE) {
+        ::FindClose(h);
+        return PathText(std::filesystem::path(found.cFileName));
+    }
+#endif
+    return PathText(folder.filename());
+}
+
 SaveSlot ReadSaveSlot(const std::filesystem::path& gameDir, int slot) {
     namespace fs = std::filesystem;
     const std::string text = SlotPathText(kSaveNameFile, slot);
@@ -30,7 +52,7 @@ SaveSlot ReadSaveSlot(const std::filesystem::path& gameDir, int slot) {
     const std::string gameSpelling = "SAVE" + std::to_string(slot);
     if (!fs::exists(fs::symlink_status(folder, ec)))
         return {slot, ReadError{PathText(folder), "no such folder"}, "no " + gameSpelling + " folder"};
-    const std::string folderName = PathText(folder.filename());
+    const std::string folderName = SpeltOnDisk(folder);
     if (!fs::is_directory(fs::status(folder, ec)))
         return {slot, ReadError{PathText(folder), "not a folder"}, folderName + " is not a folder"};
 

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Cross-builds the core, tarnholt-cli and their tests for 64-bit Windows with
-# mingw-w64 (the windows-cross preset) and runs every test as a Windows program
-# under wine, side by side; then makes the zip that ships tarnholt-cli.exe.
+# Cross-builds the window, tarnholt-cli and every test for 64-bit Windows with
+# mingw-w64 (the windows-cross preset) against Qt built by
+# scripts/build-qt-windows.sh, runs every test as a Windows program under wine
+# (the window tests on Qt's offscreen platform), then makes the zip a player
+# unpacks and checks it on its own.
 #   scripts/test-windows.sh          (JOBS=N to use N cores rather than all)
 # The wine prefix is the build folder's own (build/windows-cross/wineprefix),
 # so nothing of the user's ~/.wine is touched, and only the wineserver started
@@ -12,6 +14,7 @@ cd "$here"
 jobs="${JOBS:-$(nproc)}"
 
 scripts/deps.sh windows
+qt="$(scripts/build-qt-windows.sh)"
 
 build="$here/build/windows-cross"
 # The same settings as the windows-cross test preset.
@@ -27,21 +30,27 @@ wine="$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)"
 wineserver="$(command -v wineserver || echo /usr/lib/wine/wineserver)"
 [[ -x $wine && -x $wineserver ]] || { echo "test-windows.sh: wine64 not found" >&2; exit 1; }
 
+# Where the built programs find Qt's and the compiler's DLLs; the zip's own
+# check runs without this.
+winpath() { printf 'Z:%s' "${1//\//\\}"; }
+runtime=()
+for dll in libstdc++-6.dll libwinpthread-1.dll; do
+  runtime+=("$(winpath "$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name="$dll")")")")
+done
+export WINEPATH="$(winpath "$qt/bin");${runtime[0]};${runtime[1]}"
+
 # A native tarnholt-cli, when ./test.sh has built one, to compare answers with.
 reference=()
 if [[ -x build/default/cli/tarnholt-cli ]]; then
   reference=(-DTARNHOLT_REFERENCE_CLI="$here/build/default/cli/tarnholt-cli")
 fi
 
-echo "== windows-cross build"
-cmake --preset windows-cross "${reference[@]}" >/dev/null
-cmake --build --preset windows-cross -j "$jobs"
-
 mkdir -p "$WINEPREFIX"
 stop_wineserver() { "$wineserver" -k 2>/dev/null || true; }
 trap stop_wineserver EXIT
-# One persistent wineserver for all the tests, rather than one starting and
-# stopping with every program. (One left running in this prefix is reused.)
+# One persistent wineserver for the build's test listing and all the tests,
+# rather than one starting and stopping with every program. (One left running
+# in this prefix is reused.)
 "$wineserver" -p 2>/dev/null || true
 # The first program of a session starts wine's own services, which live on
 # with the server and keep the standard output they were given: started by a
@@ -53,16 +62,44 @@ timeout 600 "$wine" wineboot --init </dev/null >/dev/null 2>&1
 # wineboot may return before the registry is written out.
 timeout 120 bash -c 'until [[ -f $WINEPREFIX/system.reg ]]; do sleep 0.2; done'
 
-echo "== windows-cross tests under wine"
-ctest --preset windows-cross -j "$jobs" --timeout 600
+# Wine hands no QT_* variable of this shell to a Windows program, so Qt's are
+# the prefix's own. The offscreen platform on Windows finds fonts only in one
+# folder; QTest writes to the debugger rather than to stderr unless told.
+fonts="$build/fonts"
+mkdir -p "$fonts"
+for font in /usr/share/fonts/truetype/dejavu/*.ttf /usr/share/fonts/truetype/liberation2/*.ttf; do
+  [[ -f $font ]] && ln -sf "$font" "$fonts/"
+done
+setenv() {
+  timeout 120 "$wine" reg add 'HKCU\Environment' /v "$1" /t REG_SZ /d "$2" /f </dev/null >/dev/null 2>&1
+}
+setenv QT_QPA_FONTDIR "$(winpath "$fonts")"
+setenv QT_FORCE_STDERR_LOGGING 1
 
-echo "== windows-cross package"
+echo "== windows-cross build (Qt in $qt)"
+cmake --preset windows-cross "${reference[@]}" \
+  -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$here/cmake/mingw-w64-x86_64.cmake" >/dev/null
+# The first Qt program of a fresh prefix stalls for half a minute; one program
+# pays for it here, before any listing or test has a limit on it.
+cmake --build --preset windows-cross -j "$jobs" --target tarnholt_wine_warmup
+timeout 300 "$wine" "$build/tests/tarnholt_wine_warmup.exe" </dev/null >/dev/null 2>&1 || true
+cmake --build --preset windows-cross -j "$jobs"
+
+echo "== windows-cross tests under wine"
+# Under load wine now and then fails to start a program at all (it ends in
+# milliseconds with no output); a second run tells that from a failing test.
+ctest --preset windows-cross -j "$jobs" --repeat until-pass:2
+
+echo "== windows-cross zip"
 (cd "$build" && cpack -G ZIP >/dev/null)
 version="$(sed -n 's/^project(Tarnholt VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)"
-zip="$build/tarnholt-cli-$version-windows-x86_64.zip"
-contents="$(cmake -E tar tf "$zip")"
-for file in tarnholt-cli.exe README.md THIRD-PARTY-NOTICES.txt; do
-  grep -qx "tarnholt-cli-$version-windows-x86_64/$file" <<<"$contents" ||
-    { echo "test-windows.sh: $file missing from $zip" >&2; exit 1; }
-done
+zip="$build/tarnholt-$version-win64.zip"
+[[ -f $zip ]] || { echo "test-windows.sh: cpack made no $zip" >&2; exit 1; }
+# The zip unpacked into an empty folder, started with no other DLL reachable;
+# its window must come up on the sample game.
+# The windows platform needs a display: a virtual one of its own.
+WINEPATH= DISPLAY= xvfb-run -a -s "-screen 0 1280x1024x24" cmake "-DZIP=$zip" "-DWINE=$wine" "-DGAME=$here/sample-game" "-DWORK=$build/zip-check" \
+  "-DCHECK=$build/tests/windowcheck.exe" "-DWANT=title: Tarnholt — ;game" \
+  -P "$here/packaging/windows/check_zip.cmake"
 echo "$zip"

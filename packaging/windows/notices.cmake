@@ -1,10 +1,20 @@
-# The licence notes that go into the Windows zip: tarnholt-cli.exe holds code
-# of these libraries, linked statically, and their licences ask that their
-# notices travel with it. The texts are Debian's copyright files of the very
-# packages the .exe was built from.
+# The licence notes that go into the Windows zip: the programs hold code of
+# these libraries (CLI11 and JSON compiled in; the runtime and Qt as DLLs
+# beside them), and their licences ask that their notices travel with it. The
+# texts are Debian's copyright files of the very packages they were built from;
+# Qt's own licence texts lie in licenses/Qt.
 
 set(notices "${CMAKE_CURRENT_BINARY_DIR}/THIRD-PARTY-NOTICES.txt")
-file(WRITE "${notices}" "tarnholt-cli.exe contains code from the libraries below, each under its own licence.\n")
+file(WRITE "${notices}" "tarnholt.exe, tarnholt-cli.exe and the DLLs beside them contain code from the libraries below, each under its own licence.\n")
+if(TARNHOLT_GUI)
+  file(APPEND "${notices}" "
+==== Qt ${Qt6_VERSION} (Qt6*.dll, platforms/, styles/)
+==== under the GNU Lesser General Public License v3 (licenses/Qt/LGPL-3.0-only.txt),
+==== built unmodified from Debian's qt6-base source package by scripts/build-qt-windows.sh;
+==== the DLLs may be replaced by any compatible build of Qt. Debian's copyright
+==== file of that source, naming every bundled library, is licenses/Qt/debian-copyright.
+")
+endif()
 foreach(entry
     "CLI11 (the command line parser)=libcli11-dev"
     "JSON for Modern C++ (the JSON output)=nlohmann-json3-dev"

@@ -2,12 +2,15 @@
 
 #include <array>
 #include <fstream>
+#include <iostream>
+#include <iterator>
 #include <random>
 #include <string>
 
 #include "asnobody.h"
 #include "fixture.h"
 #include "savegame/bytesource.h"
+#include "savegame/savetree.h"
 
 #ifdef _WIN32
 #ifndef NOMINMAX
@@ -65,6 +68,127 @@ TEST(ReadOnlyFile, TheGameMayReplaceTheFileWhileItIsRead) {
     EXPECT_EQ(out[0], 'n');
     std::filesystem::remove(path);  // throws if refused
 }
+
+// Each way a program can put a new file where the save is, as a game, DOSBox
+// or a save manager does it.
+enum class Way { InPlace, RenameOver, DeleteAndCreate, ReplaceFile };
+
+struct WayCase {
+    std::string what;
+    Way way;
+};
+
+void PrintTo(const WayCase& c, std::ostream* os) { *os << c.what; }
+
+// Whether the new bytes took the file's place.
+bool Replace(Way way, const std::filesystem::path& path, std::string_view bytes) {
+    const auto fresh = path.parent_path() / "SAVETREE.NEW";
+    if (way == Way::RenameOver || way == Way::ReplaceFile) test::WriteFile(fresh, test::Bytes(bytes.begin(), bytes.end()));
+    std::error_code ec;
+    switch (way) {
+        case Way::InPlace: {
+            std::ofstream rewrite(path, std::ios::binary | std::ios::trunc);
+            rewrite << bytes;
+            return static_cast<bool>(rewrite.flush());
+        }
+        case Way::RenameOver:
+#ifdef _WIN32
+            return ::MoveFileExW(fresh.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
+#else
+            std::filesystem::rename(fresh, path, ec);
+            return !ec;
+#endif
+        case Way::DeleteAndCreate: {
+            if (!std::filesystem::remove(path, ec) || ec) return false;
+#ifdef _WIN32
+            // Made anew, as a program does it: refused while the old name is still held.
+            HANDLE h = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+            if (h == INVALID_HANDLE_VALUE) return false;
+            DWORD written = 0;
+            const bool ok = ::WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+                            written == bytes.size();
+            ::CloseHandle(h);
+            return ok;
+#else
+            std::ofstream create(path, std::ios::binary);
+            create << bytes;
+            return static_cast<bool>(create.flush());
+#endif
+        }
+        case Way::ReplaceFile:
+#ifdef _WIN32
+            return ::ReplaceFileW(path.c_str(), fresh.c_str(), nullptr, 0, nullptr, nullptr) != 0;
+#else
+            std::filesystem::rename(fresh, path, ec);  // what Unix has for it
+            return !ec;
+#endif
+    }
+    return false;
+}
+
+std::string Contents(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class ReplacingTest : public testing::TestWithParam<WayCase> {};
+
+// While a read holds the file: the replacement the platform allows leaves the
+// reader with the bytes it opened (or, written in place, the new ones), and
+// one it refuses leaves the old save whole. On Windows writing in place and
+// ReplaceFileW are never refused (share read, write and delete); renaming over
+// a held file and creating one by a held name are the platform's to allow
+// (wine refuses both), and so a save is never held longer than one read.
+TEST_P(ReplacingTest, WhileTheSaveIsRead) {
+    test::GameDir dir;
+    const auto path = dir.path() / "SAVETREE.DAT";
+    test::WriteFile(path, {'o', 'l', 'd'});
+    auto file = ReadOnlyFile::Open(path, "tree");
+    ASSERT_TRUE(file);
+    const bool replaced = Replace(GetParam().way, path, "new!");
+#ifdef _WIN32
+    const bool mustBeAllowed = GetParam().way == Way::InPlace || GetParam().way == Way::ReplaceFile;
+#else
+    const bool mustBeAllowed = true;
+#endif
+    if (mustBeAllowed) EXPECT_TRUE(replaced);
+    RecordProperty("replaced_while_read", replaced ? "yes" : "no");
+    std::cout << GetParam().what << " while read: " << (replaced ? "allowed" : "refused") << "\n";
+
+    std::array<std::uint8_t, 8> out{};
+    const auto got = file->ReadAt(0, out);
+    ASSERT_TRUE(got);
+    const std::string seen(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(*got));
+    if (GetParam().way == Way::InPlace) {
+        EXPECT_EQ(seen, "new!");
+    } else {
+        EXPECT_EQ(seen, "old");
+    }
+    if (replaced) {
+        EXPECT_EQ(Contents(path), "new!");
+    } else {
+        // A refused delete may have left the old name pending until the reader closes.
+        EXPECT_TRUE(Contents(path) == "old" || !std::filesystem::exists(path)) << Contents(path);
+    }
+}
+
+// Once a read of the save has returned, nothing holds it: every way works.
+TEST_P(ReplacingTest, AfterTheSaveIsRead) {
+    test::GameDir dir;
+    test::Bytes tree(16, 0);
+    test::PutGroup(tree, 4, MapPos{1, 2, 3});
+    test::WriteFile(dir.path() / "SAVE0" / "SAVETREE.DAT", tree);
+    ASSERT_TRUE(ReadPlayerPos(dir.path(), 0));
+    EXPECT_TRUE(Replace(GetParam().way, dir.path() / "SAVE0" / "SAVETREE.DAT", "new!"));
+    EXPECT_EQ(Contents(dir.path() / "SAVE0" / "SAVETREE.DAT"), "new!");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ReplacingTest,
+                         testing::Values(WayCase{"written in place", Way::InPlace},
+                                         WayCase{"renamed over it", Way::RenameOver},
+                                         WayCase{"deleted and created anew", Way::DeleteAndCreate},
+                                         WayCase{"ReplaceFileW", Way::ReplaceFile}),
+                         [](const auto& info) { return test::Identifier(info.param.what); });
 
 TEST(ReadOnlyFile, FailuresSayWhy) {
     test::GameDir dir;

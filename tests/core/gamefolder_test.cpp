@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <functional>
+#include <map>
 
 #include "fixture.h"
 #include "savegame/gamefolder.h"
@@ -96,6 +97,14 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  {}, "work"},
         FindCase{"Steam", [](Places& p) { p.Game(kSteam); }, {}, kSteam},
+        FindCase{"a Steam library that libraryfolders.vdf names",
+                 [](Places& p) {
+                     p.File("home/.local/share/Steam/steamapps/libraryfolders.vdf",
+                            "\"libraryfolders\"\n{\n\t\"1\"\n\t{\n\t\t\"path\"\t\t\"" +
+                                (p.root() / "games").string() + "\"\n\t}\n}\n");
+                     p.Game("games/steamapps/common/The Elder Scrolls Daggerfall/DF/DAGGER");
+                 },
+                 {}, "games/steamapps/common/The Elder Scrolls Daggerfall/DF/DAGGER"},
         FindCase{"the older Steam folder", [](Places& p) { p.Game(kOldSteam); }, {}, kOldSteam},
         FindCase{"GOG", [](Places& p) { p.Game(kGog); }, {}, kGog},
         FindCase{"GOG in other letter cases", [](Places& p) { p.Game("home/gog games/DAGGERFALL/dagger"); }, {},
@@ -159,7 +168,7 @@ TEST(GameFolder, CandidatesFollowTheOrderOfTheSearch) {
                 ElementsAre(places.work(), places.root() / "elsewhere", places.root() / kSteam,
                             places.root() / kOldSteam, places.root() / kGog, h / "dos" / "DAGGER"));
     // Without a home folder only the working directory is left to try.
-    EXPECT_THAT(GameFolderCandidates(places.work(), {}), ElementsAre(places.work()));
+    EXPECT_THAT(GameFolderCandidates(places.work(), fs::path()), ElementsAre(places.work()));
 }
 
 TEST(GameFolder, ADosBoxConfigurationThatIsAPipeIsNotWaitedOn) {
@@ -203,6 +212,138 @@ INSTANTIATE_TEST_SUITE_P(
                   "mount c /a\n[dosbox]\nmount c /b\n[autoexec]\nmount c /c\n[serial]\nmount c /d\n", {"/c"}},
         MountCase{"an unclosed quote takes the rest", "[autoexec]\nmount c \"/my games", {"/my games"}}),
     [](const auto& info) { return test::Identifier(info.param.what); });
+
+#endif
+
+// Steam's library list, in both its layouts; a value's backslashes are escaped.
+struct VdfCase {
+    std::string what;
+    std::string vdf;
+    std::vector<fs::path> libraries;
+};
+
+void PrintTo(const VdfCase& c, std::ostream* os) { *os << c.what; }
+
+class SteamLibrariesTest : public testing::TestWithParam<VdfCase> {};
+
+TEST_P(SteamLibrariesTest, NamesEachLibraryInOrder) { EXPECT_EQ(SteamLibraries(GetParam().vdf), GetParam().libraries); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, SteamLibrariesTest,
+    testing::Values(
+        VdfCase{"the current layout",
+                R"("libraryfolders"
+{
+	"0"
+	{
+		"path"		"C:\\Program Files (x86)\\Steam"
+		"label"		""
+		"apps"
+		{
+			"228980"		"365012541"
+		}
+	}
+	"1"
+	{
+		"path"		"D:\\SteamLibrary"
+		"contentid"		"4729124452226034839"
+	}
+}
+)",
+                {"C:\\Program Files (x86)\\Steam", "D:\\SteamLibrary"}},
+        VdfCase{"the older numbered layout",
+                "\"LibraryFolders\"\n{\n\t\"TimeNextStatsReport\"\t\t\"1598000000\"\n\t\"ContentStatsID\"\t\t\"-1\"\n"
+                "\t\"1\"\t\t\"E:\\\\Games\\\\Steam\"\n\t\"2\"\t\t\"/mnt/big/steam\"\n}\n",
+                {"E:\\Games\\Steam", "/mnt/big/steam"}},
+        VdfCase{"quotes, comments and a cut-off file",
+                "// made by Steam\n\"libraryfolders\" { \"0\" { \"path\" \"/a \\\"b\\\"\" } \"1\" { \"path\" \"/c",
+                {"/a \"b\"", "/c"}},
+        VdfCase{"nothing that names a library", "\"libraryfolders\" { \"0\" { \"label\" \"x\" } }", {}},
+        VdfCase{"no file at all", "", {}}),
+    [](const auto& info) { return test::Identifier(info.param.what); });
+
+TEST(GameFolder, AStoreDosBoxMountsRelativeToWhereItStarts) {
+    const fs::path start = fs::path("/games/gog").make_preferred();
+    EXPECT_EQ(DosBoxDriveC("[autoexec]\nmount C \"..\"\nmount c dos -t dir\n", "/home/me", start),
+              (std::vector<fs::path>{start / "..", start / "dos"}));
+}
+
+#ifdef _WIN32
+
+// A registry of literal values, keyed "HKLM\\key\\name" or "HKCU\\key\\name".
+class FakeRegistry final : public Registry {
+public:
+    std::map<std::string, std::string> values;
+    std::optional<std::string> Text(Root root, std::string_view key, std::string_view name) const override {
+        const auto it = values.find(Prefix(root) + std::string(key) + "\\" + std::string(name));
+        if (it == values.end()) return std::nullopt;
+        return it->second;
+    }
+    std::vector<std::string> SubKeys(Root root, std::string_view key) const override {
+        std::vector<std::string> names;
+        const std::string below = Prefix(root) + std::string(key) + "\\";
+        for (const auto& [path, value] : values) {
+            if (!path.starts_with(below)) continue;
+            const std::string rest = path.substr(below.size());
+            const auto cut = rest.find('\\');
+            if (cut == std::string::npos) continue;
+            if (names.empty() || names.back() != rest.substr(0, cut)) names.push_back(rest.substr(0, cut));
+        }
+        return names;
+    }
+
+private:
+    static std::string Prefix(Root root) { return root == Root::LocalMachine ? "HKLM\\" : "HKCU\\"; }
+};
+
+std::string Escaped(const fs::path& path) {
+    std::string text = path.string();
+    std::string out;
+    for (const char c : text) {
+        if (c == '\\') out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+TEST(GameFolder, WindowsPlacesComeFromSteamGogDosBoxAndDriveC) {
+    Places places;
+    const fs::path r = places.root();
+    const std::string game = "steamapps\\common\\The Elder Scrolls Daggerfall";
+    places.File("steam/steamapps/libraryfolders.vdf",
+                "\"libraryfolders\" { \"0\" { \"path\" \"" + Escaped(r / "steam") + "\" } \"1\" { \"path\" \"" +
+                    Escaped(r / "lib") + "\" } }");
+    places.File("gog/dosboxDaggerfall.conf", "[autoexec]\nmount c \"..\\gogc\"\n");
+    places.File("local/DOSBox/dosbox-0.74-3.conf", "[autoexec]\nmount c \"" + (r / "dos").string() + "\"\n");
+    places.File("local/DOSBox/dosbox-other.conf", "[autoexec]\nmount c \"" + (r / "other").string() + "\"\n");
+    FakeRegistry registry;
+    // Steam writes its own folder with '/' in the user's key.
+    registry.values["HKCU\\Software\\Valve\\Steam\\SteamPath"] = (r / "steam").generic_string();
+    registry.values["HKLM\\SOFTWARE\\WOW6432Node\\GOG.com\\Games\\1\\gameName"] = "Another game";
+    registry.values["HKLM\\SOFTWARE\\WOW6432Node\\GOG.com\\Games\\1\\path"] = (r / "another").string();
+    registry.values["HKLM\\SOFTWARE\\WOW6432Node\\GOG.com\\Games\\2\\gameName"] = "The Elder Scrolls II: Daggerfall";
+    registry.values["HKLM\\SOFTWARE\\WOW6432Node\\GOG.com\\Games\\2\\path"] = (r / "gog").string();
+    const UserPlaces machine{places.home(), r / "local", &registry};
+
+    EXPECT_THAT(UsualGameFolders(machine),
+                ElementsAre(r / "steam" / game / "DF" / "DAGGER", r / "lib" / game / "DF" / "DAGGER",
+                            fs::path("C:\\Program Files (x86)\\Steam") / game / "DF" / "DAGGER",
+                            r / "gog" / "DAGGER", r / "gogc" / "DAGGER", fs::path("C:\\GOG Games\\Daggerfall\\DAGGER"),
+                            r / "dos" / "DAGGER", fs::path("C:\\DAGGER")));
+
+    places.Game(fs::path("lib") / game / "DF" / "DAGGER");
+    places.Game("dos/DAGGER");
+    EXPECT_EQ(FindGameFolder(places.work(), machine), r / "lib" / game / "DF" / "DAGGER");
+}
+
+TEST(GameFolder, WithoutRegistryOrAppDataWindowsTriesTheDefaults) {
+    Places places;
+    const UserPlaces machine{places.home(), {}, nullptr};
+    const fs::path game = "steamapps\\common\\The Elder Scrolls Daggerfall\\DF\\DAGGER";
+    EXPECT_THAT(UsualGameFolders(machine), ElementsAre(fs::path("C:\\Program Files (x86)\\Steam") / game,
+                                                       fs::path("C:\\GOG Games\\Daggerfall\\DAGGER"),
+                                                       fs::path("C:\\DAGGER")));
+}
 
 #endif
 

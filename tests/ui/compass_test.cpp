@@ -112,8 +112,14 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    const QString config = QDir::temp().filePath(QStringLiteral("tarnholt-compass-test-%1.json")
-                                                     .arg(QCoreApplication::applicationPid()));
+    const QString name = QStringLiteral("tarnholt-compass-test-%1.json").arg(QCoreApplication::applicationPid());
+#ifdef Q_OS_WIN
+    // Qt splits the platform's options at every ':', so a drive letter cuts
+    // the path short: the file lies in the working directory instead.
+    const QString config = name;
+#else
+    const QString config = QDir::temp().filePath(name);
+#endif
     {
         QFile file(config);
         if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(config));

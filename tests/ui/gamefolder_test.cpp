@@ -22,6 +22,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
+#ifdef Q_OS_WIN
+constexpr char kHomeVariable[] = "USERPROFILE";
+// A usual place of Windows that a test can make: the folder a DOSBox
+// configuration in the local application data mounts as C:.
+constexpr char kUsualPlace[] = "dosc/DAGGER";
+#else
+constexpr char kHomeVariable[] = "HOME";
+constexpr char kUsualPlace[] = "home/GOG Games/Daggerfall/DAGGER";
+#endif
+
 const QColor kRed(0xFF, 0x00, 0x00);
 const QColor kGreen(0x00, 0x80, 0x00);
 const QColor kBlack(0x00, 0x00, 0x00);
@@ -201,8 +211,15 @@ private slots:
         QTest::mouseClick(w.gameFolder(), Qt::LeftButton);
         QCOMPARE(over, &w.w);
         QCOMPARE(caption, QStringLiteral("Choose the game folder"));
-        QCOMPARE(startIn, QString::fromLocal8Bit(qgetenv("HOME")));
-        QCOMPARE(w.w.gameFolder()->lexically_normal(), dagger.lexically_normal());
+        // The user's home folder: USERPROFILE on Windows, which has no HOME of its own.
+        QCOMPARE(startIn, QString::fromLocal8Bit(qgetenv(kHomeVariable)));
+        // Where case does not tell folders apart (Windows) the game's spelling
+        // of a part stands for the one on disk.
+        const auto spelt = [this](const fs::path& p) {
+            const QString text = QString::fromStdString(p.lexically_normal().generic_string());
+            return test::CaseSensitive(root()) ? text : text.toLower();
+        };
+        QCOMPARE(spelt(*w.w.gameFolder()), spelt(dagger));
         QCOMPARE(w.w.windowTitle(), Title(*w.w.gameFolder()));
         QCOMPARE(test::Entry(w.saveList(), 0), QStringLiteral("Scourg Barrow"));
         QCOMPARE(test::Entry(w.saveList(), 1), QStringLiteral("(empty slot 1)"));
@@ -280,8 +297,8 @@ private slots:
         QTest::newRow("the remembered before the usual places")
             << QStringList{} << false << "remembered" << true << "remembered";
         QTest::newRow("a remembered folder since emptied") << QStringList{} << false << "gone" << true
-                                                           << "home/GOG Games/Daggerfall/DAGGER";
-        QTest::newRow("a usual place") << QStringList{} << false << "" << true << "home/GOG Games/Daggerfall/DAGGER";
+                                                           << QString::fromLatin1(kUsualPlace);
+        QTest::newRow("a usual place") << QStringList{} << false << "" << true << QString::fromLatin1(kUsualPlace);
         QTest::newRow("none") << QStringList{} << false << "" << false << "";
     }
 
@@ -296,7 +313,13 @@ private slots:
         fs::create_directories(work);
         fs::create_directories(home);
         if (workHolds) fs::create_directories(work / "SAVE0");
-        if (gogHolds) fs::create_directories(home / "GOG Games/Daggerfall/DAGGER/save3");
+        if (gogHolds) fs::create_directories(root() / kUsualPlace / "save3");
+#ifdef Q_OS_WIN
+        const fs::path local = root() / "local";
+        const std::string conf = "[autoexec]\nmount c \"" + (root() / "dosc").string() + "\"\n";
+        test::WriteFile(local / "DOSBox" / "dosbox-0.74-3.conf", test::Bytes(conf.begin(), conf.end()));
+        qputenv("LOCALAPPDATA", QByteArray::fromStdString(local.string()));
+#endif
         fs::create_directories(root() / "remembered/SAVE5");
         fs::create_directories(root() / "gone");
         if (!remembered.isEmpty()) rememberGameFolder(*settings_, root() / remembered.toStdString());
