@@ -6,7 +6,7 @@
 
 #include <windows.h>
 
-#include "app/gamefolderchoice.h"
+#include "app/game/gamefolderchoice.h"
 #include "offscreen_main.h"
 
 using namespace tarnholt;
