@@ -139,10 +139,7 @@ public:
             std::cout << "    East-West " << t.pos.X << ", Up-Down " << t.pos.U << ", North-South " << t.pos.Y
                       << (t.positionFromHolder ? ", its holder's position" : "") << '\n';
             const Offsets d = OffsetsBetween(t.pos, player);
-            std::cout << "    " << BlockDistanceText(t.pos, player) << ": " << DirectionWord(Axis::EastWest, d.dx)
-                      << ' ' << std::llabs(d.dx) << ", " << DirectionWord(Axis::NorthSouth, d.dy) << ' '
-                      << std::llabs(d.dy) << ", " << DirectionWord(Axis::UpDown, d.du) << ' ' << std::llabs(d.du)
-                      << '\n';
+            std::cout << "    " << BlockDistanceText(t.pos, player) << ": " << WayText(d) << '\n';
         }
     }
 

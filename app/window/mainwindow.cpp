@@ -17,6 +17,7 @@
 #include "app/game/savewatch.h"
 #include "app/items/itemfacts.h"
 #include "app/items/itemtable.h"
+#include "app/quests/questview.h"
 #include "app/text/accessibletext.h"
 #include "app/text/gametext.h"
 #include "app/widgets/buttonstatus.h"
@@ -70,10 +71,12 @@ MainWindow::MainWindow(double scale, std::optional<std::filesystem::path> gameDi
     resize(scaled(kDesignSize.width(), scale), scaled(kDesignSize.height(), scale));
 
     helpWindow_ = new HelpWindow(scale, this);
+    questView_ = new QuestView(scale, this);
     saveWatch_ = new SaveWatch(this);
 
     QWidget* tabOrder[] = {saveList_,       reReadButton_, gameFolderButton_, itemList_,  onlyItemsBox_,
-                           findItemsButton_, searchButton_, againButton_,      searchEdit_, helpButton_};
+                           findItemsButton_, searchButton_, againButton_,      searchEdit_, questsButton_,
+                           helpButton_};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     onRowChosen(saveList_, guarded(&MainWindow::chooseSave));
@@ -87,6 +90,17 @@ MainWindow::MainWindow(double scale, std::optional<std::filesystem::path> gameDi
     connect(searchEdit_, &QLineEdit::textChanged, this, guarded(&MainWindow::editSearchText));
     connect(searchEdit_, &QLineEdit::returnPressed, this, guarded(&MainWindow::search));
     connect(helpButton_, &QPushButton::clicked, this, guarded(&MainWindow::showHelp));
+    connect(questsButton_, &QPushButton::clicked, this, guarded(&MainWindow::showQuests));
+    connect(saveList_, &QListWidget::currentRowChanged, this, guarded(&MainWindow::showQuestsIfOpen));
+    connect(this, &MainWindow::savesReRead, this, guarded(&MainWindow::showQuestsIfOpen));
+    // Until the window can lead to a record by where its name starts, a
+    // quest's thing is searched for by its name: the first of that name.
+    connect(questView_, &QuestView::leadTo, this, [this](std::int64_t, const QString& name) {
+        runGuarded(errorBox_, [&] {
+            searchEdit_->setText(name);
+            search();
+        });
+    });
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, guarded(&MainWindow::showHelp));
     auto* open = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
@@ -167,6 +181,7 @@ void MainWindow::buildWidgets(double scale) {
     goNorthSouth_ = label("goNorthSouth", QString(), colours::black, false);
     goUpDown_ = label("goUpDown", QString(), colours::black, false);
     helpButton_ = button("helpButton", tr("?"), kBusyOrFailed, -30);
+    questsButton_ = button("questsButton", tr("&Quests\u2026"), colours::black, -17);
     statusLine_ = label("statusLine", QString(), colours::black, false);
     statusLine_->setFont(font());
 }
@@ -195,6 +210,7 @@ void MainWindow::describeWidgets() {
     tip(searchButton_, tr("Find the first item whose name holds the text in the search box"));
     tip(againButton_, tr("Find the next item whose name holds the text"));
     tip(helpButton_, tr("How to use Tarnholt (F1)"));
+    tip(questsButton_, tr("The quests of the chosen save, and where each thing they use lies"));
     helpButton_->setAccessibleName(tr("Help"));
     describe(compass_, QString(), tr("Points from the player toward the found item, north up"));
     describe(foundName_, QString(), tr("The full name of the item the search found"));
@@ -241,6 +257,7 @@ void MainWindow::layOut(double scale) {
     grid.place(againButton_, {328, 192, 75, 25});
     grid.place(searchEdit_, {213, 224, 190, 28});
     grid.place(helpButton_, {272, 304, 75, 73});
+    grid.place(questsButton_, {248, 408, 124, 25});
     grid.place(coordinates_, CoordinatePanel::kDesigned);
     grid.place(foundName_, {216, 264, 187, 20});
     grid.place(foundFacts_, {216, 284, 187, 20});
@@ -615,6 +632,26 @@ void MainWindow::setDirectionLines(const QString& eastWest, const QString& north
         label->setText(text);
         label->setAccessibleName(spokenLine(text));
     }
+}
+
+void MainWindow::showQuests() {
+    const int slot = game_.chosenSlot();
+    if (game_.saveChosen())
+        questView_->showSlot(*game_.folder(), slot, saveList_->item(slot)->text());
+    else
+        questView_->showNoSave();
+    questView_->show();
+    questView_->raise();
+    questView_->activateWindow();
+}
+
+void MainWindow::showQuestsIfOpen() {
+    if (!questView_->isVisible()) return;
+    const int slot = game_.chosenSlot();
+    if (game_.saveChosen())
+        questView_->showSlot(*game_.folder(), slot, saveList_->item(slot)->text());
+    else
+        questView_->showNoSave();
 }
 
 void MainWindow::showHelp() {

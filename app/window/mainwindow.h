@@ -34,6 +34,7 @@ class FittingLabel;
 class HelpWindow;
 class SaveWatch;
 class ItemTable;
+class QuestView;
 
 // The one window of the program: the saves, the player's and the item's
 // positions, the items near the player, the search and the compass. It builds
@@ -92,6 +93,9 @@ private slots:
     void searchAgain();
     void showHelp();
     void chooseGameFolder();
+    // The quests window, for the chosen save; kept up to date while it is open.
+    void showQuests();
+    void showQuestsIfOpen();
 
 private:
     void buildWidgets(double scale);
@@ -165,6 +169,8 @@ private:
     QPushButton* helpButton_;
     QLabel* statusLine_;
     HelpWindow* helpWindow_;
+    QPushButton* questsButton_;
+    QuestView* questView_;
     SaveWatch* saveWatch_;
 };
 
