@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QIcon>
+#include <QItemSelectionModel>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -91,7 +92,9 @@ MainWindow::MainWindow(double scale, std::optional<std::filesystem::path> gameDi
     connect(searchEdit_, &QLineEdit::returnPressed, this, guarded(&MainWindow::search));
     connect(helpButton_, &QPushButton::clicked, this, guarded(&MainWindow::showHelp));
     connect(questsButton_, &QPushButton::clicked, this, guarded(&MainWindow::showQuests));
-    connect(saveList_, &QListWidget::currentRowChanged, this, guarded(&MainWindow::showQuestsIfOpen));
+    // After the row's own choice above, so that the save it reads is the new one.
+    connect(saveList_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            guarded(&MainWindow::showQuestsIfOpen));
     connect(this, &MainWindow::savesReRead, this, guarded(&MainWindow::showQuestsIfOpen));
     // Until the window can lead to a record by where its name starts, a
     // quest's thing is searched for by its name: the first of that name.
