@@ -26,7 +26,8 @@ public:
 
 protected:
     bool filterAcceptsRow(int row, const QModelIndex&) const override {
-        return !onlyItems_ || !source_->hasRecords() || source_->isItem(row);
+        // What the player carries is no thing to find.
+        return !onlyItems_ || !source_->hasRecords() || (source_->isItem(row) && !source_->item(row).facts->carried);
     }
 
 private:
@@ -137,6 +138,7 @@ std::vector<CompassDot> ItemTable::dots() const {
     for (const ListedItem& row : model_->items()) {
         // In a save with records, only names an item record holds are items.
         if (model_->hasRecords() && !ItemTableModel::IsItem(row)) continue;
+        if (row.facts && row.facts->carried) continue;  // it lies where the player stands
         if (const auto at = DotOnDisc(row.item.pos, model_->player()))
             dots.push_back({*at, row.facts && row.facts->questId != 0});
     }

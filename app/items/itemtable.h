@@ -30,8 +30,9 @@ public:
     void setItems(std::vector<ListedItem> items, const MapPos& player, bool hasRecords);
     void clearItems();
 
-    // Hides every row that is not an item record. Nothing is hidden in a save
-    // whose records did not parse, as nothing is known of its names.
+    // Hides every row that is not an item record, and what the player carries.
+    // Nothing is hidden in a save whose records did not parse, as nothing is
+    // known of its names.
     void setOnlyItems(bool only);
 
     // The rows shown, and the name in a shown row, as the game spells it.
@@ -40,7 +41,8 @@ public:
     QString currentName() const;
 
     // One dot for each listed item near the player, the quest objects marked;
-    // names known not to be items get none. Whatever is shown or hidden.
+    // names known not to be items, and what the player carries, get none.
+    // Whatever is shown or hidden.
     std::vector<CompassDot> dots() const;
 
 signals:

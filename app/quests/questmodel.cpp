@@ -63,16 +63,33 @@ int QuestModel::rowCount(const QModelIndex& parent) const {
 
 int QuestModel::columnCount(const QModelIndex&) const { return ColumnCount; }
 
+namespace {
+
+QString questName(const Quest& q) {
+    return q.data.name.empty() ? QuestModel::tr("(no name)") : fromGameText(q.data.name);
+}
+
+// The faction's name and the reward; the faction's number, and why, when the
+// save gives no name for it.
+QString factionAndReward(const Quest& q, bool factionsRead) {
+    const QString faction = q.factionName ? fromGameText(*q.factionName)
+                            : factionsRead
+                                ? QuestModel::tr("faction %1 (not in SAVEVARS.DAT)").arg(q.data.factionId)
+                                : QuestModel::tr("faction %1 (SAVEVARS.DAT does not read)").arg(q.data.factionId);
+    return QuestModel::tr("%1, %2").arg(faction,
+                                        q.data.rewarded ? QuestModel::tr("rewarded") : QuestModel::tr("not rewarded"));
+}
+
+}  // namespace
+
+QString questUsingText(const Quest& quest, bool factionsRead) {
+    return QuestModel::tr("quest %1, %2").arg(questName(quest), factionAndReward(quest, factionsRead));
+}
+
 QString QuestModel::questCell(const Quest& q, int column) const {
     switch (column) {
-    case NameColumn: return q.data.name.empty() ? tr("(no name)") : fromGameText(q.data.name);
-    case KindColumn: {
-        // The faction's number, and why, when the save gives no name for it.
-        QString faction = q.factionName ? fromGameText(*q.factionName)
-                          : list_.factionsRead ? tr("faction %1 (not in SAVEVARS.DAT)").arg(q.data.factionId)
-                                               : tr("faction %1 (SAVEVARS.DAT does not read)").arg(q.data.factionId);
-        return tr("%1, %2").arg(faction, q.data.rewarded ? tr("rewarded") : tr("not rewarded"));
-    }
+    case NameColumn: return questName(q);
+    case KindColumn: return factionAndReward(q, list_.factionsRead);
     default: return {};
     }
 }

@@ -18,6 +18,7 @@
 #include "app/game/savewatch.h"
 #include "app/items/itemfacts.h"
 #include "app/items/itemtable.h"
+#include "app/quests/questmodel.h"
 #include "app/quests/questview.h"
 #include "app/text/accessibletext.h"
 #include "app/text/gametext.h"
@@ -564,7 +565,19 @@ std::optional<MainWindow::Found> MainWindow::findQuestItem(int slot, std::int64_
     coordinates_->showItem(match.pos);
     const auto& records = save->Records();
     QString facts = records ? foundFactsLine(*records, match.nameStart, match.pos, *player) : QString();
+    if (records) facts += questLineFor(*records, match.nameStart, slot);
     return Found{std::move(match), std::move(facts)};
+}
+
+// For an item a quest uses: "; quest NAME, FACTION, rewarded". The quests
+// are read in a reading of their own, closed before the answer is shown.
+QString MainWindow::questLineFor(const RecordIndex& records, std::int64_t nameStart, int slot) const {
+    const Record* record = records.AtNameOffset(nameStart);
+    if (!record || record->type != record_type::kItem) return {};
+    const auto quests = ReadQuests(*game_.folder(), slot);
+    if (!quests) return {};
+    const Quest* quest = QuestUsing(*quests, *record);
+    return quest ? QStringLiteral("; ") + questUsingText(*quest, quests->factionsRead) : QString();
 }
 
 void MainWindow::showFound(const Found& found) {

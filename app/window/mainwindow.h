@@ -134,6 +134,7 @@ private:
         QString facts;
     };
     std::optional<Found> findQuestItem(int slot, std::int64_t from);
+    QString questLineFor(const RecordIndex& records, std::int64_t nameStart, int slot) const;
     void showFound(const Found& found);
     void showItemList(ItemList list);
     void showDirections();

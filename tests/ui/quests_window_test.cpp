@@ -11,6 +11,7 @@
 #include <QTreeView>
 #include <memory>
 
+#include "app/items/itemtable.h"
 #include "app/quests/questmodel.h"
 #include "app/quests/questview.h"
 #include "app/window/mainwindow.h"
@@ -34,6 +35,16 @@ void MakeGame(test::GameDir& game) {
     records.Item("Longsword", test::kQuestPlayer, 1);
     records.Close();
     game.Tree(0, records.bytes());
+    // Slot 3: the player's own dagger, written with the player's position,
+    // beside a ring on the floor a block to the east.
+    test::RecordTree carried(test::kQuestPlayer);
+    carried.Record({0x04, test::kQuestPlayer, 2});
+    carried.Character({0x03, test::kQuestPlayer, 1, 0, 2, 0x04}, "Hero");
+    carried.Record({0x34, test::kQuestPlayer, 10, 0, 1, 0x03});
+    carried.Item("Dagger", test::kQuestPlayer, 11, 10, 0x34);
+    carried.Item("Gold ring", {.X = 3048, .Y = -2000, .U = 512}, 12);
+    carried.Close();
+    game.Tree(3, carried.bytes());
     test::SaveTree plain(test::kQuestPlayer);
     plain.Item("Longsword", test::kQuestPlayer);
     game.Tree(1, plain.bytes());
@@ -192,6 +203,39 @@ private slots:
         QCOMPARE(window.text("foundName"), QStringLiteral("Silver key"));
         QCOMPARE(window.searchEdit()->text(), QStringLiteral("Silver key"));
         QVERIFY(window.text("foundFacts").startsWith(QStringLiteral("item in a container")));
+    }
+
+    // The line under a found name says which quest uses the item.
+    void aFoundItemSaysWhichQuestUsesIt() {
+        const Window window = Open(2);
+        window.searchEdit()->setText(QStringLiteral("Silver key"));
+        QTest::mouseClick(window.search(), Qt::LeftButton);
+        QCOMPARE(window.text("foundFacts"),
+                 QStringLiteral("item in a container, quest 5; own position 0,0,0, its holder about 1.0 blocks away; "
+                                "quest K0C00Y06, The Mages Guild, not rewarded"));
+        QTest::mouseClick(window.again(), Qt::LeftButton);
+        QCOMPARE(window.text("foundFacts"),
+                 QStringLiteral("item, quest 6; quest Q1, faction 5 (not in SAVEVARS.DAT), rewarded"));
+        window.searchEdit()->setText(QStringLiteral("Mirelle"));
+        QTest::mouseClick(window.search(), Qt::LeftButton);
+        QCOMPARE(window.text("foundFacts"), QStringLiteral("person"));
+    }
+
+    // What the player carries is listed, but is no thing to find: no dot,
+    // and hidden with "Show only items".
+    void whatThePlayerCarriesIsNoThingToFind() {
+        const Window window = Open(3);
+        QTest::mouseClick(window.findItems(), Qt::LeftButton);
+        ItemTable* list = window.itemList();
+        QStringList names;
+        for (int row = 0; row < list->count(); ++row) names << test::Entry(list, row);
+        QCOMPARE(names, (QStringList{"Hero", "Dagger", "Gold ring"}));
+        QCOMPARE(test::Entry(list, 1, 1), QStringLiteral("item carried by you"));
+        QCOMPARE(list->dots().size(), std::size_t{1});
+        QCOMPARE(list->dots()[0].at, (DiscPoint{2048.0 / 20000, 0}));
+        window.onlyItems()->setChecked(true);
+        QCOMPARE(list->count(), 1);
+        QCOMPARE(test::Entry(list, 0), QStringLiteral("Gold ring"));
     }
 };
 
