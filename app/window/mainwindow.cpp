@@ -97,6 +97,7 @@ MainWindow::MainWindow(double scale, std::optional<std::filesystem::path> gameDi
     connect(saveList_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             guarded(&MainWindow::showQuestsIfOpen));
     connect(this, &MainWindow::savesReRead, this, guarded(&MainWindow::showQuestsIfOpen));
+    connect(reReadButton_, &QPushButton::clicked, this, guarded(&MainWindow::showQuestsIfOpen));
     // Until the window can lead to a record by where its name starts, a
     // quest's thing is searched for by its name: the first of that name.
     connect(questView_, &QuestView::leadTo, this, [this](std::int64_t, const QString& name) {

@@ -160,6 +160,13 @@ private slots:
         QVERIFY(Message(view).startsWith(QStringLiteral("This save cannot be read")));
         test::ClickEntry(window.saveList(), 2);
         QCOMPARE(Tree(view)->model()->rowCount(), 2);
+        // ReRead reads the chosen save's quests again too.
+        test::RecordTree none(test::kQuestPlayer);
+        none.Close();
+        game_->Tree(2, none.bytes());
+        QTest::mouseClick(window.reRead(), Qt::LeftButton);
+        QCOMPARE(Tree(view)->model()->rowCount(), 0);
+        QCOMPARE(Message(view), QStringLiteral("This save holds no quests."));
     }
 
     void withoutSaveVarsTheFactionsAreNumbers() {
