@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QSortFilterProxyModel>
 
 #include "app/widgets/elidedtextdelegate.h"
@@ -70,6 +71,10 @@ ItemTable::ItemTable(int rowHeight, QWidget* parent) : QTreeView(parent) {
         fitColumns();
     });
 
+    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (index.isValid()) emit leadTo(model_->item(proxy_->mapToSource(index).row()).item.offset);
+    });
+
     // A change of the current row by a sort, a filter or new rows is no pick.
     onRowChosen(this, [this] {
         if (!rearranging_) emit chosen();
@@ -122,6 +127,23 @@ void ItemTable::setOnlyItems(bool only) {
     rearranging_ = true;
     static_cast<ItemFilter*>(proxy_)->setOnlyItems(only);
     rearranging_ = false;
+}
+
+void ItemTable::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (const ListedItem* row = currentItem()) {
+            emit leadTo(row->item.offset);
+            event->accept();
+            return;
+        }
+    }
+    QTreeView::keyPressEvent(event);
+}
+
+const ListedItem* ItemTable::currentItem() const {
+    const QModelIndex current = currentIndex();
+    if (!current.isValid()) return nullptr;
+    return &model_->item(proxy_->mapToSource(current).row());
 }
 
 int ItemTable::count() const { return proxy_->rowCount(); }

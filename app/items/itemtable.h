@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QTreeView>
+#include <cstdint>
 #include <vector>
 
 #include "app/items/itemtablemodel.h"
@@ -39,6 +40,11 @@ public:
     int count() const;
     QString name(int row) const;
     QString currentName() const;
+    // The row the user picked, as the list read it: its raw name and where
+    // that name starts in the save. Nothing when no row is current.
+    const ListedItem* currentItem() const;
+    // Every listed row in file order, shown or hidden.
+    const std::vector<ListedItem>& items() const { return model_->items(); }
 
     // One dot for each listed item near the player, the quest objects marked;
     // names known not to be items, and what the player carries, get none.
@@ -50,9 +56,14 @@ signals:
     // a move of the current row by keyboard. A change made from code, by a
     // sort or a filter, or under a QSignalBlocker, says nothing.
     void chosen();
+    // The user asked to be led to a row: Enter or Return on the current row,
+    // or a double-click on one. `nameOffset` is that row's own name in the
+    // save, so that two rows of one name never lead to the same thing.
+    void leadTo(std::int64_t nameOffset);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void fitColumns();

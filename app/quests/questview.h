@@ -31,7 +31,8 @@ public:
     const QuestModel& model() const { return *model_; }
 
 signals:
-    // The player asked to be led to the thing on the current row, whose
+    // The player asked to be led to the thing on the current row (the main
+    // window's leadTo), whose
     // record's name starts at `nameOffset` in the save tree; `name` is that
     // name as the game spells it.
     void leadTo(std::int64_t nameOffset, const QString& name);

@@ -44,8 +44,9 @@ QStringList HelpWindow::helpText() {
         tr("in a window of its own: each quest with its faction and whether it is "),
         tr("rewarded, and the items, people and places it uses, with what each is, "),
         tr("how many blocks away it lies and the way there. Double-click one, or "),
-        tr("choose it and press Enter or Lead to it, to search for it in the main "),
-        tr("window. A found item a quest uses names that quest under its name."),
+        tr("choose it and press Enter or Lead to it, and the main window leads to "),
+        tr("that very thing, even where another has the same name. A found item a "),
+        tr("quest uses names that quest under its name."),
         QString(),
         tr("Have fun!"),
     };

@@ -201,6 +201,11 @@ private slots:
         QCOMPARE(led.size(), 1);
         QCOMPARE(led.at(0).at(0).value<std::int64_t>(), static_cast<std::int64_t>(dungeon.secondKeyName));
         QCOMPARE(led.at(0).at(1).toString(), QStringLiteral("Silver key"));
+        // The second key of that name, not the first in the file.
+        QCOMPARE(window.text("foundName"), QStringLiteral("Silver key"));
+        QCOMPARE(window.text("foundFacts"),
+                 QStringLiteral("item, quest 6; quest Q1, faction 5 (not in SAVEVARS.DAT), rewarded"));
+        QCOMPARE(window.text("goEastWest"), QStringLiteral("Go  West       2048"));
 
         tree->setCurrentIndex(model->index(0, 0, model->index(0, 0)));
         QVERIFY(Lead(view)->isEnabled());
@@ -218,8 +223,8 @@ private slots:
         window.searchEdit()->setText(QStringLiteral("Silver key"));
         QTest::mouseClick(window.search(), Qt::LeftButton);
         QCOMPARE(window.text("foundFacts"),
-                 QStringLiteral("item in a container, quest 5; own position 0,0,0, its holder about 1.0 blocks away; "
-                                "quest K0C00Y06, The Mages Guild, not rewarded"));
+                 QStringLiteral("item in a container, quest 5; quest K0C00Y06, The Mages Guild, not rewarded\n"
+                                "Directions to its holder: in a container; its own position is 0,0,0"));
         QTest::mouseClick(window.again(), Qt::LeftButton);
         QCOMPARE(window.text("foundFacts"),
                  QStringLiteral("item, quest 6; quest Q1, faction 5 (not in SAVEVARS.DAT), rewarded"));
