@@ -32,9 +32,8 @@ public:
 
 signals:
     // The player asked to be led to the thing on the current row (the main
-    // window's leadTo), whose
-    // record's name starts at `nameOffset` in the save tree; `name` is that
-    // name as the game spells it.
+    // window's leadTo), whose record's name starts at `nameOffset` in the
+    // save tree; `name` is that name as the game spells it.
     void leadTo(std::int64_t nameOffset, const QString& name);
 
 protected:
