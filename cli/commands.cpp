@@ -3,9 +3,12 @@
 #include "cli/commands.h"
 
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "savegame/itemlist.h"
+#include "savegame/quests.h"
 #include "savegame/records.h"
 #include "savegame/savenames.h"
 #include "savegame/savesearch.h"
@@ -76,6 +79,31 @@ int Records(ByteSource& tree, Output& out) {
     out.RecordsHeading();
     for (const Record& record : walk->records) out.Record(record);
     return kAnswered;
+}
+
+int Quests(ByteSource& tree, const std::optional<FactionTable>& factions, Output& out) {
+    const auto player = ReadPlayerPos(tree);
+    if (!player) return CannotRead(player.error());
+    const auto list = ReadQuests(tree, factions);
+    if (!list) return CannotRead(list.error());
+    if (list->recordsUnreadable) {
+        ErrorLine(tree.Name() + ": " + list->recordsUnreadable->Text());
+        return kNotFound;
+    }
+    for (const std::int64_t offset : list->rejected)
+        ErrorLine(tree.Name() + ": the quest record at offset " + std::to_string(offset) + " does not read as a quest");
+    for (const Quest& quest : list->quests) out.QuestRow(quest, list->factionsRead, *player);
+    if (list->quests.empty()) {
+        out.NoQuests();
+        return kNotFound;
+    }
+    return kAnswered;
+}
+
+std::optional<FactionTable> SlotFactions(const std::filesystem::path& gameDir, int slot) {
+    auto read = ReadFactions(gameDir, slot);
+    if (!read) return std::nullopt;
+    return std::move(*read);
 }
 
 int OnSaveTree(const std::filesystem::path& gameDir, int slot, const TreeCommand& command, Output& out) {

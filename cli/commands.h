@@ -6,10 +6,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "cli/output.h"
 #include "savegame/bytesource.h"
+#include "savegame/factions.h"
 
 namespace tarnholt::cli {
 
@@ -22,6 +24,13 @@ int Items(ByteSource& tree, Output& out);
 // "Search", then with `all` "Again" until it fails, as the window's buttons go.
 int Find(ByteSource& tree, const std::string& text, bool all, Output& out);
 int Records(ByteSource& tree, Output& out);
+
+// Each quest of the save tree with what it uses and where each thing lies
+// from the player; `factions` from the slot's SAVEVARS.DAT (SlotFactions).
+int Quests(ByteSource& tree, const std::optional<FactionTable>& factions, Output& out);
+// The slot's factions, or none when its SAVEVARS.DAT is missing or does not
+// read as one: then only the names are left out.
+std::optional<FactionTable> SlotFactions(const std::filesystem::path& gameDir, int slot);
 
 // Opens the slot's save tree once and runs `command` on it, or gives the
 // error line when it cannot be opened.

@@ -142,7 +142,10 @@ int Run(int argc, char** argv) {
     find->add_flag("--all", all, "Go on to the next item, as \"Again\" does, until none is left");
     CLI::App* records = app.add_subcommand("records", "Every record of the save tree: what it is, its ids and position");
     addSlot(records);
-    for (CLI::App* command : {saves, player, items, find, records}) {
+    CLI::App* quests = app.add_subcommand(
+        "quests", "Each quest of the save: its faction, whether rewarded, and where each thing it uses lies");
+    addSlot(quests);
+    for (CLI::App* command : {saves, player, items, find, records, quests}) {
         addDir(command);
         addJson(command);
     }
@@ -169,6 +172,8 @@ int Run(int argc, char** argv) {
     if (items->parsed()) onTree = Items;
     if (find->parsed()) onTree = [&](ByteSource& tree, Output& out) { return Find(tree, text, all, out); };
     if (records->parsed()) onTree = Records;
+    if (quests->parsed())
+        onTree = [&](ByteSource& tree, Output& out) { return Quests(tree, SlotFactions(*gameDir, slot), out); };
 
     const auto out = MakeOutput(json);
     int status = kTrouble;

@@ -2,14 +2,17 @@
 
 #include "cli/output.h"
 
+#include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
+#include "directions/mapdots.h"
 #include "directions/readout.h"
 #include "savegame/cp1252.h"
+#include "savegame/savetree.h"
 
 namespace tarnholt::cli {
 
@@ -35,6 +38,26 @@ std::string NameLine(const std::string& name, std::string_view kind, const std::
     if (!kind.empty()) line.append("  ").append(kind);
     if (facts && facts->questId != 0) line += ", quest " + std::to_string(facts->questId);
     return line;
+}
+
+// "The Mages Guild", or the faction's id and why its name is missing.
+std::string FactionText(const Quest& quest, bool factionsRead) {
+    if (quest.factionName) return ForTerminal(*quest.factionName);
+    const std::string id = "faction " + std::to_string(quest.data.factionId);
+    return id + (factionsRead ? " (not in SAVEVARS.DAT)" : " (SAVEVARS.DAT does not read)");
+}
+
+// A record's name, when it has one, as the game spells it.
+std::optional<std::string> TargetName(const QuestTarget& target) {
+    if (!target.record || !target.record->hasName()) return std::nullopt;
+    return std::string(target.record->name());
+}
+
+// The horizontal distance in blocks, to a tenth, as BlockDistanceText rounds it.
+double Blocks(const MapPos& item, const MapPos& player) {
+    const auto dx = static_cast<double>(Delta(item.X, player.X));
+    const auto dy = static_cast<double>(Delta(item.Y, player.Y));
+    return std::round(std::hypot(dx, dy) / static_cast<double>(kBlockSize) * 10) / 10;
 }
 
 class TextOutput final : public Output {
@@ -98,8 +121,33 @@ public:
         std::cout << line << '\n';
     }
 
+    // "Quest NAME: FACTION, rewarded", then each thing it uses: its role,
+    // name and record id, what it is and, unless the player carries it,
+    // where it lies and the way there. A blank line between quests.
+    void QuestRow(const Quest& quest, bool factionsRead, const MapPos& player) override {
+        if (questShown_) std::cout << '\n';
+        questShown_ = true;
+        const std::string name = quest.data.name.empty() ? "(no name)" : ForTerminal(quest.data.name);
+        std::cout << "Quest " << name << ": " << FactionText(quest, factionsRead) << ", "
+                  << (quest.data.rewarded ? "rewarded" : "not rewarded") << '\n';
+        for (const QuestTarget& t : quest.targets) {
+            std::string line = "  " + std::string(QuestRoleWord(t.slot.role));
+            if (const auto targetName = TargetName(t)) line += " " + ForTerminal(*targetName);
+            line += ", record " + std::to_string(t.slot.objectId) + ": " + std::string(t.kind);
+            std::cout << line << '\n';
+            if (!t.record || t.carried) continue;
+            std::cout << "    East-West " << t.pos.X << ", Up-Down " << t.pos.U << ", North-South " << t.pos.Y
+                      << (t.positionFromHolder ? ", its holder's position" : "") << '\n';
+            const Offsets d = OffsetsBetween(t.pos, player);
+            std::cout << "    " << BlockDistanceText(t.pos, player) << ": " << WayText(d) << '\n';
+        }
+    }
+
+    void NoQuests() override { std::cout << "No quests in this save\n"; }
+
 private:
     bool matchShown_ = false;
+    bool questShown_ = false;
 };
 
 class JsonOutput final : public Output {
@@ -158,6 +206,52 @@ public:
         }
         Print(line);
     }
+
+    void QuestRow(const Quest& quest, bool, const MapPos& player) override {
+        Json targets = Json::array();
+        for (const QuestTarget& t : quest.targets) {
+            Json target{{"role", std::string(QuestRoleWord(t.slot.role))},
+                        {"index", t.slot.index},
+                        {"object_id", t.slot.objectId}};
+            if (!t.record) {
+                target.update({{"record", nullptr}, {"kind", std::string(t.kind)}});
+                targets.push_back(target);
+                continue;
+            }
+            const tarnholt::Record& r = *t.record;
+            Json record{{"offset", r.offset}, {"type", r.type}};
+            if (const auto name = TargetName(t)) {
+                record["name"] = Cp1252ToUtf8(*name);
+                record["name_offset"] = r.nameOffset();
+            }
+            target["record"] = record;
+            target["kind"] = std::string(t.kind);
+            if (t.carried) {
+                target["carried"] = true;
+            } else {
+                const Offsets d = OffsetsBetween(t.pos, player);
+                target.update({{"x", t.pos.X},
+                               {"u", t.pos.U},
+                               {"y", t.pos.Y},
+                               {"dx", d.dx},
+                               {"du", d.du},
+                               {"dy", d.dy},
+                               {"blocks", Blocks(t.pos, player)}});
+                if (t.positionFromHolder) target["position_from_holder"] = true;
+            }
+            targets.push_back(target);
+        }
+        Print({{"record_offset", quest.recordOffset},
+               {"record_id", quest.recordId},
+               {"id", quest.data.id},
+               {"name", Cp1252ToUtf8(quest.data.name)},
+               {"faction_id", quest.data.factionId},
+               {"faction", quest.factionName ? Json(Cp1252ToUtf8(*quest.factionName)) : Json(nullptr)},
+               {"rewarded", quest.data.rewarded},
+               {"targets", targets}});
+    }
+
+    void NoQuests() override {}
 
 private:
     static void Print(const Json& object) {

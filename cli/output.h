@@ -8,6 +8,7 @@
 
 #include "savegame/mappos.h"
 #include "savegame/itemlist.h"
+#include "savegame/quests.h"
 #include "savegame/records.h"
 #include "savegame/result.h"
 #include "savegame/savenames.h"
@@ -38,6 +39,10 @@ public:
     virtual void NotFoundAgain() = 0;
     virtual void RecordsHeading() = 0;
     virtual void Record(const tarnholt::Record& record) = 0;
+    // One quest of "quests", with the way to each thing it uses from
+    // `player`; `factionsRead` says whether SAVEVARS.DAT gave faction names.
+    virtual void QuestRow(const Quest& quest, bool factionsRead, const MapPos& player) = 0;
+    virtual void NoQuests() = 0;
 };
 
 std::unique_ptr<Output> MakeOutput(bool json);

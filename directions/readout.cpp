@@ -30,6 +30,13 @@ std::string DirectionLine(Axis axis, std::int64_t offset) {
     return line;
 }
 
+std::string WayText(const Offsets& d) {
+    const auto part = [](Axis axis, std::int64_t offset) {
+        return std::string(DirectionWord(axis, offset)) + ' ' + std::to_string(std::llabs(offset));
+    };
+    return part(Axis::EastWest, d.dx) + ", " + part(Axis::NorthSouth, d.dy) + ", " + part(Axis::UpDown, d.du);
+}
+
 std::string_view UnknownDirectionLine(Axis axis) {
     static constexpr std::string_view kLines[] = {"Go East-West ?", "Go North-South ?", "Go Up-Down ?"};
     return kLines[static_cast<int>(axis)];

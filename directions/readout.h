@@ -30,6 +30,9 @@ std::string_view DirectionWord(Axis axis, std::int64_t offset);
 // "Go%6s %10ld": the word right-aligned in six, then the distance in ten.
 std::string DirectionLine(Axis axis, std::int64_t offset);
 
+// The way on one line, east-west, north-south, up-down: "East 2048, South 0, Up 256".
+std::string WayText(const Offsets& d);
+
 // The line shown while there is no direction to give.
 std::string_view UnknownDirectionLine(Axis axis);
 

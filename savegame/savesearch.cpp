@@ -2,9 +2,14 @@
 
 #include "savegame/savesearch.h"
 
+#include <array>
 #include <utility>
+#include <vector>
 
+#include "savegame/itemscan.h"
+#include "savegame/printable.h"
 #include "savegame/questsearch.h"
+#include "savegame/records.h"
 #include "savegame/savetree.h"
 
 namespace tarnholt {
@@ -31,13 +36,63 @@ Result<std::optional<SearchMatch>> SaveSearch::Find(std::string_view pattern, st
     auto found = SearchSaveTree(*source_, pattern, from, options_);
     if (!found) return found.error();
     if (!*found) return std::optional<SearchMatch>();
-    SearchMatch match{std::move(**found), std::nullopt, {}};
+    return WithFacts(std::move(**found));
+}
+
+Result<std::optional<SearchMatch>> SaveSearch::FindAt(std::string_view name, std::int64_t nameOffset) {
+    if (name.empty() || nameOffset < kGroupBeforeName) return std::optional<SearchMatch>();
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(kGroupBeforeName) + name.size());
+    auto got = source_->ReadAt(nameOffset - kGroupBeforeName, bytes);
+    if (!got) return got.error();
+    const auto* text = reinterpret_cast<const char*>(bytes.data() + kGroupBeforeName);
+    if (*got < bytes.size() || std::string_view(text, name.size()) != name) return std::optional<SearchMatch>();
+    const auto size = static_cast<std::int64_t>(name.size());
+    return WithFacts({std::string(name), nameOffset, nameOffset + size - 1, ReadPositionGroup(bytes.data()), nameOffset});
+}
+
+Result<std::optional<SearchMatch>> SaveSearch::FindAt(std::int64_t nameOffset) {
+    if (nameOffset < kGroupBeforeName) return std::optional<SearchMatch>();
+    if (const auto& records = Records())
+        if (const Record* r = records->AtNameOffset(nameOffset); r && r->hasName()) return FindAt(r->name(), nameOffset);
+    // A name starts a run of printable bytes: the byte before it is none.
+    std::array<std::uint8_t, 1 + kMaxRun> bytes{};
+    auto got = source_->ReadAt(nameOffset - 1, bytes);
+    if (!got) return got.error();
+    if (*got == 0 || IsPrintable(bytes[0])) return std::optional<SearchMatch>();
+    const std::size_t size = FindFirstNonPrintable(bytes.data() + 1, *got - 1);
+    return FindAt(std::string_view(reinterpret_cast<const char*>(bytes.data() + 1), size), nameOffset);
+}
+
+Result<std::optional<SearchMatch>> SaveSearch::WithFacts(QuestMatch found) {
+    SearchMatch match{std::move(found), std::nullopt, {}, {}, false};
+    match.target = match.match.pos;
     // A save whose records cannot be read says nothing more of the name.
     if (const auto& records = Records()) {
         match.facts = FactsForName(*records, match.match.nameStart);
         match.kind = KindColumn(*records, match.facts);
+        // The holder's position only for what lies at 0,0,0 as its record
+        // says: a match read elsewhere keeps the position read with it.
+        const Record* record = records->AtNameOffset(match.match.nameStart);
+        if (record && record->type == record_type::kItem && record->pos == match.match.pos) {
+            const auto [pos, fromHolder] = PositionUsed(*records, *record);
+            match.target = pos;
+            match.targetIsHolder = fromHolder;
+        }
     }
     return std::optional<SearchMatch>(std::move(match));
+}
+
+std::string HolderLine(const SearchMatch& found) {
+    if (!found.targetIsHolder || !found.facts) return {};
+    std::string_view kind = KindText(*found.facts);
+    // "item in a container" says where the item is: "in a container".
+    if (kind.starts_with("item ")) kind.remove_prefix(5);
+    std::string line(kind);
+    if (!found.facts->holderName.empty()) line += " (" + found.facts->holderName + ")";
+    const MapPos& own = found.match.pos;
+    line += "; its own position is " + std::to_string(own.X) + "," + std::to_string(own.U) + "," +
+            std::to_string(own.Y);
+    return line;
 }
 
 }  // namespace tarnholt

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "savegame/bytesource.h"
@@ -27,7 +28,15 @@ struct SearchMatch {
     // none does or the records could not be read.
     std::optional<NameFacts> facts;
     std::string_view kind;  // KindColumn: empty when the file has no readable records
+    // Where the directions lead: match.pos, or for an item whose own position
+    // is 0,0,0 the position of its nearest holder that has one (PositionUsed).
+    MapPos target;
+    bool targetIsHolder = false;
 };
+
+// The line that says why the directions lead elsewhere than match.pos:
+// "in a container (Chest); its own position is 0,0,0". Empty when they do not.
+std::string HolderLine(const SearchMatch& found);
 
 // The file stays open as long as this object: make one for one search (or one
 // walk of "Again"s) and let it go, never keep it across a wait.
@@ -46,12 +55,22 @@ public:
     // searchPos. Nothing when there is none.
     Result<std::optional<SearchMatch>> Find(std::string_view pattern, std::int64_t from);
 
+    // The name the item list showed at `nameOffset` (a ListedItem's
+    // item.offset), as a match of its whole text: the chosen row's own record
+    // rather than the first text of that name. "Again" goes on from its
+    // searchPos. Nothing when the file no longer holds `name` there.
+    Result<std::optional<SearchMatch>> FindAt(std::string_view name, std::int64_t nameOffset);
+    // The same for whatever name starts there: the name of the record that
+    // holds one there, else the printable bytes from there, 63 at most.
+    Result<std::optional<SearchMatch>> FindAt(std::int64_t nameOffset);
+
     // The file's records, read on the first call (Find makes it for its first
     // match) and kept for the next matches. A file whose records do not parse
     // gives an index that is not readable(); an error is a failed read.
     const Result<RecordIndex>& Records();
 
 private:
+    Result<std::optional<SearchMatch>> WithFacts(QuestMatch match);
     SaveSearch(std::unique_ptr<ByteSource> owned, ReadOptions options);
 
     std::unique_ptr<ByteSource> owned_;  // only when Open opened the file

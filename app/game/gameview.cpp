@@ -30,9 +30,20 @@ ReReadOutcome DecideReRead(int chosen, const SlotsHeld& before, const SlotsHeld&
     return {chosen, shown.list ? Refresh::ListedAgain : Refresh::PositionReRead};
 }
 
+std::optional<Target> FindTargetAgain(const Target& before, std::span<const TargetCandidate> now) {
+    if (before.recordId)
+        for (const TargetCandidate& c : now)
+            if (c.recordId == before.recordId && c.name == before.name) return c;
+    for (const TargetCandidate& c : now)
+        if (c.name == before.name && c.pos == before.pos) return c;
+    return std::nullopt;
+}
+
 void GameView::open(std::optional<std::filesystem::path> folder) {
     folder_ = std::move(folder);
     state_ = {};
+    target_.reset();
+    picked_.reset();
     readSlots();
 }
 
@@ -61,6 +72,8 @@ bool GameView::choose(int slot) {
     if (!folder_ || !IsSlot(slot)) return false;
     state_.slot = slot;
     state_.searchPos = 0;
+    target_.reset();
+    picked_.reset();
     return true;
 }
 
@@ -71,7 +84,11 @@ Refresh GameView::reRead(bool chosenChanged, bool followNewSave, Shown shown) {
     const ReReadOutcome outcome = DecideReRead(state_.slot, before, slotsHeld(), chosenChanged, followNewSave, shown);
     state_.slot = outcome.slot;
     // A save shown from scratch is searched from its start.
-    if (outcome.refresh == Refresh::PositionRead || outcome.refresh == Refresh::NowEmpty) state_.searchPos = 0;
+    if (outcome.refresh == Refresh::PositionRead || outcome.refresh == Refresh::NowEmpty) {
+        state_.searchPos = 0;
+        target_.reset();
+    picked_.reset();
+    }
     return outcome.refresh;
 }
 

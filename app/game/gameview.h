@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "savegame/mappos.h"
@@ -25,6 +27,26 @@ struct SearchState {
     MapPos item;                 // the position of the last item record read
     bool itemShown = false;      // a found item and its directions are on screen
 };
+
+// The one thing the window leads to: the row the player chose, or what the
+// last Search or Again found. Its name is where it is in the file, so that
+// two things of one name are never taken for each other.
+struct Target {
+    std::string name;                       // raw code-page bytes
+    std::int64_t nameOffset = 0;            // of the name's first byte
+    std::optional<std::uint32_t> recordId;  // the record that holds the name, if any
+    MapPos pos;                             // the position stored before the name
+    friend bool operator==(const Target&, const Target&) = default;
+};
+
+// A name found in the save after the game saved: where it is now. The same
+// fields as a Target, read anew.
+using TargetCandidate = Target;
+
+// The rule that finds the target again after a save: the same record (its id
+// and name), else the same name at the same position; nothing when neither is
+// in the save any more. `now` in file order; the first that fits is taken.
+std::optional<Target> FindTargetAgain(const Target& before, std::span<const TargetCandidate> now);
 
 // What the window must do again after the saves were read anew.
 enum class Refresh {
@@ -94,7 +116,18 @@ public:
     void setItem(const MapPos& item) { state_.item = item; }
     void clearItem();
 
+    // What the window leads to; a row chosen waits here for Search, Enter or
+    // a double-click. Dropped with the search text it came with.
+    const std::optional<Target>& target() const { return target_; }
+    void setTarget(std::optional<Target> target) { target_ = std::move(target); }
+    // The row the player chose, kept while the search box holds its name, so
+    // that Search leads back to it rather than to the first text of its name.
+    const std::optional<Target>& picked() const { return picked_; }
+    void setPicked(std::optional<Target> picked) { picked_ = std::move(picked); }
+
 private:
+    std::optional<Target> target_;
+    std::optional<Target> picked_;
     std::optional<std::filesystem::path> folder_;
     std::vector<SaveSlot> slots_;
     SearchState state_;

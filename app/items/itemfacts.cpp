@@ -51,17 +51,9 @@ QString rowToolTip(const ListedItem& row, const MapPos& player, bool hasRecords)
     return lines.join(QLatin1Char('\n'));
 }
 
-QString foundFactsLine(const RecordIndex& index, std::int64_t first, const MapPos& pos, const MapPos& player) {
+QString foundFactsLine(const RecordIndex& index, std::int64_t first) {
     const auto facts = FactsForName(index, first);
-    if (!facts) return fromUtf8(KindColumn(index, facts));
-    QString line = factsLine(*facts);
-    const Record* record = index.AtNameOffset(first);
-    if (record && record->type == record_type::kItem && pos == MapPos{}) {
-        const auto [holderPos, fromHolder] = PositionUsed(index, *record);
-        if (fromHolder)
-            line += tr("; own position 0,0,0, its holder %1").arg(fromUtf8(BlockDistanceText(holderPos, player)));
-    }
-    return line;
+    return facts ? factsLine(*facts) : fromUtf8(KindColumn(index, facts));
 }
 
 }  // namespace tarnholt

@@ -26,8 +26,8 @@ double horizontalDistance(const MapPos& item, const MapPos& player);
 QString rowToolTip(const ListedItem& row, const MapPos& player, bool hasRecords);
 
 // The line under a found name: its facts, "(not a record)", or nothing in a
-// save without readable records. `pos` is where the search read the match's
-// position; when that is 0,0,0 the line says so and where its holder lies.
-QString foundFactsLine(const RecordIndex& index, std::int64_t first, const MapPos& pos, const MapPos& player);
+// save without readable records. Where the directions lead to a holder, the
+// window adds HolderLine's words.
+QString foundFactsLine(const RecordIndex& index, std::int64_t first);
 
 }  // namespace tarnholt

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QSortFilterProxyModel>
 
 #include "app/widgets/elidedtextdelegate.h"
@@ -26,7 +27,8 @@ public:
 
 protected:
     bool filterAcceptsRow(int row, const QModelIndex&) const override {
-        return !onlyItems_ || !source_->hasRecords() || source_->isItem(row);
+        // What the player carries is no thing to find.
+        return !onlyItems_ || !source_->hasRecords() || (source_->isItem(row) && !source_->item(row).facts->carried);
     }
 
 private:
@@ -67,6 +69,10 @@ ItemTable::ItemTable(int rowHeight, QWidget* parent) : QTreeView(parent) {
         proxy_->sort(column, order);
         rearranging_ = false;
         fitColumns();
+    });
+
+    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (index.isValid()) emit leadTo(model_->item(proxy_->mapToSource(index).row()).item.offset);
     });
 
     // A change of the current row by a sort, a filter or new rows is no pick.
@@ -123,6 +129,23 @@ void ItemTable::setOnlyItems(bool only) {
     rearranging_ = false;
 }
 
+void ItemTable::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (const ListedItem* row = currentItem()) {
+            emit leadTo(row->item.offset);
+            event->accept();
+            return;
+        }
+    }
+    QTreeView::keyPressEvent(event);
+}
+
+const ListedItem* ItemTable::currentItem() const {
+    const QModelIndex current = currentIndex();
+    if (!current.isValid()) return nullptr;
+    return &model_->item(proxy_->mapToSource(current).row());
+}
+
 int ItemTable::count() const { return proxy_->rowCount(); }
 
 QString ItemTable::name(int row) const { return proxy_->index(row, NameColumn).data().toString(); }
@@ -137,6 +160,7 @@ std::vector<CompassDot> ItemTable::dots() const {
     for (const ListedItem& row : model_->items()) {
         // In a save with records, only names an item record holds are items.
         if (model_->hasRecords() && !ItemTableModel::IsItem(row)) continue;
+        if (row.facts && row.facts->carried) continue;  // it lies where the player stands
         if (const auto at = DotOnDisc(row.item.pos, model_->player()))
             dots.push_back({*at, row.facts && row.facts->questId != 0});
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QTreeView>
+#include <cstdint>
 #include <vector>
 
 #include "app/items/itemtablemodel.h"
@@ -30,17 +31,24 @@ public:
     void setItems(std::vector<ListedItem> items, const MapPos& player, bool hasRecords);
     void clearItems();
 
-    // Hides every row that is not an item record. Nothing is hidden in a save
-    // whose records did not parse, as nothing is known of its names.
+    // Hides every row that is not an item record, and what the player carries.
+    // Nothing is hidden in a save whose records did not parse, as nothing is
+    // known of its names.
     void setOnlyItems(bool only);
 
     // The rows shown, and the name in a shown row, as the game spells it.
     int count() const;
     QString name(int row) const;
     QString currentName() const;
+    // The row the user picked, as the list read it: its raw name and where
+    // that name starts in the save. Nothing when no row is current.
+    const ListedItem* currentItem() const;
+    // Every listed row in file order, shown or hidden.
+    const std::vector<ListedItem>& items() const { return model_->items(); }
 
     // One dot for each listed item near the player, the quest objects marked;
-    // names known not to be items get none. Whatever is shown or hidden.
+    // names known not to be items, and what the player carries, get none.
+    // Whatever is shown or hidden.
     std::vector<CompassDot> dots() const;
 
 signals:
@@ -48,9 +56,14 @@ signals:
     // a move of the current row by keyboard. A change made from code, by a
     // sort or a filter, or under a QSignalBlocker, says nothing.
     void chosen();
+    // The user asked to be led to a row: Enter or Return on the current row,
+    // or a double-click on one. `nameOffset` is that row's own name in the
+    // save, so that two rows of one name never lead to the same thing.
+    void leadTo(std::int64_t nameOffset);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void fitColumns();

@@ -39,6 +39,15 @@ QStringList HelpWindow::helpText() {
         tr("level (540 rather than 512). The Again button searches farther in the "),
         tr("file for the quest item. F1 opens this help, Esc closes it."),
         QString(),
+        // The quests window.
+        tr("The Quests\u2026 button (Alt+Q) opens the quests of the chosen save "),
+        tr("in a window of its own: each quest with its faction and whether it is "),
+        tr("rewarded, and the items, people and places it uses, with what each is, "),
+        tr("how many blocks away it lies and the way there. Double-click one, or "),
+        tr("choose it and press Enter or Lead to it, and the main window leads to "),
+        tr("that very thing, even where another has the same name. A found item a "),
+        tr("quest uses names that quest under its name."),
+        QString(),
         tr("Have fun!"),
     };
 }

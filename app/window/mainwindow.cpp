@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QIcon>
+#include <QItemSelectionModel>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,8 @@
 #include "app/game/savewatch.h"
 #include "app/items/itemfacts.h"
 #include "app/items/itemtable.h"
+#include "app/quests/questmodel.h"
+#include "app/quests/questview.h"
 #include "app/text/accessibletext.h"
 #include "app/text/gametext.h"
 #include "app/widgets/buttonstatus.h"
@@ -70,14 +73,17 @@ MainWindow::MainWindow(double scale, std::optional<std::filesystem::path> gameDi
     resize(scaled(kDesignSize.width(), scale), scaled(kDesignSize.height(), scale));
 
     helpWindow_ = new HelpWindow(scale, this);
+    questView_ = new QuestView(scale, this);
     saveWatch_ = new SaveWatch(this);
 
     QWidget* tabOrder[] = {saveList_,       reReadButton_, gameFolderButton_, itemList_,  onlyItemsBox_,
-                           findItemsButton_, searchButton_, againButton_,      searchEdit_, helpButton_};
+                           findItemsButton_, searchButton_, againButton_,      searchEdit_, questsButton_,
+                           helpButton_};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     onRowChosen(saveList_, guarded(&MainWindow::chooseSave));
     connect(itemList_, &ItemTable::chosen, this, guarded(&MainWindow::chooseItem));
+    connect(itemList_, &ItemTable::leadTo, this, &MainWindow::leadTo);
     connect(onlyItemsBox_, &QCheckBox::toggled, itemList_, &ItemTable::setOnlyItems);
     connect(reReadButton_, &QPushButton::clicked, this, guarded(&MainWindow::reReadSaves));
     connect(gameFolderButton_, &QPushButton::clicked, this, guarded(&MainWindow::chooseGameFolder));
@@ -87,6 +93,14 @@ MainWindow::MainWindow(double scale, std::optional<std::filesystem::path> gameDi
     connect(searchEdit_, &QLineEdit::textChanged, this, guarded(&MainWindow::editSearchText));
     connect(searchEdit_, &QLineEdit::returnPressed, this, guarded(&MainWindow::search));
     connect(helpButton_, &QPushButton::clicked, this, guarded(&MainWindow::showHelp));
+    connect(questsButton_, &QPushButton::clicked, this, guarded(&MainWindow::showQuests));
+    // After the row's own choice above, so that the save it reads is the new one.
+    connect(saveList_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            guarded(&MainWindow::showQuestsIfOpen));
+    connect(this, &MainWindow::savesReRead, this, guarded(&MainWindow::showQuestsIfOpen));
+    connect(reReadButton_, &QPushButton::clicked, this, guarded(&MainWindow::showQuestsIfOpen));
+    // A quest's thing leads to its own record, never to the first of its name.
+    connect(questView_, &QuestView::leadTo, this, [this](std::int64_t nameOffset) { leadTo(nameOffset); });
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, guarded(&MainWindow::showHelp));
     auto* open = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
@@ -167,6 +181,7 @@ void MainWindow::buildWidgets(double scale) {
     goNorthSouth_ = label("goNorthSouth", QString(), colours::black, false);
     goUpDown_ = label("goUpDown", QString(), colours::black, false);
     helpButton_ = button("helpButton", tr("?"), kBusyOrFailed, -30);
+    questsButton_ = button("questsButton", tr("&Quests\u2026"), colours::black, -17);
     statusLine_ = label("statusLine", QString(), colours::black, false);
     statusLine_->setFont(font());
 }
@@ -195,6 +210,7 @@ void MainWindow::describeWidgets() {
     tip(searchButton_, tr("Find the first item whose name holds the text in the search box"));
     tip(againButton_, tr("Find the next item whose name holds the text"));
     tip(helpButton_, tr("How to use Tarnholt (F1)"));
+    tip(questsButton_, tr("The quests of the chosen save, and where each thing they use lies"));
     helpButton_->setAccessibleName(tr("Help"));
     describe(compass_, QString(), tr("Points from the player toward the found item, north up"));
     describe(foundName_, QString(), tr("The full name of the item the search found"));
@@ -241,6 +257,7 @@ void MainWindow::layOut(double scale) {
     grid.place(againButton_, {328, 192, 75, 25});
     grid.place(searchEdit_, {213, 224, 190, 28});
     grid.place(helpButton_, {272, 304, 75, 73});
+    grid.place(questsButton_, {248, 408, 124, 25});
     grid.place(coordinates_, CoordinatePanel::kDesigned);
     grid.place(foundName_, {216, 264, 187, 20});
     grid.place(foundFacts_, {216, 284, 187, 20});
@@ -415,11 +432,31 @@ void MainWindow::showStatus(const QString& text) {
 
 // --- Reading again -------------------------------------------------------------
 
-void MainWindow::reReadSaves() { reReadKeepingChoice(true, false); }
+void MainWindow::reReadSaves() {
+    const Refresh refresh = reReadKeepingChoice(true, false);
+    showStatus(tr("Saved games read again at %1").arg(clock_().toString(QStringLiteral("HH:mm"))) +
+               refreshWords(refresh));
+}
+
+// What a reading of the saves did to what is shown, for the status line.
+QString MainWindow::refreshWords(Refresh refresh) const {
+    QString text;
+    switch (refresh) {
+        case Refresh::Untouched: break;
+        case Refresh::PositionRead: text = tr("; position read"); break;
+        case Refresh::PositionReRead: text = tr("; position re-read"); break;
+        case Refresh::SearchedAgain: text = tr("; position re-read and searched again"); break;
+        case Refresh::ListedAgain: text = tr("; position re-read and items listed again"); break;
+        case Refresh::ListedAndSearchedAgain: text = tr("; position re-read, items listed and searched again"); break;
+        case Refresh::NowEmpty: text = tr("; the chosen slot holds no saved game"); break;
+    }
+    return text + targetNote_;
+}
 
 // The names, and for the chosen slot what the game view says must be shown
 // again of it.
 Refresh MainWindow::reReadKeepingChoice(bool chosenChanged, bool followNewSave) {
+    targetNote_.clear();
     const Refresh refresh =
         game_.reRead(chosenChanged, followNewSave, {itemList_->count() > 0, game_.state().itemShown});
     showSlots();
@@ -438,10 +475,10 @@ void MainWindow::redo(Refresh refresh, int slot) {
             listItems(slot);
             clearDirections();
             break;
-        case Refresh::SearchedAgain: search(); break;
+        case Refresh::SearchedAgain: searchTargetAgain(slot); break;
         case Refresh::ListedAndSearchedAgain:
             listItems(slot);
-            search();
+            searchTargetAgain(slot);
             break;
         case Refresh::PositionReRead:
             clearDirections();
@@ -459,19 +496,7 @@ void MainWindow::savesChanged(const QList<int>& changedSlots) {
     if (changedSlots.size() == 1)
         what = game_.holdsSave(changedSlots.first()) ? tr("Save '%1'").arg(saveList_->item(changedSlots.first())->text())
                                             : tr("Slot %1").arg(changedSlots.first());
-    QString text = tr("%1 changed at %2").arg(what, clock_().toString(QStringLiteral("HH:mm")));
-    switch (refresh) {
-        case Refresh::Untouched: break;
-        case Refresh::PositionRead: text += tr("; position read"); break;
-        case Refresh::PositionReRead: text += tr("; position re-read"); break;
-        case Refresh::SearchedAgain: text += tr("; position re-read and searched again"); break;
-        case Refresh::ListedAgain: text += tr("; position re-read and items listed again"); break;
-        case Refresh::ListedAndSearchedAgain:
-            text += tr("; position re-read, items listed and searched again");
-            break;
-        case Refresh::NowEmpty: text += tr("; the chosen slot holds no saved game"); break;
-    }
-    showStatus(text);
+    showStatus(tr("%1 changed at %2").arg(what, clock_().toString(QStringLiteral("HH:mm"))) + refreshWords(refresh));
     emit savesReRead();
 }
 
@@ -479,6 +504,7 @@ void MainWindow::savesChanged(const QList<int>& changedSlots) {
 
 void MainWindow::markSearchReady() {
     game_.restartSearch();
+    game_.setPicked(std::nullopt);
     // Without a save to search in, the buttons stay red and say why.
     if (!game_.saveChosen()) return;
     setStatusColour(searchButton_, kReady);
@@ -516,19 +542,39 @@ void MainWindow::showItemList(ItemList list) {
                                                       .arg(fromUtf8(list.recordsUnreadable->Text())));
 }
 
+namespace {
+
+Target targetOf(const ListedItem& row) {
+    return {row.item.name, row.item.offset, row.facts ? std::optional(row.facts->id) : std::nullopt, row.item.pos};
+}
+
+}  // namespace
+
 void MainWindow::chooseItem() {
     searchEdit_->setText(itemList_->currentName());
     markSearchReady();
+    if (const ListedItem* row = itemList_->currentItem()) game_.setPicked(targetOf(*row));
+}
+
+void MainWindow::leadTo(std::int64_t nameOffset) {
+    runGuarded(errorBox_, [&] {
+        Target at;
+        at.nameOffset = nameOffset;
+        for (const ListedItem& row : itemList_->items())
+            if (row.item.offset == nameOffset) at = targetOf(row);
+        searchAt(at);
+    });
 }
 
 void MainWindow::editSearchText() { markSearchReady(); }
 
 // The player's position, the item and its facts are read from one opening
 // of the save tree, so that the directions never compare two different saves.
-std::optional<MainWindow::Found> MainWindow::findQuestItem(int slot, std::int64_t from) {
+std::optional<MainWindow::Found> MainWindow::findQuestItem(int slot, std::int64_t from,
+                                                           const std::optional<Target>& at) {
     const auto pattern = SearchTextFromUtf8(searchEdit_->text().toStdString());
     // A search that cannot run counts as failed, never as the last one again.
-    if (!pattern || !game_.folder() || !IsSlot(slot)) return std::nullopt;
+    if ((!at && !pattern) || !game_.folder() || !IsSlot(slot)) return std::nullopt;
     auto save = SaveSearch::Open(*game_.folder(), slot);
     if (!save) {
         showPlayer(save.error());
@@ -537,18 +583,36 @@ std::optional<MainWindow::Found> MainWindow::findQuestItem(int slot, std::int64_
     const Result<MapPos>& player = save->player();
     showPlayer(player);
     if (!player) return std::nullopt;
-    auto found = save->Find(*pattern, from);
+    auto found = !at ? save->Find(*pattern, from)
+                 : at->name.empty() ? save->FindAt(at->nameOffset)
+                                    : save->FindAt(at->name, at->nameOffset);
     if (!found || !*found) return std::nullopt;
-    QuestMatch& match = (*found)->match;
-    game_.found(match.pos, match.searchPos);
-    coordinates_->showItem(match.pos);
+    SearchMatch& match = **found;
+    game_.found(match.target, match.match.searchPos);
+    game_.setTarget(Target{match.match.name, match.match.nameStart,
+                           match.facts ? std::optional(match.facts->id) : std::nullopt, match.match.pos});
+    coordinates_->showItem(match.target);
     const auto& records = save->Records();
-    QString facts = records ? foundFactsLine(*records, match.nameStart, match.pos, *player) : QString();
+    QString facts = records ? foundFactsLine(*records, match.match.nameStart) : QString();
+    if (records) facts += questLineFor(*records, match.match.nameStart, slot);
+    if (match.targetIsHolder)
+        facts += QLatin1Char('\n') + tr("Directions to its holder: %1").arg(fromGameText(HolderLine(match)));
     return Found{std::move(match), std::move(facts)};
 }
 
+// For an item a quest uses: "; quest NAME, FACTION, rewarded". The quests
+// are read in a reading of their own, closed before the answer is shown.
+QString MainWindow::questLineFor(const RecordIndex& records, std::int64_t nameStart, int slot) const {
+    const Record* record = records.AtNameOffset(nameStart);
+    if (!record || record->type != record_type::kItem) return {};
+    const auto quests = ReadQuests(*game_.folder(), slot);
+    if (!quests) return {};
+    const Quest* quest = QuestUsing(*quests, *record);
+    return quest ? QStringLiteral("; ") + questUsingText(*quest, quests->factionsRead) : QString();
+}
+
 void MainWindow::showFound(const Found& found) {
-    const QString name = fromGameText(found.match.name);
+    const QString name = fromGameText(found.match.match.name);
     emit itemFound(name);
     setFoundName(name);
     foundFacts_->setText(found.facts);
@@ -556,13 +620,21 @@ void MainWindow::showFound(const Found& found) {
     game_.setItemShown(true);
 }
 
-void MainWindow::search() {
+void MainWindow::search() { searchAt(game_.picked()); }
+
+void MainWindow::searchAt(const std::optional<Target>& at) {
     game_.restartSearch();
     setStatusColour(againButton_, kBusyOrFailed);
     setCaptionNow(againButton_, tr("Wait"));
     setStatusColour(searchButton_, kBusyOrFailed);
     setCaptionNow(searchButton_, tr("Wait"));
-    if (const auto found = findQuestItem(game_.chosenSlot(), 0)) {
+    if (const auto found = findQuestItem(game_.chosenSlot(), 0, at)) {
+        if (at) {
+            // The box shows the name led to, and Search leads there again.
+            const QSignalBlocker quiet(searchEdit_);
+            searchEdit_->setText(fromGameText(found->match.match.name));
+            game_.setPicked(Target{found->match.match.name, found->match.match.nameStart, {}, found->match.match.pos});
+        }
         setStatusColour(againButton_, kReady);
         setStatusColour(searchButton_, kReady);
         showFound(*found);
@@ -572,6 +644,44 @@ void MainWindow::search() {
     }
     setCaptionNow(againButton_, againCaption());
     setCaptionNow(searchButton_, searchCaption());
+}
+
+void MainWindow::searchTargetAgain(int slot) {
+    const std::optional<Target> before = game_.target();
+    if (!before || !game_.folder() || !IsSlot(slot)) {
+        search();
+        return;
+    }
+    std::vector<TargetCandidate> now;
+    if (auto save = SaveSearch::Open(*game_.folder(), slot)) {
+        if (const auto& records = save->Records(); records && before->recordId)
+            if (const Record* r = records->ById(*before->recordId); r && r->hasName())
+                now.push_back({std::string(r->name()), r->nameOffset(), r->id, r->pos});
+        for (std::int64_t from = 0;;) {
+            const auto found = save->Find(before->name, from);
+            if (!found || !*found) break;
+            const SearchMatch& m = **found;
+            now.push_back({m.match.name, m.match.nameStart, m.facts ? std::optional(m.facts->id) : std::nullopt,
+                           m.match.pos});
+            from = m.match.searchPos;
+        }
+    }
+    const QString name = fromGameText(before->name);
+    if (const auto again = FindTargetAgain(*before, now)) {
+        // Found again, not chosen: Search still means what it meant.
+        const std::optional<Target> picked = game_.picked();
+        searchAt(*again);
+        game_.setPicked(picked);
+        targetNote_ = tr("; '%1' found again").arg(name);
+        return;
+    }
+    game_.setTarget(std::nullopt);
+    game_.restartSearch();
+    game_.clearItem();
+    coordinates_->showItem(std::nullopt);
+    resetDirections();
+    setFoundName(tr("Gone from this save: %1").arg(name));
+    targetNote_ = tr("; '%1' is no longer where it was").arg(name);
 }
 
 void MainWindow::searchAgain() {
@@ -615,6 +725,26 @@ void MainWindow::setDirectionLines(const QString& eastWest, const QString& north
         label->setText(text);
         label->setAccessibleName(spokenLine(text));
     }
+}
+
+void MainWindow::showQuests() {
+    const int slot = game_.chosenSlot();
+    if (game_.saveChosen())
+        questView_->showSlot(*game_.folder(), slot, saveList_->item(slot)->text());
+    else
+        questView_->showNoSave();
+    questView_->show();
+    questView_->raise();
+    questView_->activateWindow();
+}
+
+void MainWindow::showQuestsIfOpen() {
+    if (!questView_->isVisible()) return;
+    const int slot = game_.chosenSlot();
+    if (game_.saveChosen())
+        questView_->showSlot(*game_.folder(), slot, saveList_->item(slot)->text());
+    else
+        questView_->showNoSave();
 }
 
 void MainWindow::showHelp() {

@@ -18,6 +18,7 @@
 #include "savegame/itemlist.h"
 #include "savegame/questsearch.h"
 #include "savegame/result.h"
+#include "savegame/savesearch.h"
 
 class QCheckBox;
 class QLabel;
@@ -34,6 +35,7 @@ class FittingLabel;
 class HelpWindow;
 class SaveWatch;
 class ItemTable;
+class QuestView;
 
 // The one window of the program: the saves, the player's and the item's
 // positions, the items near the player, the search and the compass. It builds
@@ -73,6 +75,14 @@ public:
     // How long the saves must stay unchanged before the window reads them.
     void setQuietPeriod(std::chrono::milliseconds period);
 
+public slots:
+    // Leads to the thing whose name starts at `nameOffset` in the chosen save
+    // (a listed row's, a quest item's record's): its name goes into the search
+    // box, and the found name, its facts, the directions, the distance, the
+    // needle and its dot all speak of that one thing; "Again" goes on after
+    // it. Says "Not found once" when the save holds no name there.
+    void leadTo(std::int64_t nameOffset);
+
 signals:
     // A search or "Again" found an item, before its directions are shown.
     void itemFound(const QString& name);
@@ -92,6 +102,9 @@ private slots:
     void searchAgain();
     void showHelp();
     void chooseGameFolder();
+    // The quests window, for the chosen save; kept up to date while it is open.
+    void showQuests();
+    void showQuestsIfOpen();
 
 private:
     void buildWidgets(double scale);
@@ -121,15 +134,24 @@ private:
     Refresh reReadKeepingChoice(bool chosenChanged, bool followNewSave);
     void redo(Refresh refresh, int slot);
     void savesChanged(const QList<int>& changedSlots);
+    QString refreshWords(Refresh refresh) const;
 
     void markSearchReady();
     void listItems(int slot);
     // A match and what the save's records say of it, from one reading.
     struct Found {
-        QuestMatch match;
+        SearchMatch match;
         QString facts;
     };
-    std::optional<Found> findQuestItem(int slot, std::int64_t from);
+    // From `from`, or with `at` that very name (its bytes, or none to read
+    // them from the save).
+    std::optional<Found> findQuestItem(int slot, std::int64_t from, const std::optional<Target>& at = {});
+    void searchAt(const std::optional<Target>& at);
+    // After a save: the thing shown before, found again by GameView's rule;
+    // says in the status line's words whether it was.
+    void searchTargetAgain(int slot);
+    QString targetNote_;  // what searchTargetAgain found, for the status line
+    QString questLineFor(const RecordIndex& records, std::int64_t nameStart, int slot) const;
     void showFound(const Found& found);
     void showItemList(ItemList list);
     void showDirections();
@@ -165,6 +187,8 @@ private:
     QPushButton* helpButton_;
     QLabel* statusLine_;
     HelpWindow* helpWindow_;
+    QPushButton* questsButton_;
+    QuestView* questView_;
     SaveWatch* saveWatch_;
 };
 

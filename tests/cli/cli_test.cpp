@@ -24,6 +24,7 @@
 
 #include "brokengames.h"
 #include "fixture.h"
+#include "questfixture.h"
 #include "subprocess.h"
 #include "snapshot.h"
 
@@ -632,6 +633,132 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"slot 6", SlotSix(), {"records", "6"}, 2, {}, kSlotUsage}),
     CaseName);
 
+// The quest dungeon in slot 2, with its SAVEVARS.DAT unless `factions` is false.
+Setup QuestSave(bool factions = true) {
+    return With([=](test::GameDir& game) {
+        game.Tree(2, test::MakeQuestDungeon().tree);
+        if (factions) test::WriteFile(game.SlotDir(2) / "SAVEVARS.DAT", test::SaveVars(test::kQuestFactions));
+    });
+}
+
+const std::vector<std::string> kFirstQuestUses = {
+    "  item Silver key, record 21: item in a container",
+    "    East-West 3048, Up-Down 512, North-South -2000, its holder's position",
+    "    about 1.0 blocks away: East 2048, South 0, Up 0",
+    "  item Sword, record 11: item carried by you",
+    "  person Mirelle, record 30: person",
+    "    East-West 1000, Up-Down 256, North-South 4144",
+    "    about 3.0 blocks away: West 0, North 6144, Up 256",
+    "  person, record 9999: no record with that id",
+    "  place, record 40: marker",
+    "    East-West -3096, Up-Down 768, North-South -5072",
+    "    about 2.5 blocks away: West 4096, South 3072, Down 256",
+};
+
+std::vector<std::string> QuestLines(const std::string& firstHeading) {
+    std::vector<std::string> lines{firstHeading};
+    lines.insert(lines.end(), kFirstQuestUses.begin(), kFirstQuestUses.end());
+    lines.insert(lines.end(), {"", "Quest Q1: faction 5 (not in SAVEVARS.DAT), rewarded",
+                               "  item Silver key, record 22: item",
+                               "    East-West -1048, Up-Down 512, North-South -2000",
+                               "    about 1.0 blocks away: West 2048, South 0, Up 0"});
+    return lines;
+}
+
+class QuestsCommand : public testing::TestWithParam<Case> {};
+TEST_P(QuestsCommand, ShowsEachQuestAndWhereItsThingsAre) { Check(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, QuestsCommand,
+    testing::Values(
+        Case{"each quest with its faction and the things it uses",
+             QuestSave(),
+             {"quests", "2"},
+             0,
+             QuestLines("Quest K0C00Y06: The Mages Guild, not rewarded")},
+        // No guess at a faction's name without the file that holds them.
+        Case{"without SAVEVARS.DAT the factions are numbers",
+             QuestSave(false),
+             {"quests", "2"},
+             0,
+             [] {
+                 auto lines = QuestLines("Quest K0C00Y06: faction 42 (SAVEVARS.DAT does not read), not rewarded");
+                 lines[13] = "Quest Q1: faction 5 (SAVEVARS.DAT does not read), rewarded";
+                 return lines;
+             }()},
+        Case{"as JSON",
+             QuestSave(),
+             {"quests", "2", "--json"},
+             0,
+             {R"({"record_offset":2231,"record_id":800,"id":7,"name":"K0C00Y06","faction_id":42,)"
+              R"("faction":"The Mages Guild","rewarded":false,"targets":[)"
+              R"({"role":"item","index":0,"object_id":21,"record":{"offset":1122,"type":2,"name":"Silver key",)"
+              R"("name_offset":1197},"kind":"item in a container","x":3048,"u":512,"y":-2000,"dx":2048,"du":0,)"
+              R"("dy":0,"blocks":1.0,"position_from_holder":true},)"
+              R"({"role":"item","index":1,"object_id":11,"record":{"offset":924,"type":2,"name":"Sword",)"
+              R"("name_offset":999},"kind":"item carried by you","carried":true},)"
+              R"({"role":"person","index":0,"object_id":30,"record":{"offset":1352,"type":45,"name":"Mirelle",)"
+              R"("name_offset":1427},"kind":"person","x":1000,"u":256,"y":4144,"dx":0,"du":-256,"dy":6144,"blocks":3.0},)"
+              R"({"role":"person","index":1,"object_id":9999,"record":null,"kind":"no record with that id"},)"
+              R"({"role":"place","index":0,"object_id":40,"record":{"offset":2061,"type":34},"kind":"marker",)"
+              R"("x":-3096,"u":768,"y":-5072,"dx":-4096,"du":256,"dy":-3072,"blocks":2.5}]})",
+              R"({"record_offset":2468,"record_id":801,"id":7,"name":"Q1","faction_id":5,"faction":null,"rewarded":true,)"
+              R"("targets":[{"role":"item","index":0,"object_id":22,"record":{"offset":1237,"type":2,)"
+              R"("name":"Silver key","name_offset":1312},"kind":"item","x":-1048,"u":512,"y":-2000,"dx":-2048,)"
+              R"("du":0,"dy":0,"blocks":1.0}]})"}},
+        // A quest whose sections run past its end is left out, and said so.
+        Case{"a quest record that does not read as one",
+             TreeInSlot(1, [] {
+                 test::RecordTree tree(kPlayer);
+                 test::Bytes bad = test::QuestData("Bad", 1, false, {}, {}, {});
+                 test::PutShort(bad, 16, 4);  // four items in no bytes
+                 tree.Quest({0x0E, {}, 800}, bad);
+                 tree.Close();
+                 return tree.bytes();
+             }()),
+             {"quests", "1"},
+             1,
+             {"No quests in this save"},
+             {"{dir}/SAVE1/SAVETREE.DAT: the quest record at offset 49 does not read as a quest"}},
+        Case{"a save without quests", RecordSaves, {"quests", "0"}, 1, {"No quests in this save"}},
+        Case{"a save without quests, as JSON", RecordSaves, {"quests", "0", "--json"}, 1, {}},
+        Case{"a save tree without records",
+             SixSaves,
+             {"quests", "1"},
+             1,
+             {},
+             {"{dir}/SAVE1/SAVETREE.DAT: records unreadable from offset 0"}},
+        Case{"a missing slot",
+             [](test::GameDir& game) { game.SixNames(); },
+             {"quests", "3"},
+             2,
+             {},
+             {"{dir}/SAVE3/Savetree.dat: No such file or directory"}},
+        Case{"slot 6", SlotSix(), {"quests", "6"}, 2, {}, kSlotUsage}),
+    CaseName);
+
+// The sample game's dungeon save: its quest as the window's quests view has it.
+TEST(Cli, TheSampleGamesQuestAndWhereItsThingsLie) {
+    const Outcome got = RunCli({"-C", TARNHOLT_SAMPLE_GAME, "quests", "3"});
+    EXPECT_EQ(got.status, 0) << got.err;
+    EXPECT_EQ(got.err, "");
+    EXPECT_THAT(Lines(got.out),
+                ElementsAre("Quest K0C00Y06: The Mages Guild, not rewarded",
+                            "  item Totem of Mauloch, record 101: item",
+                            "    East-West 789777, Up-Down 540, North-South 325333",
+                            "    about 7.0 blocks away: East 12000, South 8000, Down 284",
+                            "  item Silver key, record 61: item in a container",
+                            "    East-West 779277, Up-Down 256, North-South 334433, its holder's position",
+                            "    about 0.9 blocks away: East 1500, North 1100, Up 0",
+                            "  person Mirelle Tarn, record 52: person",
+                            "    East-West 780777, Up-Down 512, North-South 335333",
+                            "    about 1.8 blocks away: East 3000, North 2000, Down 256",
+                            "  person, record 9999: no record with that id",
+                            "  place, record 55: marker",
+                            "    East-West 783777, Up-Down 512, North-South 339333",
+                            "    about 4.1 blocks away: East 6000, North 6000, Down 256"));
+}
+
 TEST(Cli, ReadsTheWorkingDirectoryWithoutDashC) {
     test::GameDir game;
     SixSaves(game);
@@ -734,7 +861,7 @@ TEST(Cli, WithoutDashCFindsTheGameInTheUsualPlaces) {
 }
 
 TEST(Cli, EveryCommandHasHelp) {
-    for (const char* command : {"saves", "player", "items", "find", "records"}) {
+    for (const char* command : {"saves", "player", "items", "find", "records", "quests"}) {
         const Outcome got = RunCli({command, "--help"});
         EXPECT_EQ(got.status, 0) << command;
         EXPECT_THAT(got.out, HasSubstr(std::string("Usage: tarnholt-cli ") + command)) << got.out;
@@ -978,6 +1105,7 @@ TEST(Cli, EveryCommandLeavesAReadOnlyGameUntouched) {
             runs.push_back({"find", slot, "o", "--all"});
             runs.push_back({"find", slot, "Long", "--all"});
             runs.push_back({"records", slot});
+            runs.push_back({"quests", slot});
         }
         for (auto args : runs) {
             // Slot 4 is an empty slot folder: no save tree to read.

@@ -130,7 +130,8 @@ private slots:
             {"gameFolderButton", {496, 152, 128, 25}, "&Game folder\u2026"},
             {"findItemsButton", {32, 408, 145, 25}, "&Find Items"}, {"searchButton", {216, 192, 75, 25}, "&Search"},
             {"againButton", {328, 192, 75, 25}, "&Again"}, {"searchEdit", {213, 224, 190, 28}, "Quest Item"},
-            {"helpButton", {272, 304, 75, 73}, "?"}, {"playerEastWest", {72, 40, 97, 20}, "      1000"},
+            {"helpButton", {272, 304, 75, 73}, "?"}, {"questsButton", {248, 408, 124, 25}, "&Quests\u2026"},
+            {"playerEastWest", {72, 40, 97, 20}, "      1000"},
             {"playerUpDown", {184, 40, 97, 20}, "       500"}, {"playerNorthSouth", {296, 40, 97, 20}, "      2000"},
             {"itemEastWest", {72, 64, 97, 20}, "?"}, {"itemUpDown", {184, 64, 97, 20}, "?"},
             {"itemNorthSouth", {296, 64, 97, 20}, "?"}, {"itemsHeading", {24, 112, 0, 0}, "Possible Quest Items"},
@@ -181,7 +182,7 @@ private slots:
         QList<QWidget*> widgets;
         for (QWidget* widget : window.w.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
             if (!widget->isWindow() && widget->isVisible()) widgets << widget;
-        QCOMPARE(widgets.size(), 20);
+        QCOMPARE(widgets.size(), 21);
         for (QWidget* widget : widgets) {
             QVERIFY2(window.w.rect().contains(widget->geometry()), qPrintable(widget->objectName()));
             for (QWidget* other : widgets)
@@ -251,7 +252,7 @@ private slots:
         const Window window = Open();
         QWidget* order[] = {window.saveList(),  window.reRead(), window.gameFolder(), window.itemList(),
                             window.onlyItems(), window.findItems(), window.search(),   window.again(),
-                            window.searchEdit(), window.help()};
+                            window.searchEdit(), window.button("questsButton"), window.help()};
         const auto nextTabStop = [](QWidget* w) {
             do w = w->nextInFocusChain();
             while (!(w->focusPolicy() & Qt::TabFocus));

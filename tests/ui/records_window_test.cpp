@@ -221,12 +221,12 @@ private slots:
         QTest::newRow("not a record") << "Letter" << "Letter of credit" << "(not a record)"
                                       << "about 10.4 blocks away";
         QTest::newRow("monster") << "Skel" << "Skeleton" << "monster" << "about 4.0 blocks away";
-        // Its own position is 0,0,0: the directions go there, as the search
-        // reads them, and the facts say where its chest lies.
+        // Its own position is 0,0,0: the directions lead to its chest, and a
+        // line says so in full.
         QTest::newRow("in a chest at 0,0,0") << "Rusty" << "Rusty key"
-                                             << "item in a container; own position 0,0,0, its holder about "
-                                                "1.4 blocks away"
-                                             << "about 109.2 blocks away";
+                                             << "item in a container\nDirections to its holder: in a container; "
+                                                "its own position is 0,0,0"
+                                             << "about 1.4 blocks away";
     }
 
     void aFoundNameShowsItsFactsAndHowManyBlocksAwayItLies() {

@@ -215,7 +215,8 @@ private slots:
         QCOMPARE(test::Entry(w.saveList(), 0), QStringLiteral("Scourg Barrow, later"));
     }
 
-    void aSearchOnScreenIsRunAgainFromTheStart() {
+    // The same thing is found again in the new save, and Again goes on after it.
+    void theThingOnScreenIsFoundAgain() {
         const test::Window w = Open(20ms);
         w.searchEdit()->setText(QStringLiteral("Long"));
         QTest::mouseClick(w.search(), Qt::LeftButton);
@@ -223,14 +224,15 @@ private slots:
         QCOMPARE(w.text("foundName"), QStringLiteral("Long shirt"));
         game_->Tree(0, ScourgBarrow(124456));
         QTRY_COMPARE_PATIENTLY(w.text("statusLine"),
-                     QStringLiteral("Save 'Scourg Barrow' changed at 21:14; position re-read and searched again"));
-        QCOMPARE(w.text("foundName"), QStringLiteral("Longsword"));
+                     QStringLiteral("Save 'Scourg Barrow' changed at 21:14; position re-read and searched again; "
+                                    "'Long shirt' found again"));
+        QCOMPARE(w.text("foundName"), QStringLiteral("Long shirt"));
         QCOMPARE(w.text("playerEastWest"), QStringLiteral("    124456"));
-        QCOMPARE(w.text("goEastWest"), QStringLiteral("Go  East        800"));
-        QCOMPARE(w.text("goNorthSouth"), QStringLiteral("Go South       2400"));
+        QCOMPARE(w.text("goEastWest"), QStringLiteral("Go  West       6200"));
+        QCOMPARE(w.text("goNorthSouth"), QStringLiteral("Go North       7300"));
         QVERIFY(w.compass()->hasNeedle());
         QTest::mouseClick(w.again(), Qt::LeftButton);
-        QCOMPARE(w.text("foundName"), QStringLiteral("Long shirt"));
+        QCOMPARE(w.text("foundName"), QStringLiteral("Not found again"));
     }
 
     // The listed names belong to the position they were scanned around:
@@ -250,7 +252,7 @@ private slots:
         QTest::mouseClick(w.search(), Qt::LeftButton);
         game_->Tree(0, ScourgBarrow(124456));
         QTRY_COMPARE_PATIENTLY(w.text("statusLine"), QStringLiteral("Save 'Scourg Barrow' changed at 21:14; position re-read, "
-                                                          "items listed and searched again"));
+                                                          "items listed and searched again; 'Longsword' found again"));
         QCOMPARE(w.itemList()->count(), 2);
         QCOMPARE(w.text("goEastWest"), QStringLiteral("Go  East        800"));
     }

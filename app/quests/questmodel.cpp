@@ -1,0 +1,182 @@
+// The quests of a save as rows: each quest's faction and reward, and each
+// thing it uses with its kind, its distance in blocks and the way to it.
+
+#include "app/quests/questmodel.h"
+
+#include <QStringList>
+
+#include "app/items/itemfacts.h"
+#include "app/text/gametext.h"
+#include "directions/mapdots.h"
+#include "directions/readout.h"
+
+namespace tarnholt {
+
+namespace {
+
+// A thing's row keeps its quest's row + 1 in its internal id; a quest's row keeps 0.
+constexpr quintptr kQuestRow = 0;
+
+}  // namespace
+
+void QuestModel::setQuests(QuestList list, const std::optional<MapPos>& player) {
+    beginResetModel();
+    list_ = std::move(list);
+    player_ = player;
+    endResetModel();
+}
+
+void QuestModel::clear() { setQuests({}, std::nullopt); }
+
+const Quest* QuestModel::quest(const QModelIndex& index) const {
+    if (!index.isValid()) return nullptr;
+    const auto row = index.internalId() == kQuestRow ? index.row() : static_cast<int>(index.internalId() - 1);
+    return &list_.quests[static_cast<std::size_t>(row)];
+}
+
+const QuestTarget* QuestModel::target(const QModelIndex& index) const {
+    if (!index.isValid() || index.internalId() == kQuestRow) return nullptr;
+    return &quest(index)->targets[static_cast<std::size_t>(index.row())];
+}
+
+std::optional<std::int64_t> QuestModel::NameOffset(const QuestTarget& target) {
+    if (!target.record || !target.record->hasName()) return std::nullopt;
+    return target.record->nameOffset();
+}
+
+QModelIndex QuestModel::index(int row, int column, const QModelIndex& parent) const {
+    if (row < 0 || column < 0 || column >= ColumnCount || row >= rowCount(parent)) return {};
+    if (!parent.isValid()) return createIndex(row, column, kQuestRow);
+    return createIndex(row, column, static_cast<quintptr>(parent.row()) + 1);
+}
+
+QModelIndex QuestModel::parent(const QModelIndex& child) const {
+    if (!child.isValid() || child.internalId() == kQuestRow) return {};
+    return createIndex(static_cast<int>(child.internalId() - 1), 0, kQuestRow);
+}
+
+int QuestModel::rowCount(const QModelIndex& parent) const {
+    if (!parent.isValid()) return static_cast<int>(list_.quests.size());
+    if (parent.internalId() != kQuestRow || parent.column() != 0) return 0;
+    return static_cast<int>(quest(parent)->targets.size());
+}
+
+int QuestModel::columnCount(const QModelIndex&) const { return ColumnCount; }
+
+namespace {
+
+QString questName(const Quest& q) {
+    return q.data.name.empty() ? QuestModel::tr("(no name)") : fromGameText(q.data.name);
+}
+
+// The faction's name and the reward; the faction's number, and why, when the
+// save gives no name for it.
+QString factionAndReward(const Quest& q, bool factionsRead) {
+    const QString faction = q.factionName ? fromGameText(*q.factionName)
+                            : factionsRead
+                                ? QuestModel::tr("faction %1 (not in SAVEVARS.DAT)").arg(q.data.factionId)
+                                : QuestModel::tr("faction %1 (SAVEVARS.DAT does not read)").arg(q.data.factionId);
+    return QuestModel::tr("%1, %2").arg(faction,
+                                        q.data.rewarded ? QuestModel::tr("rewarded") : QuestModel::tr("not rewarded"));
+}
+
+}  // namespace
+
+QString questUsingText(const Quest& quest, bool factionsRead) {
+    return QuestModel::tr("quest %1, %2").arg(questName(quest), factionAndReward(quest, factionsRead));
+}
+
+QString QuestModel::questCell(const Quest& q, int column) const {
+    switch (column) {
+    case NameColumn: return questName(q);
+    case KindColumn: return factionAndReward(q, list_.factionsRead);
+    default: return {};
+    }
+}
+
+QString QuestModel::targetCell(const QuestTarget& t, int column) const {
+    switch (column) {
+    case NameColumn: {
+        const QString role = fromUtf8(QuestRoleWord(t.slot.role));
+        if (t.record && t.record->hasName()) return tr("%1: %2").arg(role, fromGameText(t.record->name()));
+        return tr("%1: record %2").arg(role).arg(t.slot.objectId);
+    }
+    case KindColumn: return fromUtf8(t.kind);
+    case DistanceColumn: {
+        // What the player carries goes with them: no distance to give.
+        if (!t.record || t.carried || !player_) return {};
+        const QString blocks = QString::number(horizontalDistance(t.pos, *player_) / kBlockSize, 'f', 1);
+        return t.positionFromHolder ? QLatin1Char('~') + blocks : blocks;
+    }
+    case WayColumn:
+        if (!t.record || !player_) return {};
+        if (t.carried) return tr("with you");
+        return fromUtf8(WayText(OffsetsBetween(t.pos, *player_)));
+    default: return {};
+    }
+}
+
+QString QuestModel::questToolTip(const Quest& q) const {
+    QStringList lines{questCell(q, NameColumn), questCell(q, KindColumn)};
+    lines << tr("quest %1, text file %2, record %3 at offset %4")
+                 .arg(q.data.id)
+                 .arg(q.data.textFile)
+                 .arg(q.recordId)
+                 .arg(q.recordOffset);
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString QuestModel::targetToolTip(const QuestTarget& t) const {
+    QStringList lines{targetCell(t, NameColumn)};
+    if (!t.record) {
+        lines << tr("the quest holds record id %1, and no record of the save has it").arg(t.slot.objectId);
+        return lines.join(QLatin1Char('\n'));
+    }
+    lines << fromUtf8(t.kind);
+    lines << tr("record %1 at offset %2").arg(t.record->id).arg(t.record->offset);
+    if (t.carried) {
+        lines << tr("one of your own things: it goes where you go");
+    } else {
+        lines << tr("East-West %1, Up-Down %2, North-South %3").arg(t.pos.X).arg(t.pos.U).arg(t.pos.Y);
+        if (t.positionFromHolder)
+            lines << tr("its own position is 0,0,0: measured to its holder, assumed to lie where it lies");
+        if (player_) lines << fromUtf8(BlockDistanceText(t.pos, *player_));
+    }
+    if (NameOffset(t)) lines << tr("Double-click, or press Enter, to be led to this very record");
+    return lines.join(QLatin1Char('\n'));
+}
+
+QVariant QuestModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    const QuestTarget* t = target(index);
+    switch (role) {
+    case Qt::DisplayRole: return t ? targetCell(*t, index.column()) : questCell(*quest(index), index.column());
+    case Qt::ToolTipRole: return t ? targetToolTip(*t) : questToolTip(*quest(index));
+    case NameOffsetRole:
+        if (t)
+            if (const auto offset = NameOffset(*t)) return QVariant::fromValue(static_cast<qint64>(*offset));
+        return {};
+    case Qt::TextAlignmentRole:
+        if (index.column() == DistanceColumn) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        return {};
+    default: return {};
+    }
+}
+
+QVariant QuestModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal) return {};
+    if (role == Qt::DisplayRole) {
+        switch (section) {
+        case NameColumn: return tr("Quest, and what it uses");
+        case KindColumn: return tr("Faction, or what it is");
+        case DistanceColumn: return tr("Blocks");
+        case WayColumn: return tr("Way from you");
+        }
+    }
+    if (role == Qt::ToolTipRole && section == DistanceColumn)
+        return tr("Straight-line distance on the map, in dungeon blocks of 2048 units; "
+                  "~ when measured to the thing's holder.");
+    return {};
+}
+
+}  // namespace tarnholt

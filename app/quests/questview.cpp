@@ -1,0 +1,154 @@
+// The quests window: reads the chosen save's quests and shows them as a tree,
+// and leads from a thing's row to its record.
+
+#include "app/quests/questview.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include "app/quests/questmodel.h"
+#include "app/text/gametext.h"
+#include "app/widgets/designsize.h"
+#include "savegame/factions.h"
+#include "app/quests/corequests.h"
+#include "savegame/savetree.h"
+
+namespace tarnholt {
+
+QuestView::QuestView(double scale, QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("questView"));
+    setWindowTitle(tr("Tarnholt quests"));
+    setFont(designFont(-13, scale));
+
+    heading_ = new QLabel(this);
+    heading_->setObjectName(QStringLiteral("questHeading"));
+    heading_->setTextFormat(Qt::PlainText);
+    message_ = new QLabel(this);
+    message_->setObjectName(QStringLiteral("questMessage"));
+    message_->setTextFormat(Qt::PlainText);
+    message_->setWordWrap(true);
+
+    model_ = new QuestModel(this);
+    tree_ = new QTreeView(this);
+    tree_->setObjectName(QStringLiteral("questTree"));
+    tree_->setModel(model_);
+    tree_->setUniformRowHeights(true);
+    tree_->setAllColumnsShowFocus(true);
+    tree_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tree_->setSelectionMode(QAbstractItemView::SingleSelection);
+    tree_->setExpandsOnDoubleClick(false);
+    tree_->header()->setStretchLastSection(true);
+    tree_->setAccessibleName(tr("Quests"));
+    tree_->setAccessibleDescription(
+        tr("Each quest of the chosen save, and under it the items, people and places it uses and the way to each"));
+    tree_->installEventFilter(this);
+
+    leadButton_ = new QPushButton(tr("&Lead to it"), this);
+    leadButton_->setObjectName(QStringLiteral("leadButton"));
+    leadButton_->setAutoDefault(false);
+    leadButton_->setToolTip(tr("Show the chosen thing's record in the main window: its name, the directions and "
+                               "the compass, for this very record even where another has the same name"));
+    leadButton_->setEnabled(false);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->addButton(leadButton_, QDialogButtonBox::ActionRole);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+
+    connect(leadButton_, &QPushButton::clicked, this, &QuestView::leadToCurrent);
+    connect(tree_, &QAbstractItemView::doubleClicked, this, &QuestView::leadToCurrent);
+    connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this, &QuestView::currentChanged);
+    connect(model_, &QAbstractItemModel::modelReset, this, &QuestView::currentChanged);
+
+    auto* layout = new QVBoxLayout(this);
+    const int margin = scaled(8, scale);
+    layout->setContentsMargins(margin, margin, margin, margin);
+    layout->addWidget(heading_);
+    layout->addWidget(message_);
+    layout->addWidget(tree_, 1);
+    layout->addWidget(buttons);
+    resize(scaled(620, scale), scaled(360, scale));
+}
+
+void QuestView::showSlot(const std::filesystem::path& gameDir, int slot, const QString& saveName) {
+    setWindowTitle(tr("Tarnholt quests \u2014 %1").arg(saveName));
+    heading_->setText(tr("Quests in \u201c%1\u201d").arg(saveName));
+    // The player's position and the quests from one opening of the save
+    // tree, so that the ways never measure across two saves.
+    auto tree = OpenSaveTree(gameDir, slot);
+    if (!tree) {
+        model_->clear();
+        showMessage(tr("This save cannot be read: %1").arg(QString::fromLocal8Bit(tree.error().reason)));
+        return;
+    }
+    const auto player = ReadPlayerPos(*tree);
+    std::optional<FactionTable> factions;
+    if (auto read = ReadFactions(gameDir, slot)) factions = std::move(*read);
+    auto list = ReadQuests(*tree, factions);
+    if (!list) {
+        model_->clear();
+        showMessage(tr("This save cannot be read: %1").arg(QString::fromLocal8Bit(list.error().reason)));
+        return;
+    }
+    QStringList notes;
+    if (list->recordsUnreadable)
+        notes << tr("This save's %1: no quest can be read.").arg(fromUtf8(list->recordsUnreadable->Text()));
+    else if (list->quests.empty())
+        notes << tr("This save holds no quests.");
+    else if (!list->factionsRead)
+        notes << tr("SAVEVARS.DAT does not read: the factions are given by number.");
+    if (!list->rejected.empty())
+        notes << tr("%n quest record(s) do not read as quests and are left out.", nullptr,
+                    static_cast<int>(list->rejected.size()));
+    model_->setQuests(std::move(*list), player ? std::optional(*player) : std::nullopt);
+    tree_->expandAll();
+    for (int column = 0; column < QuestModel::WayColumn; ++column) tree_->resizeColumnToContents(column);
+    showMessage(notes.join(QLatin1Char(' ')));
+}
+
+void QuestView::showNoSave() {
+    setWindowTitle(tr("Tarnholt quests"));
+    heading_->setText(tr("Quests"));
+    model_->clear();
+    showMessage(tr("Choose a saved game in the main window to see its quests."));
+}
+
+void QuestView::showMessage(const QString& text) {
+    message_->setText(text);
+    message_->setVisible(!text.isEmpty());
+    message_->setAccessibleName(text);
+}
+
+void QuestView::currentChanged() {
+    const QuestTarget* target = model_->target(tree_->currentIndex());
+    leadButton_->setEnabled(target && QuestModel::NameOffset(*target));
+}
+
+void QuestView::leadToCurrent() {
+    const QuestTarget* target = model_->target(tree_->currentIndex());
+    if (!target) return;
+    if (const auto offset = QuestModel::NameOffset(*target))
+        emit leadTo(*offset, fromGameText(target->record->name()));
+}
+
+// Enter on a thing's row leads to it, as a double-click does.
+bool QuestView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == tree_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && model_->target(tree_->currentIndex())) {
+            leadToCurrent();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace tarnholt

@@ -1,0 +1,54 @@
+#pragma once
+
+// The quests window: the quests of the chosen save, each with the items,
+// people and places it uses and where each lies, and a way to be led from a
+// quest's thing straight to its record. It does not block the main window.
+
+#include <QWidget>
+#include <cstdint>
+#include <filesystem>
+
+class QLabel;
+class QPushButton;
+class QTreeView;
+
+namespace tarnholt {
+
+class QuestModel;
+
+class QuestView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit QuestView(double scale, QWidget* parent = nullptr);
+
+    // Reads the slot's quests afresh (the save tree once, then SAVEVARS.DAT
+    // for the factions' names) and shows them; `saveName` for the heading.
+    void showSlot(const std::filesystem::path& gameDir, int slot, const QString& saveName);
+    // Nothing to show: no save is chosen.
+    void showNoSave();
+
+    const QuestModel& model() const { return *model_; }
+
+signals:
+    // The player asked to be led to the thing on the current row (the main
+    // window's leadTo), whose record's name starts at `nameOffset` in the
+    // save tree; `name` is that name as the game spells it.
+    void leadTo(std::int64_t nameOffset, const QString& name);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void leadToCurrent();
+    void currentChanged();
+    void showMessage(const QString& text);
+
+    QuestModel* model_;
+    QLabel* heading_;
+    QLabel* message_;
+    QTreeView* tree_;
+    QPushButton* leadButton_;
+};
+
+}  // namespace tarnholt
