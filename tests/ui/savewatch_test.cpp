@@ -608,7 +608,7 @@ private slots:
     void aGameFolderNamedInNoUtf8IsWatched() {
 #ifdef _WIN32
         QSKIP("Windows names are UTF-16");
-#endif
+#else
         QFETCH(bool, asWorkingDir);
         const fs::path folder = NotUtf8Folder(game_->path());
         fs::create_directories(folder);
@@ -635,6 +635,7 @@ private slots:
         test::WriteFile(folder / "SAVE0" / "SAVETREE.DAT", ScourgBarrow(-5));
         QTRY_COMPARE_PATIENTLY(w.text("statusLine"), QStringLiteral("Save 'Scourg Barrow' changed at 21:14; position re-read"));
         QCOMPARE(w.text("playerEastWest"), QStringLiteral("        -5"));
+#endif
     }
 };
 
