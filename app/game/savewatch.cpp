@@ -19,6 +19,10 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 #endif
+#ifdef _WIN32
+#include <QWinEventNotifier>
+#include <windows.h>
+#endif
 
 namespace tarnholt {
 
@@ -56,6 +60,72 @@ constexpr std::uint32_t kFolderEvents = IN_ATTRIB | IN_CLOSE_WRITE | IN_CREATE |
 
 }  // namespace
 
+#ifdef _WIN32
+// One watch of the game folder and everything below it. Only the game folder
+// itself is held open, and with share read, write and delete, so that the
+// game or a copy tool may remove, rename and remake a slot folder or its
+// files while it is watched. Each change names its entry.
+struct SaveWatch::TreeWatch {
+    // What is watched: names come and go, files are written, cut or touched.
+    static constexpr DWORD kChanges = FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_DIR_NAME |
+                                      FILE_NOTIFY_CHANGE_ATTRIBUTES | FILE_NOTIFY_CHANGE_SIZE |
+                                      FILE_NOTIFY_CHANGE_LAST_WRITE | FILE_NOTIFY_CHANGE_CREATION;
+
+    fs::path folder;
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    HANDLE done = nullptr;
+    OVERLAPPED overlapped{};
+    // 64 KB, the most a network share takes; what overflows it is told as a
+    // change of everything.
+    std::vector<DWORD> buffer = std::vector<DWORD>(16384);
+    bool reading = false;
+    // A slot folder came, went or was renamed: see watchNative.
+    bool remake = false;
+    QWinEventNotifier* notifier = nullptr;
+
+    TreeWatch(const fs::path& path, SaveWatch* owner) : folder(path) {
+        handle = ::CreateFileW(path.c_str(), FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                               nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OVERLAPPED, nullptr);
+        if (handle == INVALID_HANDLE_VALUE) return;
+        done = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+        if (!done || !read()) return;
+        notifier = new QWinEventNotifier(done, owner);
+        QObject::connect(notifier, &QWinEventNotifier::activated, owner, &SaveWatch::treeEvents);
+    }
+    ~TreeWatch() {
+        if (notifier) {
+            // Told from its own signal, perhaps: it goes once that is over.
+            notifier->setEnabled(false);
+            notifier->deleteLater();
+        }
+        if (reading) {
+            // The system writes into the buffer until the cancel is through.
+            ::CancelIoEx(handle, &overlapped);
+            DWORD ignored = 0;
+            ::GetOverlappedResult(handle, &overlapped, &ignored, TRUE);
+        }
+        if (handle != INVALID_HANDLE_VALUE) ::CloseHandle(handle);
+        if (done) ::CloseHandle(done);
+    }
+    TreeWatch(const TreeWatch&) = delete;
+    TreeWatch& operator=(const TreeWatch&) = delete;
+
+    bool watching() const { return reading; }
+
+    // Asks for the next changes; the system keeps those made meanwhile.
+    bool read() {
+        ::ResetEvent(done);
+        overlapped = OVERLAPPED{};
+        overlapped.hEvent = done;
+        reading = ::ReadDirectoryChangesW(handle, buffer.data(), static_cast<DWORD>(buffer.size() * sizeof(DWORD)),
+                                          TRUE, kChanges, nullptr, &overlapped, nullptr);
+        return reading;
+    }
+};
+#else
+struct SaveWatch::TreeWatch {};
+#endif
+
 SaveWatch::SaveWatch(QObject* parent, Mechanism mechanism)
     : QObject(parent), mechanism_(mechanism), quiet_(new QTimer(this)), retry_(new QTimer(this)) {
     // Neither may fire early: a read before the quiet period is over may
@@ -76,7 +146,12 @@ SaveWatch::SaveWatch(QObject* parent, Mechanism mechanism)
         }
     }
 #endif
-    if (inotify_ < 0) {
+    bool native = inotify_ >= 0;
+#ifdef _WIN32
+    // The watch itself is made with each game folder.
+    native = mechanism_ == Mechanism::Native;
+#endif
+    if (!native) {
         mechanism_ = Mechanism::Portable;
         watcher_ = new QFileSystemWatcher(this);
         connect(watcher_, &QFileSystemWatcher::fileChanged, this, &SaveWatch::portableChange);
@@ -217,6 +292,58 @@ void SaveWatch::nativeEvents() {
 #endif
 }
 
+// Every change below the game folder, by the path below it ("SAVE3",
+// "SAVE3\SAVETREE.DAT"): one in a slot folder is that slot's; a slot folder
+// made, removed or renamed is the game folder's entry; anything else beside
+// the slots is none of theirs.
+void SaveWatch::treeEvents() {
+#ifdef _WIN32
+    TreeWatch* tree = treeWatch_.get();
+    if (!tree || !tree->reading) return;
+    DWORD length = 0;
+    const bool got = ::GetOverlappedResult(tree->handle, &tree->overlapped, &length, FALSE);
+    if (!got && ::GetLastError() == ERROR_IO_INCOMPLETE) return;
+    tree->reading = false;
+    // What came, before the buffer takes the next changes; a watch that
+    // failed (its folder went) is not asked again but made anew.
+    const std::vector<DWORD> events(tree->buffer.begin(),
+                                    tree->buffer.begin() + (got ? (length + sizeof(DWORD) - 1) / sizeof(DWORD) : 0));
+    const bool goesOn = got && tree->read();
+    if (events.empty()) {
+        // Changes were lost (too many at once), or the game folder went:
+        // any of them may have been a save.
+        gameFolderItselfChanged();
+    } else {
+        const auto* bytes = reinterpret_cast<const std::byte*>(events.data());
+        for (std::size_t at = 0;;) {
+            const auto* event = reinterpret_cast<const FILE_NOTIFY_INFORMATION*>(bytes + at);
+            const std::wstring_view path(event->FileName, event->FileNameLength / sizeof(WCHAR));
+            const std::wstring_view entry = path.substr(0, path.find(L'\\'));
+            // A slot folder's name is plain ASCII; any other is no slot's.
+            std::string name;
+            for (const wchar_t c : entry) name += c < 0x80 ? static_cast<char>(c) : '\0';
+            if (const auto slot = slotOfEntry(name)) {
+                const bool itsFolder = entry.size() == path.size();
+                if (!itsFolder || event->Action == FILE_ACTION_MODIFIED) {
+                    slotFolderChanged(*slot, false);
+                } else {
+                    tree->remake = true;
+                    gameFolderEntryChanged(name);
+                }
+            }
+            if (event->NextEntryOffset == 0) break;
+            at += event->NextEntryOffset;
+        }
+    }
+    // Made again from the game folder's path, if it is still there.
+    if (!goesOn) {
+        treeWatch_.reset();
+        rewatchNeeded_ = true;
+    }
+    if (rewatchNeeded_) rewatch();
+#endif
+}
+
 void SaveWatch::portableChange(const QString& path) {
     // A slot folder replaced is told by the game folder's watch.
     if (const auto slot = slotOf_.find(path); slot != slotOf_.end())
@@ -340,6 +467,32 @@ void SaveWatch::watchNative(const Folders& folders) {
     for (const auto& [wd, tags] : watchedBy_)
         if (!watchedBy.contains(wd)) ::inotify_rm_watch(inotify_, wd);
     watchedBy_ = std::move(watchedBy);
+#elif defined(_WIN32)
+    // The game folder's one watch covers its slot folders, whatever becomes
+    // of them. Wine's, though, reaches only the folders made after it or
+    // opened since, and names a folder renamed by its old name ever after.
+    // So the watch is made anew when a slot folder came, went or was
+    // renamed, the old one closed first so that Wine forgets its names (the
+    // look that follows sees what changed in between), and each slot folder
+    // is opened once, and closed at once. On Windows this costs a few opens.
+    const bool wanted = !folders.empty();
+    if (wanted && treeWatch_ && treeWatch_->watching() && !treeWatch_->remake &&
+        treeWatch_->folder == folders.front().first)
+        return;
+    treeWatch_.reset();
+    if (!wanted) return;
+    treeWatch_ = std::make_unique<TreeWatch>(folders.front().first, this);
+    if (!treeWatch_->watching()) {
+        treeWatch_.reset();
+        return;
+    }
+    for (const auto& [folder, tag] : folders) {
+        if (tag == kGameFolder) continue;
+        const HANDLE opened =
+            ::CreateFileW(folder.c_str(), FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                          nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        if (opened != INVALID_HANDLE_VALUE) ::CloseHandle(opened);
+    }
 #else
     (void)folders;
 #endif

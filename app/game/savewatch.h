@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -41,8 +42,11 @@ public:
     // unwatched. Qt's watcher knows paths only as text, which on Linux loses
     // such names; reaching them through /proc/self/fd would hold every
     // watched save file open across the wait, and it would still need a
-    // watch on each file. Elsewhere names are text (Windows, macOS) and Qt's
-    // watcher serves; on Linux it is there for the tests of that way.
+    // watch on each file. On Windows the system's own watch of the game
+    // folder's whole tree (ReadDirectoryChangesW): Qt's watcher holds every
+    // watched folder open, and so would stop the game from removing or
+    // renaming a slot folder, and it tells no entry's name. On macOS Qt's
+    // watcher serves; on Linux and Windows it is there for the tests of that way.
     enum class Mechanism { Native, Portable };
 
     explicit SaveWatch(QObject* parent = nullptr, Mechanism mechanism = Mechanism::Native);
@@ -94,6 +98,7 @@ private:
     static constexpr int kGameFolder = -1;
 
     void nativeEvents();
+    void treeEvents();
     void portableChange(const QString& path);
     void gameFolderEntryChanged(std::string_view name);
     void gameFolderItselfChanged();
@@ -130,6 +135,9 @@ private:
 
     // The native watch: one descriptor, and what each of its watches is on.
     int inotify_ = -1;
+    // On Windows, the one watch of the game folder's tree.
+    struct TreeWatch;
+    std::unique_ptr<TreeWatch> treeWatch_;
     QSocketNotifier* notifier_ = nullptr;
     std::map<int, std::vector<int>> watchedBy_;
     // The portable watch and the slot of each path it holds.

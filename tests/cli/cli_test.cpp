@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -13,7 +12,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -24,6 +22,7 @@
 
 #include "brokengames.h"
 #include "fixture.h"
+#include "platformspelling.h"
 #include "questfixture.h"
 #include "subprocess.h"
 #include "snapshot.h"
@@ -168,33 +167,7 @@ std::string AsCompared(std::string text) {
     return text;
 }
 
-// An expectation spelt as on Linux ("{dir}/SAVE4/savename.txt", "no
-// SAVENAME.TXT in SAVE4"), spelt as tarnholt-cli spells it here. Windows
-// ignores case and opens a slot path as the game spells it, so a path does
-// too: "{dir}\Save4\savename.txt"; a slot folder named on its own is spelt
-// as on disk: "SAVE4\savename.txt", "... in SAVE4". In a JSON text the
-// backslash comes escaped.
-std::string PlatformSpelling(std::string text, bool json = false) {
-#ifdef _WIN32
-    const std::string sep = json ? "\\\\" : "\\";
-    const std::regex slotFile(R"(save(\d)/(savename\.txt|savetree\.dat))", std::regex::icase);
-    std::string out;
-    std::smatch m;
-    while (std::regex_search(text, m, slotFile)) {
-        const bool name = std::tolower(static_cast<unsigned char>(m[2].str()[4])) == 'n';
-        const std::string before = m.prefix().str();
-        const bool inPath = before.ends_with("{dir}/");
-        out += before + (inPath ? "Save" + m[1].str() : m.str(0).substr(0, 5)) + sep +
-               (name ? "savename.txt" : "Savetree.dat");
-        text = m.suffix().str();
-    }
-    text = out + text;
-    for (std::size_t at; (at = text.find("{dir}/")) != std::string::npos;) text.replace(at + 5, 1, sep);
-#else
-    (void)json;
-#endif
-    return text;
-}
+using test::PlatformSpelling;
 
 std::string ReplaceDir(std::string text, const std::string& dir) {
     text = PlatformSpelling(std::move(text));
@@ -799,8 +772,8 @@ TEST(Cli, NamesADashCFolderWithoutItsDotPartsOrEndingSeparator) {
     const Outcome got = RunCli({"-C", "./" + game.path().filename().string() + "/./", "player", "4"},
                                game.path().parent_path());
     EXPECT_EQ(got.status, 2);
-    EXPECT_THAT(got.err, testing::StartsWith("tarnholt-cli: " + game.path().filename().string()));
-    EXPECT_THAT(got.err, HasSubstr("SAVE4"));
+    EXPECT_THAT(got.err, testing::StartsWith("tarnholt-cli: " + ReplaceDir("{dir}/SAVE4/Savetree.dat: No such file",
+                                                                            game.path().filename().string())));
     EXPECT_THAT(got.err, testing::Not(HasSubstr("./")));
     EXPECT_THAT(got.err, testing::Not(HasSubstr(".\\")));
     EXPECT_THAT(got.err, testing::Not(HasSubstr("//")));

@@ -16,6 +16,7 @@
 #include "brokengames.h"
 #include "fixture.h"
 #include "offscreen_main.h"
+#include "platformspelling.h"
 #include "snapshot.h"
 #include "windowwidgets.h"
 
@@ -49,7 +50,7 @@ private slots:
             for (int slot = 0; slot < 6; ++slot)
                 QCOMPARE(test::Entry(w.saveList(), slot), QString::fromStdString(broken.saveList[slot]));
             if (const int empty = broken.emptySlot(); empty >= 0)
-                QCOMPARE(w.saveList()->item(empty)->toolTip(), QString::fromStdString(broken.emptyWhy));
+                QCOMPARE(w.saveList()->item(empty)->toolTip(), QString::fromStdString(test::PlatformSpelling(broken.emptyWhy)));
         }
 
         test::ClickEntry(w.saveList(), 0);

@@ -24,15 +24,6 @@
 #include "app/window/mainwindow.h"
 #include "fixture.h"
 
-#ifdef Q_OS_WIN
-#include <windows.h>
-
-// Wine, which reports itself through an export of its ntdll that Windows lacks.
-static bool runningUnderWine() {
-    const HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll");
-    return ntdll && ::GetProcAddress(ntdll, "wine_get_version");
-}
-#endif
 #include "offscreen_main.h"
 #include "windowwidgets.h"
 
@@ -171,11 +162,6 @@ private slots:
 
     // The installers' six empty slot folders, then the first save.
     void theFirstSaveIntoAnEmptyGameIsChosen() {
-#ifdef Q_OS_WIN
-        // Under wine the removal of a watched slot folder reaches no watch
-        // (docs/platforms.md); real Windows is untested here.
-        if (runningUnderWine()) QSKIP("wine reports no removal of a watched slot folder");
-#endif
         test::GameDir empty;
         for (int slot = 0; slot < 6; ++slot) fs::create_directories(empty.SlotDir(slot));
         window_ = std::make_unique<MainWindow>(1.0, empty.path());
@@ -370,6 +356,12 @@ private slots:
     void everyWayOfReplacingASaveIsSeen() {
         QFETCH(SaveWatch::Mechanism, mechanism);
         QFETCH(Change, change);
+#ifdef Q_OS_WIN
+        // Qt's watcher holds each watched folder open, and the rename of a
+        // folder held so is refused: why Windows watches natively.
+        if (mechanism == SaveWatch::Mechanism::Portable && change == Change::FolderSwapped)
+            QSKIP("Qt's watcher on Windows stops a watched folder's rename");
+#endif
         SaveWatch watch(nullptr, mechanism);
         watch.setQuietPeriod(20ms);
         watch.watch(game_->path());
