@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "savegame/bytesource.h"
 #include "savegame/mappos.h"
@@ -46,9 +47,12 @@ public:
     // searchPos. Nothing when there is none.
     Result<std::optional<SearchMatch>> Find(std::string_view pattern, std::int64_t from);
 
-    // The file's records, read on the first call (Find makes it for its first
-    // match) and kept for the next matches. A file whose records do not parse
-    // gives an index that is not readable(); an error is a failed read.
+    // The file's records as far as the facts of the last match found need
+    // them: its record and holders (and those of a few matches after it,
+    // fetched with it), never the whole file, so that memory stays flat
+    // whatever its size. Before any match it holds no records, but says
+    // whether they parse: a file whose records do not parse gives an index
+    // that is not readable(); an error is a failed read.
     const Result<RecordIndex>& Records();
 
 private:
@@ -59,6 +63,10 @@ private:
     ReadOptions options_;
     Result<MapPos> player_;
     std::optional<Result<RecordIndex>> records_;
+    // The name offsets whose facts records_ holds, ascending; and how many
+    // matches the next fetch looks ahead for, growing while "Again" goes on.
+    std::vector<std::int64_t> covered_;
+    std::size_t ahead_ = 1;
 };
 
 }  // namespace tarnholt
