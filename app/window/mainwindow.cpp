@@ -595,6 +595,9 @@ void MainWindow::search() {
     } else {
         setFoundName(tr("Not found once"));
         resetDirections();
+        // A text refused outright says why, as a search would never find it.
+        if (const auto why = SearchTextRefusal(searchEdit_->text().toStdString()))
+            foundFacts_->setText(tr("Not searched: %1").arg(fromUtf8(*why)));
     }
     setCaptionNow(againButton_, againCaption());
     setCaptionNow(searchButton_, searchCaption());
