@@ -1039,34 +1039,45 @@ TEST(Cli, ReadsAWorkingDirectoryLongerThanAnyPath) {
 
 #endif
 
-TEST(Cli, EveryCommandLeavesAReadOnlyGameUntouched) {
+// One command at a time, in text and JSON on every slot, so that each test's
+// work stays small whatever the machine's load.
+class ReadOnlyGame : public testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(ReadOnlyGame, EveryCommandLeavesItUntouched) {
     test::GameDir scratch;
     const std::filesystem::path game = scratch.path() / "DAGGER";
     test::CopyReadOnly(TARNHOLT_SAMPLE_GAME, game);
     const auto before = test::Snapshot(game);
     ASSERT_GE(before.size(), 17u);
     const std::string dir = game.string();
+    const std::vector<std::string>& command = GetParam();
+    const bool onSlot = command.front() != "saves";
     for (const char* json : {"", "--json"}) {
-        std::vector<std::vector<std::string>> runs = {{"saves"}};
         for (const char* slot : {"0", "1", "2", "3", "4", "5"}) {
-            runs.push_back({"player", slot});
-            runs.push_back({"items", slot});
-            runs.push_back({"find", slot, "Lo"});
-            runs.push_back({"find", slot, "o", "--all"});
-            runs.push_back({"find", slot, "Long", "--all"});
-            runs.push_back({"records", slot});
-        }
-        for (auto args : runs) {
-            // Slot 4 is an empty slot folder: no save tree to read.
-            const bool emptySlot = args.size() > 1 && args[1] == "4";
-            args.insert(args.begin(), {"-C", dir});
+            std::vector<std::string> args = {"-C", dir, command.front()};
+            if (onSlot) args.push_back(slot);
+            args.insert(args.end(), command.begin() + 1, command.end());
             if (*json) args.push_back(json);
             const Outcome got = RunCli(args);
-            EXPECT_LE(got.status, emptySlot ? 2 : 1) << testing::PrintToString(args) << got.err;
+            // Slot 4 is an empty slot folder: no save tree to read.
+            EXPECT_LE(got.status, onSlot && *slot == '4' ? 2 : 1) << testing::PrintToString(args) << got.err;
+            if (!onSlot) break;
         }
     }
     EXPECT_TRUE(test::Snapshot(game) == before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cli, ReadOnlyGame,
+                         testing::Values(std::vector<std::string>{"saves"}, std::vector<std::string>{"player"},
+                                         std::vector<std::string>{"items"}, std::vector<std::string>{"find", "Lo"},
+                                         std::vector<std::string>{"find", "o", "--all"},
+                                         std::vector<std::string>{"find", "Long", "--all"},
+                                         std::vector<std::string>{"records"}),
+                         [](const testing::TestParamInfo<std::vector<std::string>>& info) {
+                             std::string name;
+                             for (const std::string& word : info.param) name += (name.empty() ? "" : "_") + word;
+                             return test::Identifier(name);
+                         });
 
 }  // namespace
 }  // namespace tarnholt
