@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "app/game/gamefolderchoice.h"
 #include "app/game/savewatch.h"
 #include "app/items/itemfacts.h"
 #include "app/items/itemtable.h"
@@ -35,6 +36,8 @@
 #include "directions/readout.h"
 #include "savegame/folderpath.h"
 #include "savegame/gamefolder.h"
+#include "savegame/records.h"
+#include "savegame/savenames.h"
 #include "savegame/savesearch.h"
 #include "savegame/searchtext.h"
 #include "savegame/savetree.h"
@@ -44,7 +47,17 @@ namespace tarnholt {
 
 namespace {
 
-QString shownPath(const std::filesystem::path& path) { return QDir::toNativeSeparators(pathText(path)); }
+QString shownPath(const std::filesystem::path& path) { return QDir::toNativeSeparators(readablePathText(path)); }
+
+// Why the chosen save cannot be shown yet, as one the game is still writing
+// cannot: its name reads but its tree does not, or the tree is cut short.
+// Nothing for a save that reads whole, and for a slot left empty.
+std::optional<std::string> saveBeingWritten(const std::filesystem::path& folder, int slot) {
+    const bool named = ReadSaveSlots(folder)[static_cast<std::size_t>(slot)].name.ok();
+    auto tree = OpenSaveTree(folder, slot);
+    if (!tree) return named ? std::optional(tree.error().reason) : std::nullopt;
+    return WhyNotWhole(*tree);
+}
 
 // Design pixels at 120 pixels per inch.
 constexpr QSize kDesignSize{640, 480};
@@ -491,6 +504,19 @@ void MainWindow::setQuietPeriod(std::chrono::milliseconds period) { saveWatch_->
 
 void MainWindow::savesChanged(const QList<int>& changedSlots) {
     const bool chosenChanged = changedSlots.isEmpty() || changedSlots.contains(game_.chosenSlot());
+    // The save on screen is read whole or not at all: while the game is still
+    // writing it, the last good answer stays, marked, and the watch tries again.
+    if (chosenChanged && game_.saveChosen())
+        if (const auto why = saveBeingWritten(*game_.folder(), game_.chosenSlot())) {
+            saveWatch_->readFailed();
+            const QString text = tr("Save '%1' is still being written (%2); showing the last reading until it reads whole")
+                                     .arg(saveList_->item(game_.chosenSlot())->text(), QString::fromStdString(*why));
+            showStatus(text);
+            coordinates_->setToolTip(text);
+            return;
+        }
+    saveWatch_->readSucceeded();
+    coordinates_->setToolTip(QString());
     const Refresh refresh = reReadKeepingChoice(chosenChanged, true);
     QString what = tr("Saved games");
     if (changedSlots.size() == 1)
@@ -641,6 +667,9 @@ void MainWindow::searchAt(const std::optional<Target>& at) {
     } else {
         setFoundName(tr("Not found once"));
         resetDirections();
+        // A text refused outright says why, as a search would never find it.
+        if (const auto why = SearchTextRefusal(searchEdit_->text().toStdString()))
+            foundFacts_->setText(tr("Not searched: %1").arg(fromUtf8(*why)));
     }
     setCaptionNow(againButton_, againCaption());
     setCaptionNow(searchButton_, searchCaption());
