@@ -613,6 +613,7 @@ void MainWindow::searchAt(const std::optional<Target>& at) {
     } else {
         setFoundName(tr("Not found once"));
         resetDirections();
+        if (!at) foundFacts_->setText(notFoundHint());
     }
     setCaptionNow(againButton_, againCaption());
     setCaptionNow(searchButton_, searchCaption());
@@ -654,6 +655,20 @@ void MainWindow::searchTargetAgain(int slot) {
     resetDirections();
     setFoundName(tr("Gone from this save: %1").arg(name));
     targetNote_ = tr("; '%1' is no longer where it was").arg(name);
+}
+
+// Why a text may have found nothing, when the window can tell: too short, or
+// a listed name holds it in other letter case.
+QString MainWindow::notFoundHint() const {
+    const QString text = searchEdit_->text();
+    if (static_cast<std::size_t>(text.size()) < kMinPattern)
+        return tr("The search needs at least %1 characters.").arg(kMinPattern);
+    for (const ListedItem& row : itemList_->items()) {
+        const QString name = fromGameText(row.item.name);
+        if (name.contains(text, Qt::CaseInsensitive))
+            return tr("Letter case counts: the list has \u201C%1\u201D.").arg(name);
+    }
+    return {};
 }
 
 void MainWindow::searchAgain() {

@@ -131,6 +131,7 @@ private:
     void redo(Refresh refresh, int slot);
     void savesChanged(const QList<int>& changedSlots);
     QString refreshWords(Refresh refresh) const;
+    QString notFoundHint() const;
 
     void markSearchReady();
     void listItems(int slot);
