@@ -568,10 +568,8 @@ INSTANTIATE_TEST_SUITE_P(
              }()),
              {"find", "0", "aa", "--all"},
              0,
-             Blocks({HereBlock("aaa"),
-                     {"aa", "East-West            3", "Up-Down      805306370", "North-South   16777208",
-                      "Go  West        997", "Go North   16779208", "Go  Down  805305858"},
-                     {"Not found again"}})},
+             // Each match is inside the whole name "aaa".
+             Blocks({HereBlock("aaa"), HereBlock("aaa"), {"Not found again"}})},
         // The text typed may hold a control byte, and so then does the name found.
         Case{"a control byte in the name found is shown as a question mark",
              TreeInSlot(0, [] {
