@@ -68,7 +68,8 @@ public:
     void setFolderDialog(FolderDialog dialog) { folderDialog_ = std::move(dialog); }
     // Where a folder chosen in the dialog is remembered for the next start;
     // none, and nothing is remembered.
-    void setSettings(QSettings* settings) { settings_ = settings; }
+    // The window's size and place are kept there too, and taken back here.
+    void setSettings(QSettings* settings);
     // The time the status line gives.
     void setClock(std::function<QTime()> clock) { clock_ = std::move(clock); }
     // How long the saves must stay unchanged before the window reads them.
@@ -90,6 +91,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private slots:
     void reReadSaves();
@@ -104,6 +106,8 @@ private slots:
 
 private:
     void buildWidgets(double scale);
+    // Keeps the whole window inside the screen's available area.
+    void fitOnScreen();
     void describeWidgets();
     void buildRecordWidgets(double scale);
     void layOut(double scale);
