@@ -86,9 +86,12 @@ public:
     void Match(const SearchMatch& found, const MapPos& player) override {
         if (matchShown_) std::cout << '\n';
         matchShown_ = true;
-        const Offsets d = OffsetsBetween(found.match.pos, player);
+        // A thing in a holder is led to: the directions and the position are
+        // the holder's, and a line says so.
+        const Offsets d = OffsetsBetween(found.target, player);
         std::cout << NameLine(found.match.name, found.kind, found.facts) << '\n';
-        Position(found.match.pos);
+        if (found.targetIsHolder) std::cout << "Directions to its holder: " << ForTerminal(HolderLine(found)) << '\n';
+        Position(found.target);
         std::cout << DirectionLine(Axis::EastWest, d.dx) << '\n'
                   << DirectionLine(Axis::NorthSouth, d.dy) << '\n'
                   << DirectionLine(Axis::UpDown, d.du) << '\n';
@@ -175,16 +178,18 @@ public:
 
     void Match(const SearchMatch& found, const MapPos& player) override {
         const QuestMatch& match = found.match;
-        const Offsets d = OffsetsBetween(match.pos, player);
-        Print({{"name", Cp1252ToUtf8(match.name)},
-               {"search_pos", match.searchPos},
-               {"x", match.pos.X},
-               {"u", match.pos.U},
-               {"y", match.pos.Y},
-               {"dx", d.dx},
-               {"du", d.du},
-               {"dy", d.dy},
-               {"record", RecordJson(found.facts)}});
+        // x, u, y: the position stored before the name. For a thing in a
+        // holder, "to" is the holder's, which the directions lead to.
+        const Offsets d = OffsetsBetween(found.target, player);
+        Json line{{"name", Cp1252ToUtf8(match.name)},
+                  {"search_pos", match.searchPos},
+                  {"x", match.pos.X},
+                  {"u", match.pos.U},
+                  {"y", match.pos.Y}};
+        if (found.targetIsHolder)
+            line["to"] = {{"x", found.target.X}, {"u", found.target.U}, {"y", found.target.Y}, {"holder", true}};
+        line.update({{"dx", d.dx}, {"du", d.du}, {"dy", d.dy}, {"record", RecordJson(found.facts)}});
+        Print(line);
     }
 
     void NotFoundOnce() override {}

@@ -1,6 +1,9 @@
 #include "app/window/mainwindow.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QScreen>
+#include <QSettings>
 #include <QDir>
 #include <QEvent>
 #include <QIcon>
@@ -62,6 +65,10 @@ std::optional<std::string> saveBeingWritten(const std::filesystem::path& folder,
 // Design pixels at 120 pixels per inch.
 constexpr QSize kDesignSize{640, 480};
 constexpr QPoint kDesignPosition{22, 109};
+// The size it opens at the first time: room for the item table's names and
+// kinds, and a compass whose dots stand apart; the screen may make it less.
+constexpr QSize kOpeningSize{860, 600};
+const QString kGeometryKey = QStringLiteral("window/geometry");
 
 // An empty slot's entry: greyed, still 5:1 on the list's white.
 constexpr QColor kGreyed{0x6E, 0x6E, 0x6E};
@@ -84,6 +91,7 @@ MainWindow::MainWindow(double scale, std::optional<std::filesystem::path> gameDi
     layOut(scale);
     move(kDesignPosition);
     resize(scaled(kDesignSize.width(), scale), scaled(kDesignSize.height(), scale));
+    fitOnScreen();
 
     helpWindow_ = new HelpWindow(scale, this);
     questView_ = new QuestView(scale, this);
@@ -290,6 +298,36 @@ void MainWindow::layOut(double scale) {
     grid.stretchColumn(16, 1);
     grid.stretchRow(284, 1);
     grid.install(this);
+}
+
+void MainWindow::setSettings(QSettings* settings) {
+    settings_ = settings;
+    if (!settings_) return;
+    // A start: the place it had, or the first time the opening size.
+    if (!settings_->contains(kGeometryKey) || !restoreGeometry(settings_->value(kGeometryKey).toByteArray()))
+        resize(scaled(kOpeningSize.width(), scale_), scaled(kOpeningSize.height(), scale_));
+    fitOnScreen();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (settings_) settings_->setValue(kGeometryKey, saveGeometry());
+    QWidget::closeEvent(event);
+}
+
+void MainWindow::fitOnScreen() {
+    const QScreen* shown = screen();
+    if (!shown) return;
+    const QRect room = shown->availableGeometry();
+    // The frame's own width and height, known once it is shown; a guess before.
+    const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(16, 40);
+    const QSize fits = size().boundedTo(room.size() - frame).expandedTo(minimumSize());
+    if (fits != size()) resize(fits);
+    QRect outer(pos(), fits + frame);
+    if (outer.right() > room.right()) outer.moveRight(room.right());
+    if (outer.bottom() > room.bottom()) outer.moveBottom(room.bottom());
+    if (outer.left() < room.left()) outer.moveLeft(room.left());
+    if (outer.top() < room.top()) outer.moveTop(room.top());
+    move(outer.topLeft());
 }
 
 // "Quest Item" is only a hint: the first time the box takes the focus, the
@@ -670,6 +708,8 @@ void MainWindow::searchAt(const std::optional<Target>& at) {
         // A text refused outright says why, as a search would never find it.
         if (const auto why = SearchTextRefusal(searchEdit_->text().toStdString()))
             foundFacts_->setText(tr("Not searched: %1").arg(fromUtf8(*why)));
+        else if (!at)
+            foundFacts_->setText(notFoundHint());
     }
     setCaptionNow(againButton_, againCaption());
     setCaptionNow(searchButton_, searchCaption());
@@ -711,6 +751,20 @@ void MainWindow::searchTargetAgain(int slot) {
     resetDirections();
     setFoundName(tr("Gone from this save: %1").arg(name));
     targetNote_ = tr("; '%1' is no longer where it was").arg(name);
+}
+
+// Why a text may have found nothing, when the window can tell: too short, or
+// a listed name holds it in other letter case.
+QString MainWindow::notFoundHint() const {
+    const QString text = searchEdit_->text();
+    if (static_cast<std::size_t>(text.size()) < kMinPattern)
+        return tr("The search needs at least %1 characters.").arg(kMinPattern);
+    for (const ListedItem& row : itemList_->items()) {
+        const QString name = fromGameText(row.item.name);
+        if (name.contains(text, Qt::CaseInsensitive))
+            return tr("Letter case counts: the list has \u201C%1\u201D.").arg(name);
+    }
+    return {};
 }
 
 void MainWindow::searchAgain() {

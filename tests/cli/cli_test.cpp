@@ -535,6 +535,21 @@ INSTANTIATE_TEST_SUITE_P(
              {R"({"name":"Long shirt","search_pos":)" + At(TheRecordDungeon().shirt + 9) +
               R"(,"x":-4200,"u":768,"y":5300,"dx":-5200,"du":256,"dy":7300,)"
               R"("record":{"type":2,"id":10,"quest_id":0,"parent_id":9,"parent_type":18}})"}},
+        // The key keeps 0,0,0 of its own: it is led to its chest, and says so.
+        Case{"a thing in a holder leads to the holder",
+             RecordSaves,
+             {"find", "0", "Key"},
+             0,
+             {"Key  item in a container", "Directions to its holder: in a container; its own position is 0,0,0",
+              "East-West         1500", "Up-Down            512", "North-South      -2500", "Go  East        500",
+              "Go South        500", "Go    Up          0"}},
+        Case{"a thing in a holder as JSON: its own position, and the one led to",
+             RecordSaves,
+             {"find", "0", "Key", "--json"},
+             0,
+             {R"({"name":"Key","search_pos":)" + At(TheRecordDungeon().key + 2) +
+              R"(,"x":0,"u":0,"y":0,"to":{"x":1500,"u":512,"y":-2500,"holder":true},"dx":500,"du":0,"dy":-500,)"
+              R"("record":{"type":2,"id":12,"quest_id":0,"parent_id":11,"parent_type":52}})"}},
         Case{"nothing found", SixSaves, {"find", "0", "Dagger"}, 1, {"Not found once"}},
         Case{"nothing found as JSON prints nothing", SixSaves, {"find", "0", "Dagger", "--json"}, 1, {}},
         Case{"the search is case-sensitive", SixSaves, {"find", "0", "long"}, 1, {"Not found once"}},
@@ -557,10 +572,8 @@ INSTANTIATE_TEST_SUITE_P(
              }()),
              {"find", "0", "aa", "--all"},
              0,
-             Blocks({HereBlock("aaa"),
-                     {"aa", "East-West            3", "Up-Down      805306370", "North-South   16777208",
-                      "Go  West        997", "Go North   16779208", "Go  Down  805305858"},
-                     {"Not found again"}})},
+             // Each match is inside the whole name "aaa".
+             Blocks({HereBlock("aaa"), HereBlock("aaa"), {"Not found again"}})},
         // The text typed may hold a control byte, and so then does the name found.
         // A name holding a control byte is found only by one, which is refused.
         Case{"a search text with a control byte is refused",

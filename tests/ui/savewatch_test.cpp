@@ -286,7 +286,7 @@ private slots:
 
         game_->Tree(0, ScourgBarrow(124456));
         QTRY_COMPARE_PATIENTLY(w.text("statusLine"), QStringLiteral("Save 'Scourg Barrow' changed at 21:14; position re-read, "
-                                                                    "items listed and searched again"));
+                                                                    "items listed and searched again; 'Longsword' found again"));
         QVERIFY(!watch->waitingForGoodRead());
         QVERIFY(w.get<QWidget>("coordinates")->toolTip().isEmpty());
         QCOMPARE(w.text("foundName"), QStringLiteral("Longsword"));
