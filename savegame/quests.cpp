@@ -82,7 +82,7 @@ std::optional<QuestData> ParseQuest(std::span<const std::uint8_t> quest) {
         const std::int64_t offset = Short(q + kOffsetsAt + 2 * s.section);
         for (std::int16_t i = 0; i < count; ++i) {
             const std::uint8_t* entry = q + offset + std::int64_t{i} * kQuestEntrySizes[s.section];
-            data.slots.push_back({s.role, static_cast<std::uint16_t>(i),
+            data.objectSlots.push_back({s.role, static_cast<std::uint16_t>(i),
                                   static_cast<std::uint32_t>(ReadLong(entry + s.objectAt))});
         }
     }
@@ -120,7 +120,7 @@ Quest WithTargets(ReadQuest read, const RecordIndex& index, const std::optional<
     quest.recordId = read.recordId;
     if (factions)
         if (const Faction* f = factions->ById(static_cast<std::uint16_t>(read.data.factionId))) quest.factionName = f->name;
-    for (const QuestSlot& slot : read.data.slots) {
+    for (const QuestSlot& slot : read.data.objectSlots) {
         QuestTarget target;
         target.slot = slot;
         target.kind = kNoRecordWithId;
@@ -186,7 +186,7 @@ Result<QuestList> ReadQuests(ByteSource& tree, const std::optional<FactionTable>
     }
     std::vector<std::uint32_t> ids;
     for (const ReadQuest& q : read)
-        for (const QuestSlot& slot : q.data.slots) ids.push_back(slot.objectId);
+        for (const QuestSlot& slot : q.data.objectSlots) ids.push_back(slot.objectId);
     auto index = ReadRecordsFor(tree, {}, ids, options);
     if (!index) return index.error();
     list.recordsUnreadable = index->unreadable();

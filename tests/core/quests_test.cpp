@@ -195,7 +195,7 @@ TEST(Quests, EmptySectionsMayShareAnOffsetAndTheRewardIsBitOne) {
     const auto data = ParseQuest(q);
     ASSERT_TRUE(data);
     EXPECT_TRUE(data->rewarded);
-    EXPECT_TRUE(data->slots.empty());
+    EXPECT_TRUE(data->objectSlots.empty());
     q[15] = 0xFD;
     EXPECT_FALSE(ParseQuest(q)->rewarded);
 }
