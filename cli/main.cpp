@@ -13,12 +13,8 @@
 #include <system_error>
 #include <vector>
 
+#include "savegame/windowsapi.h"
 #ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
 #include <shellapi.h>
 #endif
 
