@@ -70,14 +70,23 @@ int Find(ByteSource& tree, const std::string& text, bool all, Output& out) {
 }
 
 int Records(ByteSource& tree, Output& out) {
-    const auto walk = ReadRecords(tree);
-    if (!walk) return CannotRead(walk.error());
-    if (walk->unreadable) {
-        ErrorLine(tree.Name() + ": " + walk->unreadable->Text());
+    // A walk that keeps nothing says first whether the file has records, so
+    // that the rows can then be printed as the second walk passes them.
+    const RecordFilter none = [](const tarnholt::Record&) { return false; };
+    const auto check = WalkRecords(tree, none, [](const tarnholt::Record&) {});
+    if (!check) return CannotRead(check.error());
+    if (check->unreadable) {
+        ErrorLine(tree.Name() + ": " + check->unreadable->Text());
         return kNotFound;
     }
     out.RecordsHeading();
-    for (const Record& record : walk->records) out.Record(record);
+    const auto walk = WalkRecords(tree, [&](const tarnholt::Record& record) { out.Record(record); });
+    if (!walk) return CannotRead(walk.error());
+    // Changed between the two walks: what was printed is no answer.
+    if (walk->unreadable) {
+        ErrorLine(tree.Name() + ": changed while read; " + walk->unreadable->Text());
+        return kTrouble;
+    }
     return kAnswered;
 }
 

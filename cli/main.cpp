@@ -3,6 +3,8 @@
 // on Windows it takes the command line as UTF-16.
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <climits>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -11,12 +13,8 @@
 #include <system_error>
 #include <vector>
 
+#include "savegame/windowsapi.h"
 #ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
 #include <shellapi.h>
 #endif
 
@@ -25,12 +23,19 @@
 #include "savegame/bytesource.h"
 #include "savegame/folderpath.h"
 #include "savegame/gamefolder.h"
+#include "savegame/searchtext.h"
 #include "savegame/slotpaths.h"
 
 namespace {
 
 using namespace tarnholt;
 using namespace tarnholt::cli;
+
+#ifdef PATH_MAX
+constexpr std::size_t kLongestPath = PATH_MAX;
+#else
+constexpr std::size_t kLongestPath = 260;
+#endif
 
 // The command line is UTF-8 on every platform (see main), so paths are built
 // from it as UTF-8; a plain std::string would be read in the ANSI code page
@@ -45,8 +50,15 @@ CLI::Validator ExistingDirectory() {
         [](std::string& text) {
             std::error_code ec;
             const auto status = std::filesystem::status(PathFromUtf8(text), ec);
-            if (!std::filesystem::exists(status)) return "Directory does not exist: " + text;
-            if (!std::filesystem::is_directory(status)) return "Directory is actually a file: " + text;
+            const std::string shown = Escaped(text);
+            // The system's own reason, as "Too many levels of symbolic links"
+            // or "File name too long" say more than that it is missing.
+            if (ec && ec != std::errc::no_such_file_or_directory)
+                return shown + ": " + ec.message() + "; name the game's DAGGER folder another way";
+            if (!std::filesystem::exists(status))
+                return shown + ": no such folder; name the game's DAGGER folder, or the folder that holds it";
+            if (!std::filesystem::is_directory(status))
+                return shown + ": a file, not a folder; name the game's DAGGER folder, or the folder that holds it";
             return std::string();
         },
         "");
@@ -69,12 +81,34 @@ std::optional<std::filesystem::path> GameFolder(const std::string& named) {
     }
     std::error_code ec;
     const std::filesystem::path here = std::filesystem::current_path(ec);
+    // A working directory whose name is too long for the system to give or
+    // take is read as ".", which reaches it all the same.
+    if (ec || here.native().size() >= kLongestPath)
+        if (auto folder = ResolveChosenFolder(".")) return folder;
     if (ec) {
-        CannotRead(ReadError{"working directory", ec.message()});
+        ErrorLine("working directory: " + ec.message() + "; run it in the game's DAGGER folder or name that folder with -C");
         return std::nullopt;
     }
     if (auto folder = FindGameFolder(here, HomeFolder())) return folder;
     NoSaveSlots(here);
+    return std::nullopt;
+}
+
+// The first argument that looks like an option but is none of tarnholt-cli's,
+// before any "--"; the value after -C is no option.
+std::optional<std::string> UnknownOption(const std::vector<std::string>& args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--") break;
+        if (arg == "-C") {
+            ++i;
+            continue;
+        }
+        // A negative number is a value, which its own check turns down.
+        if (arg.size() < 2 || arg[0] != '-' || arg.starts_with("-C") || (arg[1] >= '0' && arg[1] <= '9')) continue;
+        if (arg == "--json" || arg == "--all" || arg == "--help" || arg == "-h" || arg == "--version") continue;
+        return arg;
+    }
     return std::nullopt;
 }
 
@@ -150,9 +184,19 @@ int Run(int argc, char** argv) {
         addJson(command);
     }
 
+    const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
+        if (error.get_exit_code() != 0)
+            if (const auto unknown = UnknownOption(args)) {
+                const bool finding = std::find(args.begin(), args.end(), "find") != args.end();
+                ErrorLine("unknown option '" + *unknown + "'" +
+                          (finding ? "; to search for a text that starts with '-', put -- before it: " +
+                                         std::string(kProgram) + " find SLOT -- " + *unknown
+                                   : "; see " + std::string(kProgram) + " --help"));
+                return kTrouble;
+            }
         // A word where the command belongs is most likely a mistyped command.
         if (app.get_subcommands().empty())
             for (const std::string& arg : app.remaining())
@@ -162,6 +206,11 @@ int Run(int argc, char** argv) {
                 }
         return UsageError(app, error);
     }
+    if (find->parsed())
+        if (const auto refused = SearchTextRefusal(text)) {
+            ErrorLine(*refused);
+            return kTrouble;
+        }
     const auto gameDir = GameFolder(namedDir);
     if (!gameDir) return kTrouble;
     const int slot = slotText.empty() ? 0 : slotText[0] - '0';

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -85,9 +86,12 @@ public:
     void Match(const SearchMatch& found, const MapPos& player) override {
         if (matchShown_) std::cout << '\n';
         matchShown_ = true;
-        const Offsets d = OffsetsBetween(found.match.pos, player);
+        // A thing in a holder is led to: the directions and the position are
+        // the holder's, and a line says so.
+        const Offsets d = OffsetsBetween(found.target, player);
         std::cout << NameLine(found.match.name, found.kind, found.facts) << '\n';
-        Position(found.match.pos);
+        if (found.targetIsHolder) std::cout << "Directions to its holder: " << ForTerminal(HolderLine(found)) << '\n';
+        Position(found.target);
         std::cout << DirectionLine(Axis::EastWest, d.dx) << '\n'
                   << DirectionLine(Axis::NorthSouth, d.dy) << '\n'
                   << DirectionLine(Axis::UpDown, d.du) << '\n';
@@ -174,16 +178,18 @@ public:
 
     void Match(const SearchMatch& found, const MapPos& player) override {
         const QuestMatch& match = found.match;
-        const Offsets d = OffsetsBetween(match.pos, player);
-        Print({{"name", Cp1252ToUtf8(match.name)},
-               {"search_pos", match.searchPos},
-               {"x", match.pos.X},
-               {"u", match.pos.U},
-               {"y", match.pos.Y},
-               {"dx", d.dx},
-               {"du", d.du},
-               {"dy", d.dy},
-               {"record", RecordJson(found.facts)}});
+        // x, u, y: the position stored before the name. For a thing in a
+        // holder, "to" is the holder's, which the directions lead to.
+        const Offsets d = OffsetsBetween(found.target, player);
+        Json line{{"name", Cp1252ToUtf8(match.name)},
+                  {"search_pos", match.searchPos},
+                  {"x", match.pos.X},
+                  {"u", match.pos.U},
+                  {"y", match.pos.Y}};
+        if (found.targetIsHolder)
+            line["to"] = {{"x", found.target.X}, {"u", found.target.U}, {"y", found.target.Y}, {"holder", true}};
+        line.update({{"dx", d.dx}, {"du", d.du}, {"dy", d.dy}, {"record", RecordJson(found.facts)}});
+        Print(line);
     }
 
     void NotFoundOnce() override {}
@@ -277,7 +283,51 @@ std::unique_ptr<Output> MakeOutput(bool json) {
     return std::make_unique<TextOutput>();
 }
 
-void ErrorLine(std::string_view message) { std::cerr << kProgram << ": " << message << '\n'; }
+namespace {
+
+// The length of the UTF-8 sequence at the start of `s`, or 0 when it is none
+// (cut, overlong, a surrogate or past U+10FFFF).
+std::size_t Utf8Length(std::string_view s) {
+    const auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    const unsigned char lead = b(0);
+    std::size_t n = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
+                                  : lead >= 0xF0 && lead < 0xF5 ? 4 : 0;
+    if (n == 0 || s.size() < n) return 0;
+    for (std::size_t i = 1; i < n; ++i)
+        if ((b(i) & 0xC0) != 0x80) return 0;
+    if (n == 3 && ((lead == 0xE0 && b(1) < 0xA0) || (lead == 0xED && b(1) >= 0xA0))) return 0;
+    if (n == 4 && ((lead == 0xF0 && b(1) < 0x90) || (lead == 0xF4 && b(1) >= 0x90))) return 0;
+    return n;
+}
+
+}  // namespace
+
+std::string Escaped(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    const auto hex = [&](unsigned char c) {
+        constexpr char digits[] = "0123456789ABCDEF";
+        out += "\\x";
+        out += digits[c >> 4];
+        out += digits[c & 15];
+    };
+    while (!text.empty()) {
+        const std::size_t n = Utf8Length(text);
+        const auto lead = static_cast<unsigned char>(text[0]);
+        const bool control = (n == 1 && (lead < 0x20 || lead == 0x7F)) ||
+                             (n == 2 && lead == 0xC2 && static_cast<unsigned char>(text[1]) < 0xA0);
+        if (n == 0 || control) {
+            for (std::size_t i = 0; i < std::max<std::size_t>(n, 1); ++i) hex(static_cast<unsigned char>(text[i]));
+            text.remove_prefix(std::max<std::size_t>(n, 1));
+            continue;
+        }
+        out.append(text.substr(0, n));
+        text.remove_prefix(n);
+    }
+    return out;
+}
+
+void ErrorLine(std::string_view message) { std::cerr << kProgram << ": " << Escaped(message) << '\n'; }
 
 int CannotRead(const ReadError& error) {
     ErrorLine(error.path + ": " + error.reason);

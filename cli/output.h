@@ -4,6 +4,7 @@
 // object a line, the terminal-safe text of a name, and the one error line.
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "savegame/mappos.h"
@@ -47,7 +48,12 @@ public:
 
 std::unique_ptr<Output> MakeOutput(bool json);
 
-// The one line on standard error: "tarnholt-cli: MESSAGE".
+// Text as it may reach a terminal: a control character (C0, DEL, or C1 in
+// UTF-8) and a byte that is no UTF-8 as \xNN, so that nothing echoed from a
+// path or an argument can break the line or steer the terminal.
+std::string Escaped(std::string_view text);
+
+// The one line on standard error: "tarnholt-cli: MESSAGE", escaped.
 void ErrorLine(std::string_view message);
 // "tarnholt-cli: PATH: REASON", and the status for it.
 int CannotRead(const ReadError& error);

@@ -28,6 +28,11 @@ std::optional<DiscPoint> DotOnDisc(const MapPos& item, const MapPos& player) {
 std::string BlockDistanceText(const MapPos& item, const MapPos& player) {
     const auto dx = static_cast<double>(Delta(item.X, player.X));
     const auto dy = static_cast<double>(Delta(item.Y, player.Y));
+    // Words for what three zeros or two would hide. U grows downward.
+    if (dx == 0 && dy == 0) {
+        const std::int64_t du = Delta(item.U, player.U);
+        return du == 0 ? "at the same spot as you" : du > 0 ? "straight below you" : "straight above you";
+    }
     const double tenths = std::round(std::hypot(dx, dy) / static_cast<double>(kBlockSize) * 10);
     if (tenths == 0) return "less than 0.1 blocks away";
     char text[64];

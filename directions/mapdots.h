@@ -31,7 +31,9 @@ struct DiscPoint {
 std::optional<DiscPoint> DotOnDisc(const MapPos& item, const MapPos& player);
 
 // The straight-line horizontal distance in blocks, to one decimal place:
-// "about 1.5 blocks away"; "less than 0.1 blocks away" when it rounds to 0.
+// "about 1.5 blocks away"; "less than 0.1 blocks away" when it rounds to 0;
+// "straight below you", "straight above you" or "at the same spot as you"
+// when it is none at all.
 std::string BlockDistanceText(const MapPos& item, const MapPos& player);
 
 }  // namespace tarnholt

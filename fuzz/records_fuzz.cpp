@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         MemorySource again(bytes);
         const auto index = ReadRecordIndex(again);
         for (const Quest& q : quests->quests) {
-            fuzz::Check(q.targets.size() == q.data.slots.size(), "a target for every slot");
+            fuzz::Check(q.targets.size() == q.data.objectSlots.size(), "a target for every slot");
             for (const QuestTarget& t : q.targets) {
                 const Record* r = index->ById(t.slot.objectId);
                 fuzz::Check(t.record.has_value() == (r != nullptr), "a target is the record with its id");
@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (const auto quest = ParseQuest(bytes)) {
         fuzz::Check(bytes.size() >= 60, "a quest holds its header");
-        for (const QuestSlot& slot : quest->slots) fuzz::Check(slot.index < 32768, "slots from counts");
+        for (const QuestSlot& slot : quest->objectSlots) fuzz::Check(slot.index < 32768, "slots from counts");
     }
     {
         std::vector<std::uint8_t> vars(kSaveVarsFixedSize, 0);

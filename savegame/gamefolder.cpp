@@ -9,16 +9,9 @@
 #include <system_error>
 #include <tuple>
 
-#ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
-#endif
-
 #include "savegame/bytesource.h"
 #include "savegame/slotpaths.h"
+#include "savegame/windowsapi.h"
 
 namespace tarnholt {
 

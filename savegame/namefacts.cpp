@@ -81,8 +81,7 @@ std::string_view KindColumn(const RecordIndex& index, const std::optional<NameFa
     return index.readable() ? kNotARecord : std::string_view();
 }
 
-// A bounded climb, as parent ids read from a file may run in a circle.
-constexpr int kMaxDepth = 16;
+constexpr int kMaxDepth = kMaxHolderDepth;
 
 Carried CarriedBy(const RecordIndex& index, const Record& r) {
     Carried carried;

@@ -82,12 +82,62 @@ std::optional<QuestData> ParseQuest(std::span<const std::uint8_t> quest) {
         const std::int64_t offset = Short(q + kOffsetsAt + 2 * s.section);
         for (std::int16_t i = 0; i < count; ++i) {
             const std::uint8_t* entry = q + offset + std::int64_t{i} * kQuestEntrySizes[s.section];
-            data.slots.push_back({s.role, static_cast<std::uint16_t>(i),
+            data.objectSlots.push_back({s.role, static_cast<std::uint16_t>(i),
                                   static_cast<std::uint32_t>(ReadLong(entry + s.objectAt))});
         }
     }
     return data;
 }
+
+namespace {
+
+// A quest record read as a quest, before its slots are looked up.
+struct ReadQuest {
+    std::int64_t recordOffset;
+    std::uint32_t recordId;
+    QuestData data;
+};
+
+// The quest in the record at `r`, read through `tree`: nothing (rejected)
+// when it is too long, does not read whole or does not parse; an error only
+// when the file cannot be read.
+Result<std::optional<QuestData>> ReadQuestData(ByteSource& tree, const Record& r, std::vector<std::uint8_t>& bytes) {
+    const std::int64_t size = r.length - kRecordRootSize;
+    if (!r.hasRoot || size > kMaxQuestSize) return std::optional<QuestData>();
+    bytes.resize(static_cast<std::size_t>(size));
+    auto got = tree.ReadAt(r.dataOffset() + kRecordRootSize, bytes);
+    if (!got) return got.error();
+    // The file changed under the walk: its bytes are no longer this quest.
+    if (*got != bytes.size()) return std::optional<QuestData>();
+    return ParseQuest(bytes);
+}
+
+// Each slot looked up in `index`, which holds the records the slots name
+// and their holders.
+Quest WithTargets(ReadQuest read, const RecordIndex& index, const std::optional<FactionTable>& factions) {
+    Quest quest;
+    quest.recordOffset = read.recordOffset;
+    quest.recordId = read.recordId;
+    if (factions)
+        if (const Faction* f = factions->ById(static_cast<std::uint16_t>(read.data.factionId))) quest.factionName = f->name;
+    for (const QuestSlot& slot : read.data.objectSlots) {
+        QuestTarget target;
+        target.slot = slot;
+        target.kind = kNoRecordWithId;
+        if (const Record* found = index.ById(slot.objectId)) {
+            target.record = *found;
+            const NameFacts facts = FactsForRecord(index, *found);
+            target.kind = KindText(facts);
+            target.carried = facts.carried;
+            std::tie(target.pos, target.positionFromHolder) = PositionUsed(index, *found);
+        }
+        quest.targets.push_back(std::move(target));
+    }
+    quest.data = std::move(read.data);
+    return quest;
+}
+
+}  // namespace
 
 Result<QuestList> QuestsOf(ByteSource& tree, const RecordIndex& index, const std::optional<FactionTable>& factions) {
     QuestList list;
@@ -97,52 +147,52 @@ Result<QuestList> QuestsOf(ByteSource& tree, const RecordIndex& index, const std
     std::vector<std::uint8_t> bytes;
     for (const Record& r : index.records()) {
         if (r.type != record_type::kQuestData) continue;
-        const std::int64_t size = r.length - kRecordRootSize;
-        if (!r.hasRoot || size > kMaxQuestSize) {
+        auto data = ReadQuestData(tree, r, bytes);
+        if (!data) return data.error();
+        if (!*data) {
             list.rejected.push_back(r.offset);
             continue;
         }
-        bytes.resize(static_cast<std::size_t>(size));
-        auto got = tree.ReadAt(r.dataOffset() + kRecordRootSize, bytes);
-        if (!got) return got.error();
-        // The file changed under the walk: its bytes are no longer this quest.
-        if (*got != bytes.size()) {
-            list.rejected.push_back(r.offset);
-            continue;
-        }
-        auto data = ParseQuest(bytes);
-        if (!data) {
-            list.rejected.push_back(r.offset);
-            continue;
-        }
-        Quest quest;
-        quest.recordOffset = r.offset;
-        quest.recordId = r.id;
-        if (factions)
-            if (const Faction* f = factions->ById(static_cast<std::uint16_t>(data->factionId))) quest.factionName = f->name;
-        for (const QuestSlot& slot : data->slots) {
-            QuestTarget target;
-            target.slot = slot;
-            target.kind = kNoRecordWithId;
-            if (const Record* found = index.ById(slot.objectId)) {
-                target.record = *found;
-                const NameFacts facts = FactsForRecord(index, *found);
-                target.kind = KindText(facts);
-                target.carried = facts.carried;
-                std::tie(target.pos, target.positionFromHolder) = PositionUsed(index, *found);
-            }
-            quest.targets.push_back(std::move(target));
-        }
-        quest.data = std::move(*data);
-        list.quests.push_back(std::move(quest));
+        list.quests.push_back(WithTargets({r.offset, r.id, std::move(**data)}, index, factions));
     }
     return list;
 }
 
 Result<QuestList> ReadQuests(ByteSource& tree, const std::optional<FactionTable>& factions, ReadOptions options) {
-    auto index = ReadRecordIndex(tree, options);
+    // The quests are read as the walk passes their records, and then only
+    // the records their slots name are fetched: memory follows the quests,
+    // never the file.
+    QuestList list;
+    list.factionsRead = factions.has_value();
+    std::vector<ReadQuest> read;
+    std::vector<std::uint8_t> bytes;
+    std::optional<ReadError> failed;
+    auto walk = WalkRecords(
+        tree, [](const Record& r) { return r.type == record_type::kQuestData; },
+        [&](const Record& r) {
+            if (failed) return;
+            auto data = ReadQuestData(tree, r, bytes);
+            if (!data) failed = data.error();
+            else if (!*data) list.rejected.push_back(r.offset);
+            else read.push_back({r.offset, r.id, std::move(**data)});
+        },
+        options);
+    if (!walk) return walk.error();
+    if (failed) return *failed;
+    if (walk->unreadable) {
+        list.recordsUnreadable = walk->unreadable;
+        list.rejected.clear();
+        return list;
+    }
+    std::vector<std::uint32_t> ids;
+    for (const ReadQuest& q : read)
+        for (const QuestSlot& slot : q.data.objectSlots) ids.push_back(slot.objectId);
+    auto index = ReadRecordsFor(tree, {}, ids, options);
     if (!index) return index.error();
-    return QuestsOf(tree, *index, factions);
+    list.recordsUnreadable = index->unreadable();
+    if (!index->readable()) return list;  // changed meanwhile
+    for (ReadQuest& q : read) list.quests.push_back(WithTargets(std::move(q), *index, factions));
+    return list;
 }
 
 Result<QuestList> ReadQuests(const std::filesystem::path& gameDir, int slot) {

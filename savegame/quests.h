@@ -50,7 +50,7 @@ struct QuestData {
     std::int16_t textFile = 0;
     std::string name;  // raw bytes up to the first zero of the 9
     bool rewarded = false;
-    std::vector<QuestSlot> slots;  // items, then people, then places, each in section order
+    std::vector<QuestSlot> objectSlots;  // items, then people, then places, each in section order
     friend bool operator==(const QuestData&, const QuestData&) = default;
 };
 
@@ -79,7 +79,7 @@ struct Quest {
     // The faction's name from SAVEVARS.DAT, when that file reads and holds
     // the quest's faction id.
     std::optional<std::string> factionName;
-    std::vector<QuestTarget> targets;  // one for each of data.slots, in order
+    std::vector<QuestTarget> targets;  // one for each of data.objectSlots, in order
 };
 
 struct QuestList {

@@ -27,12 +27,12 @@ inline constexpr std::size_t kFoundNameMax = 59;
 // position group and are passed over. Nothing is found for a text shorter than
 // two bytes; a longer one than 63 is cut to 63.
 //
-// A match inside a run of printable bytes that the item scan lists (4 to 63
-// bytes, starting 64 or more bytes into the file) belongs to the name that run
-// is: "sword" finds "Longsword", with that name's position. Anywhere else,
-// within a longer run among them, the match starts the name: the text and the
-// printable bytes after it, 59 at most, with the position 64 bytes before the
-// match.
+// A match inside a run of printable bytes that starts 64 or more bytes into
+// the file belongs to that whole run, whatever its length: "sword" finds
+// "Longsword", "ap" finds "Map", each with the run's position. Anywhere else
+// (a run that starts earlier, or a text that is not all printable) the match
+// starts the name: the text and the printable bytes after it, 59 at most,
+// with the position 64 bytes before the match.
 Result<std::optional<QuestMatch>> SearchSaveTree(ByteSource& source, std::string_view pattern, std::int64_t from,
                                                  ReadOptions options = {});
 Result<std::optional<QuestMatch>> SearchSaveTree(const std::filesystem::path& gameDir, int slot,

@@ -3,6 +3,7 @@
 #include "savegame/recordindex.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "savegame/savetree.h"
 
@@ -66,6 +67,48 @@ Result<RecordIndex> ReadRecordIndex(ByteSource& source, ReadOptions options) {
     auto walk = ReadRecords(source, options);
     if (!walk) return walk.error();
     return RecordIndex(std::move(*walk));
+}
+
+Result<RecordIndex> ReadRecordsFor(ByteSource& source, std::span<const std::int64_t> nameOffsets,
+                                   std::span<const std::uint32_t> ids, ReadOptions options) {
+    std::vector<Record> kept;
+    std::unordered_set<std::uint32_t> asked;  // ids whose first record has been looked for
+    std::vector<std::uint32_t> wanted;
+    const auto ask = [&](std::uint32_t id) {
+        if (id != 0 && asked.insert(id).second) wanted.push_back(id);
+    };
+    for (const std::uint32_t id : ids) ask(id);
+
+    // The names' records first, with the first round of ids.
+    std::unordered_set<std::uint32_t> round(wanted.begin(), wanted.end());
+    wanted.clear();
+    std::size_t from = 0;
+    auto walk = WalkRecords(
+        source,
+        [&](const Record& r) {
+            if (std::binary_search(nameOffsets.begin(), nameOffsets.end(), r.nameOffset())) return true;
+            return round.erase(r.id) > 0;  // the first with the id only
+        },
+        [&](const Record& r) { kept.push_back(r); }, options);
+    if (!walk) return walk.error();
+    // Each further round fetches the holders of the records the last one kept.
+    for (int depth = 0; !walk->unreadable && depth <= kMaxHolderDepth; ++depth) {
+        const std::size_t to = kept.size();
+        for (std::size_t i = from; i < to; ++i) ask(kept[i].parentId);
+        from = to;
+        if (wanted.empty()) break;
+        round = std::unordered_set<std::uint32_t>(wanted.begin(), wanted.end());
+        wanted.clear();
+        auto more = WalkRecords(
+            source, [&](const Record& r) { return round.erase(r.id) > 0; }, [&](const Record& r) { kept.push_back(r); },
+            options);
+        if (!more) return more.error();
+        walk = std::move(more);
+    }
+    std::sort(kept.begin(), kept.end(), [](const Record& a, const Record& b) { return a.offset < b.offset; });
+    kept.erase(std::unique(kept.begin(), kept.end(), [](const Record& a, const Record& b) { return a.offset == b.offset; }),
+               kept.end());
+    return RecordIndex(RecordWalk{std::move(kept), walk->unreadable, walk->tail});
 }
 
 Result<RecordIndex> ReadRecordIndex(const std::filesystem::path& gameDir, int slot) {

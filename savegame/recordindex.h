@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -52,6 +53,19 @@ private:
 // Every record of the file: for the search's facts and for listing them.
 Result<RecordIndex> ReadRecordIndex(ByteSource& source, ReadOptions options = {});
 Result<RecordIndex> ReadRecordIndex(const std::filesystem::path& gameDir, int slot);
+
+// How far the climbs up the parent ids go, as ids read from a file may run
+// in a circle.
+inline constexpr int kMaxHolderDepth = 16;
+
+// Only the records that the facts of some names and ids need: the records
+// holding names at `nameOffsets` (ascending), the first record with each of
+// `ids`, and their holders up the parent ids as far as the climbs go. Walks
+// that keep only those, one for each step up, so that memory follows what is
+// asked for and never the file's size. Every look-up of the facts of those
+// names and records gives what the whole index gives.
+Result<RecordIndex> ReadRecordsFor(ByteSource& source, std::span<const std::int64_t> nameOffsets,
+                                   std::span<const std::uint32_t> ids, ReadOptions options = {});
 
 // Whether `r` holds a name starting at `offset`: its first byte at data +71,
 // inside the record. The one rule, whichever way the record was looked up.

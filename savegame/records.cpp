@@ -317,6 +317,19 @@ Result<RecordWalk> ReadRecords(ByteSource& source, ReadOptions options) {
     return walk;
 }
 
+std::optional<std::string> WhyNotWhole(ByteSource& source, ReadOptions options) {
+    const auto player = ReadPlayerPos(source);
+    if (!player) return player.error().reason;
+    std::array<std::uint8_t, 4> version{};
+    auto got = source.ReadAt(0, version);
+    if (!got) return got.error().reason;
+    if (*got < version.size() || ReadLong(version.data()) != kSaveTreeVersion) return std::nullopt;
+    auto walk = WalkRecords(source, [](const Record&) { return false; }, [](const Record&) {}, options);
+    if (!walk) return walk.error().reason;
+    if (walk->unreadable) return walk->unreadable->Text();
+    return std::nullopt;
+}
+
 Result<RecordWalk> ReadRecords(const std::filesystem::path& gameDir, int slot) {
     auto file = OpenSaveTree(gameDir, slot);
     if (!file) return file.error();

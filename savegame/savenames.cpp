@@ -7,14 +7,7 @@
 
 #include "savegame/bytesource.h"
 #include "savegame/slotpaths.h"
-
-#ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
-#endif
+#include "savegame/windowsapi.h"
 
 namespace tarnholt {
 

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "savegame/bytesource.h"
 #include "savegame/mappos.h"
@@ -64,13 +65,18 @@ public:
     // holds one there, else the printable bytes from there, 63 at most.
     Result<std::optional<SearchMatch>> FindAt(std::int64_t nameOffset);
 
-    // The file's records, read on the first call (Find makes it for its first
-    // match) and kept for the next matches. A file whose records do not parse
-    // gives an index that is not readable(); an error is a failed read.
+    // The file's records as far as the facts of the last match found need
+    // them: its record and holders (and those of a few matches after it,
+    // fetched with it), never the whole file, so that memory stays flat
+    // whatever its size. Before any match it holds no records, but says
+    // whether they parse: a file whose records do not parse gives an index
+    // that is not readable(); an error is a failed read.
     const Result<RecordIndex>& Records();
 
 private:
-    Result<std::optional<SearchMatch>> WithFacts(QuestMatch match);
+    // `pattern` is the text searched for, so that the records of the next few
+    // matches come with this one's; empty for a match at a chosen offset.
+    Result<std::optional<SearchMatch>> WithFacts(QuestMatch match, std::string_view pattern);
     SaveSearch(std::unique_ptr<ByteSource> owned, ReadOptions options);
 
     std::unique_ptr<ByteSource> owned_;  // only when Open opened the file
@@ -78,6 +84,10 @@ private:
     ReadOptions options_;
     Result<MapPos> player_;
     std::optional<Result<RecordIndex>> records_;
+    // The name offsets whose facts records_ holds, ascending; and how many
+    // matches the next fetch looks ahead for, growing while "Again" goes on.
+    std::vector<std::int64_t> covered_;
+    std::size_t ahead_ = 1;
 };
 
 }  // namespace tarnholt

@@ -1,4 +1,4 @@
-// The search text from what the user typed: cut by characters, then the code page.
+// The search text from what the user typed: refused with a reason, cut by characters, then the code page.
 
 #include "savegame/searchtext.h"
 
@@ -7,7 +7,19 @@
 
 namespace tarnholt {
 
+std::optional<std::string> SearchTextRefusal(std::string_view utf8) {
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        const bool c1 = b == 0xC2 && i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) >= 0x80 &&
+                        static_cast<unsigned char>(utf8[i + 1]) < 0xA0;
+        if (b < 0x20 || b == 0x7F || c1)
+            return "the search text holds a control character, which no item's name has; type the name's letters";
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> SearchTextFromUtf8(std::string_view utf8) {
+    if (SearchTextRefusal(utf8)) return std::nullopt;
     std::size_t end = 0;
     for (std::size_t chars = 0; end < utf8.size(); ++end) {
         const bool startsCharacter = (static_cast<unsigned char>(utf8[end]) & 0xC0) != 0x80;

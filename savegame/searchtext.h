@@ -9,10 +9,15 @@
 
 namespace tarnholt {
 
+// Why `utf8` is refused as a search text, or nothing when it is not: a text
+// holding a control character (C0, DEL or C1) names no item, and would match
+// the bytes between names. The window and tarnholt-cli show this reason.
+std::optional<std::string> SearchTextRefusal(std::string_view utf8);
+
 // The code-page bytes to search for: the first kMaxPattern characters (not
-// bytes) of `utf8`, as the search box holds no more. Nothing when the text
-// holds a character the code page cannot spell, or is shorter than
-// kMinPattern: such a text is never searched for.
+// bytes) of `utf8`, as the search box holds no more. Nothing when the text is
+// refused (SearchTextRefusal), holds a character the code page cannot spell,
+// or is shorter than kMinPattern: such a text is never searched for.
 std::optional<std::string> SearchTextFromUtf8(std::string_view utf8);
 
 }  // namespace tarnholt

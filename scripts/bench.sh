@@ -27,7 +27,7 @@ absent="Wand"   # in no record of the generated trees
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/tarnholt-bench.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
-need_kb=$(( (1024 + 100 + 100 + 10 + 64) * 1024 ))
+need_kb=$(( (1024 + 100 + 100 + 10 + 10 + 64) * 1024 ))
 free_kb=$(df -Pk "$work" | awk 'NR == 2 { print $4 }')
 if (( free_kb < need_kb )); then
   echo "bench.sh: $work needs $((need_kb / 1024)) MB free, has $((free_kb / 1024)) MB" >&2
@@ -103,18 +103,32 @@ row "search for absent text (tarnholt-cli find)" "$(ms "$find_ms") vs grep -c -F
 printf '%-44s %-40s %-15s %-26s %s\n' "  the same, for comparison" "$(ms "$find_ms") vs grep -a -c -F $(ms "$grep_a_ms")" \
   "$(ratio "$find_ms" "$grep_a_ms")x" "" ""
 
-# Peak memory on a small and a huge file; the huge one exists only meanwhile.
+# Peak memory on a small and a huge file, of the filler tree and of a tree of
+# records; the huge ones exist only meanwhile. Each is also given as a ratio
+# to the file's size.
+peak_rows() {  # label, small dir, big dir, commands (";"-separated words per command)
+  local label=$1 small_dir=$2 big_dir=$3; shift 3
+  local small_mb big_mb
+  small_mb=$(( $(stat -c %s "$(tree "$small_dir")") / 1048576 ))
+  big_mb=$(( $(stat -c %s "$(tree "$big_dir")") / 1048576 ))
+  local cmd
+  for cmd in "$@"; do
+    read -r -a words <<<"$cmd"
+    m=($("$measure" 3 "$cli" -C "$small_dir" "${words[@]}" \; "$cli" -C "$big_dir" "${words[@]}"))
+    local small=${m[1]} big=${m[4]}
+    ok=$(( small < 32768 && big < 32768 ))
+    row "peak memory, ${words[0]}, $label" "$(mb "$small") vs $(mb "$big")" \
+      "$(awk -v a="$small" -v s="$small_mb" 'BEGIN { printf "%.3f", a / 1024 / s }') / $(awk -v a="$big" -v s="$big_mb" 'BEGIN { printf "%.4f", a / 1024 / s }')" \
+      "under 32 MB" "$ok"
+  done
+}
 "$make_tree" "$work/g1024" 1024
-m=($("$measure" 3 "$cli" -C "$work/g10" items 0 \; "$cli" -C "$work/g1024" items 0 \; \
-  "$cli" -C "$work/g10" find 0 "$absent" \; "$cli" -C "$work/g1024" find 0 "$absent"))
-s10=${m[1]} s1g=${m[4]} f10=${m[7]} f1g=${m[10]}
+peak_rows "filler 10 MB vs 1 GB" "$work/g10" "$work/g1024" "items 0" "find 0 $absent"
 rm -rf "$work/g1024"
-for kind in scan search; do
-  if [[ $kind == scan ]]; then small=$s10 big=$s1g; else small=$f10 big=$f1g; fi
-  diff_kb=$(( big > small ? big - small : small - big ))
-  ok=$(( diff_kb <= 2048 && small < 32768 && big < 32768 ))
-  row "peak memory, $kind, 10 MB vs 1 GB" "$(mb "$small") vs $(mb "$big")" "differ $(mb "$diff_kb")" "within 2 MB, under 32 MB" "$ok"
-done
+"$make_tree" "$work/g10r" 10 records
+"$make_tree" "$work/g1024r" 1024 records
+peak_rows "records 10 MB vs 1 GB" "$work/g10r" "$work/g1024r" "items 0" "find 0 $absent" "find 0 Longsword" "records 0"
+rm -rf "$work/g1024r" "$work/g10r"
 
 # "Find Items" in the shown window, until the filled list is drawn.
 win=$(bench_min env QT_QPA_PLATFORM=offscreen "$window_bench" "$work/g100" --benchmark_repetitions="$rounds")

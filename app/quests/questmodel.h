@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "savegame/mappos.h"
-#include "app/quests/corequests.h"
+#include "savegame/quests.h"
 
 namespace tarnholt {
 

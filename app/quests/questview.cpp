@@ -17,7 +17,7 @@
 #include "app/text/gametext.h"
 #include "app/widgets/designsize.h"
 #include "savegame/factions.h"
-#include "app/quests/corequests.h"
+#include "savegame/quests.h"
 #include "savegame/savetree.h"
 
 namespace tarnholt {

@@ -1,6 +1,9 @@
 #include "app/window/mainwindow.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QScreen>
+#include <QSettings>
 #include <QDir>
 #include <QEvent>
 #include <QIcon>
@@ -15,6 +18,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "app/game/gamefolderchoice.h"
 #include "app/game/savewatch.h"
 #include "app/items/itemfacts.h"
 #include "app/items/itemtable.h"
@@ -35,6 +39,8 @@
 #include "directions/readout.h"
 #include "savegame/folderpath.h"
 #include "savegame/gamefolder.h"
+#include "savegame/records.h"
+#include "savegame/savenames.h"
 #include "savegame/savesearch.h"
 #include "savegame/searchtext.h"
 #include "savegame/savetree.h"
@@ -44,11 +50,25 @@ namespace tarnholt {
 
 namespace {
 
-QString shownPath(const std::filesystem::path& path) { return QDir::toNativeSeparators(pathText(path)); }
+QString shownPath(const std::filesystem::path& path) { return QDir::toNativeSeparators(readablePathText(path)); }
+
+// Why the chosen save cannot be shown yet, as one the game is still writing
+// cannot: its name reads but its tree does not, or the tree is cut short.
+// Nothing for a save that reads whole, and for a slot left empty.
+std::optional<std::string> saveBeingWritten(const std::filesystem::path& folder, int slot) {
+    const bool named = ReadSaveSlots(folder)[static_cast<std::size_t>(slot)].name.ok();
+    auto tree = OpenSaveTree(folder, slot);
+    if (!tree) return named ? std::optional(tree.error().reason) : std::nullopt;
+    return WhyNotWhole(*tree);
+}
 
 // Design pixels at 120 pixels per inch.
 constexpr QSize kDesignSize{640, 480};
 constexpr QPoint kDesignPosition{22, 109};
+// The size it opens at the first time: room for the item table's names and
+// kinds, and a compass whose dots stand apart; the screen may make it less.
+constexpr QSize kOpeningSize{860, 600};
+const QString kGeometryKey = QStringLiteral("window/geometry");
 
 // An empty slot's entry: greyed, still 5:1 on the list's white.
 constexpr QColor kGreyed{0x6E, 0x6E, 0x6E};
@@ -71,6 +91,7 @@ MainWindow::MainWindow(double scale, std::optional<std::filesystem::path> gameDi
     layOut(scale);
     move(kDesignPosition);
     resize(scaled(kDesignSize.width(), scale), scaled(kDesignSize.height(), scale));
+    fitOnScreen();
 
     helpWindow_ = new HelpWindow(scale, this);
     questView_ = new QuestView(scale, this);
@@ -277,6 +298,36 @@ void MainWindow::layOut(double scale) {
     grid.stretchColumn(16, 1);
     grid.stretchRow(284, 1);
     grid.install(this);
+}
+
+void MainWindow::setSettings(QSettings* settings) {
+    settings_ = settings;
+    if (!settings_) return;
+    // A start: the place it had, or the first time the opening size.
+    if (!settings_->contains(kGeometryKey) || !restoreGeometry(settings_->value(kGeometryKey).toByteArray()))
+        resize(scaled(kOpeningSize.width(), scale_), scaled(kOpeningSize.height(), scale_));
+    fitOnScreen();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (settings_) settings_->setValue(kGeometryKey, saveGeometry());
+    QWidget::closeEvent(event);
+}
+
+void MainWindow::fitOnScreen() {
+    const QScreen* shown = screen();
+    if (!shown) return;
+    const QRect room = shown->availableGeometry();
+    // The frame's own width and height, known once it is shown; a guess before.
+    const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(16, 40);
+    const QSize fits = size().boundedTo(room.size() - frame).expandedTo(minimumSize());
+    if (fits != size()) resize(fits);
+    QRect outer(pos(), fits + frame);
+    if (outer.right() > room.right()) outer.moveRight(room.right());
+    if (outer.bottom() > room.bottom()) outer.moveBottom(room.bottom());
+    if (outer.left() < room.left()) outer.moveLeft(room.left());
+    if (outer.top() < room.top()) outer.moveTop(room.top());
+    move(outer.topLeft());
 }
 
 // "Quest Item" is only a hint: the first time the box takes the focus, the
@@ -491,6 +542,19 @@ void MainWindow::setQuietPeriod(std::chrono::milliseconds period) { saveWatch_->
 
 void MainWindow::savesChanged(const QList<int>& changedSlots) {
     const bool chosenChanged = changedSlots.isEmpty() || changedSlots.contains(game_.chosenSlot());
+    // The save on screen is read whole or not at all: while the game is still
+    // writing it, the last good answer stays, marked, and the watch tries again.
+    if (chosenChanged && game_.saveChosen())
+        if (const auto why = saveBeingWritten(*game_.folder(), game_.chosenSlot())) {
+            saveWatch_->readFailed();
+            const QString text = tr("Save '%1' is still being written (%2); showing the last reading until it reads whole")
+                                     .arg(saveList_->item(game_.chosenSlot())->text(), QString::fromStdString(*why));
+            showStatus(text);
+            coordinates_->setToolTip(text);
+            return;
+        }
+    saveWatch_->readSucceeded();
+    coordinates_->setToolTip(QString());
     const Refresh refresh = reReadKeepingChoice(chosenChanged, true);
     QString what = tr("Saved games");
     if (changedSlots.size() == 1)
@@ -641,6 +705,11 @@ void MainWindow::searchAt(const std::optional<Target>& at) {
     } else {
         setFoundName(tr("Not found once"));
         resetDirections();
+        // A text refused outright says why, as a search would never find it.
+        if (const auto why = SearchTextRefusal(searchEdit_->text().toStdString()))
+            foundFacts_->setText(tr("Not searched: %1").arg(fromUtf8(*why)));
+        else if (!at)
+            foundFacts_->setText(notFoundHint());
     }
     setCaptionNow(againButton_, againCaption());
     setCaptionNow(searchButton_, searchCaption());
@@ -682,6 +751,20 @@ void MainWindow::searchTargetAgain(int slot) {
     resetDirections();
     setFoundName(tr("Gone from this save: %1").arg(name));
     targetNote_ = tr("; '%1' is no longer where it was").arg(name);
+}
+
+// Why a text may have found nothing, when the window can tell: too short, or
+// a listed name holds it in other letter case.
+QString MainWindow::notFoundHint() const {
+    const QString text = searchEdit_->text();
+    if (static_cast<std::size_t>(text.size()) < kMinPattern)
+        return tr("The search needs at least %1 characters.").arg(kMinPattern);
+    for (const ListedItem& row : itemList_->items()) {
+        const QString name = fromGameText(row.item.name);
+        if (name.contains(text, Qt::CaseInsensitive))
+            return tr("Letter case counts: the list has \u201C%1\u201D.").arg(name);
+    }
+    return {};
 }
 
 void MainWindow::searchAgain() {

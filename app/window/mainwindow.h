@@ -69,7 +69,8 @@ public:
     void setFolderDialog(FolderDialog dialog) { folderDialog_ = std::move(dialog); }
     // Where a folder chosen in the dialog is remembered for the next start;
     // none, and nothing is remembered.
-    void setSettings(QSettings* settings) { settings_ = settings; }
+    // The window's size and place are kept there too, and taken back here.
+    void setSettings(QSettings* settings);
     // The time the status line gives.
     void setClock(std::function<QTime()> clock) { clock_ = std::move(clock); }
     // How long the saves must stay unchanged before the window reads them.
@@ -91,6 +92,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private slots:
     void reReadSaves();
@@ -108,6 +110,8 @@ private slots:
 
 private:
     void buildWidgets(double scale);
+    // Keeps the whole window inside the screen's available area.
+    void fitOnScreen();
     void describeWidgets();
     void buildRecordWidgets(double scale);
     void layOut(double scale);
@@ -135,6 +139,7 @@ private:
     void redo(Refresh refresh, int slot);
     void savesChanged(const QList<int>& changedSlots);
     QString refreshWords(Refresh refresh) const;
+    QString notFoundHint() const;
 
     void markSearchReady();
     void listItems(int slot);

@@ -508,6 +508,21 @@ INSTANTIATE_TEST_SUITE_P(
              {R"({"name":"Long shirt","search_pos":)" + At(TheRecordDungeon().shirt + 9) +
               R"(,"x":-4200,"u":768,"y":5300,"dx":-5200,"du":256,"dy":7300,)"
               R"("record":{"type":2,"id":10,"quest_id":0,"parent_id":9,"parent_type":18}})"}},
+        // The key keeps 0,0,0 of its own: it is led to its chest, and says so.
+        Case{"a thing in a holder leads to the holder",
+             RecordSaves,
+             {"find", "0", "Key"},
+             0,
+             {"Key  item in a container", "Directions to its holder: in a container; its own position is 0,0,0",
+              "East-West         1500", "Up-Down            512", "North-South      -2500", "Go  East        500",
+              "Go South        500", "Go    Up          0"}},
+        Case{"a thing in a holder as JSON: its own position, and the one led to",
+             RecordSaves,
+             {"find", "0", "Key", "--json"},
+             0,
+             {R"({"name":"Key","search_pos":)" + At(TheRecordDungeon().key + 2) +
+              R"(,"x":0,"u":0,"y":0,"to":{"x":1500,"u":512,"y":-2500,"holder":true},"dx":500,"du":0,"dy":-500,)"
+              R"("record":{"type":2,"id":12,"quest_id":0,"parent_id":11,"parent_type":52}})"}},
         Case{"nothing found", SixSaves, {"find", "0", "Dagger"}, 1, {"Not found once"}},
         Case{"nothing found as JSON prints nothing", SixSaves, {"find", "0", "Dagger", "--json"}, 1, {}},
         Case{"the search is case-sensitive", SixSaves, {"find", "0", "long"}, 1, {"Not found once"}},
@@ -530,20 +545,20 @@ INSTANTIATE_TEST_SUITE_P(
              }()),
              {"find", "0", "aa", "--all"},
              0,
-             Blocks({HereBlock("aaa"),
-                     {"aa", "East-West            3", "Up-Down      805306370", "North-South   16777208",
-                      "Go  West        997", "Go North   16779208", "Go  Down  805305858"},
-                     {"Not found again"}})},
+             // Each match is inside the whole name "aaa".
+             Blocks({HereBlock("aaa"), HereBlock("aaa"), {"Not found again"}})},
         // The text typed may hold a control byte, and so then does the name found.
-        Case{"a control byte in the name found is shown as a question mark",
+        // A name holding a control byte is found only by one, which is refused.
+        Case{"a search text with a control byte is refused",
              TreeInSlot(0, [] {
                  test::SaveTree tree(kPlayer);
                  tree.Item("Lo\x1B[2Jng", kPlayer);
                  return tree.bytes();
              }()),
              {"find", "0", "Lo\x1B"},
-             0,
-             HereBlock("Lo?[2Jng")},
+             2,
+             {},
+             {"the search text holds a control character"}},
         Case{"slot 6", SlotSix(), {"find", "6", "Long"}, 2, {}, kSlotUsage},
         Case{"no text", SixSaves, {"find", "0"}, 2, {}, {"TEXT"}}),
     CaseName);
@@ -755,6 +770,65 @@ TEST(Cli, UsageErrorsAreOneLineAndStatusTwo) {
     EXPECT_THAT(RunCli({"-C", missing, "saves"}).err, HasSubstr(missing));
     EXPECT_EQ(RunCli({"--json", "quest", "0"}).err, "tarnholt-cli: 'quest' is not a command; see tarnholt-cli --help\n");
 }
+
+// Each message names what went wrong and what to do, and shows what it
+// echoes with its control bytes escaped. Run in the game folder, with a
+// symbolic link loop beside the slots.
+struct MessageCase {
+    std::string name;
+    std::vector<std::string> args;
+    int status;
+    std::string err;  // the whole of standard error
+};
+void PrintTo(const MessageCase& c, std::ostream* os) { *os << c.name; }
+
+class Messages : public testing::TestWithParam<MessageCase> {};
+
+TEST_P(Messages, SayWhatHappenedAndWhatToDo) {
+    const MessageCase& c = GetParam();
+    test::GameDir game;
+    SixSaves(game);
+    std::error_code ec;
+    std::filesystem::create_directory_symlink("loop2", game.path() / "loop1", ec);
+    std::filesystem::create_directory_symlink("loop1", game.path() / "loop2", ec);
+    const Outcome got = RunCli(c.args, game.path());
+    EXPECT_EQ(got.status, c.status) << got.err;
+    EXPECT_EQ(got.err, c.err);
+}
+
+const std::string kDashHint = "; to search for a text that starts with '-', put -- before it: tarnholt-cli find SLOT -- ";
+const std::string kFolderHint = "; name the game's DAGGER folder, or the folder that holds it (see tarnholt-cli --help)\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, Messages,
+    testing::Values(
+        MessageCase{"a text starting with a dash", {"find", "0", "-Long"}, 2,
+                    "tarnholt-cli: unknown option '-Long'" + kDashHint + "-Long\n"},
+        MessageCase{"the same after --", {"find", "0", "--", "-Long"}, 1, ""},
+        MessageCase{"an unknown option", {"--bogus"}, 2, "tarnholt-cli: unknown option '--bogus'; see tarnholt-cli --help\n"},
+        MessageCase{"an unknown option after the command", {"saves", "--bogus"}, 2,
+                    "tarnholt-cli: unknown option '--bogus'; see tarnholt-cli --help\n"},
+        MessageCase{"a search text of control bytes", {"find", "0", "\x01\x02"}, 2,
+                    "tarnholt-cli: the search text holds a control character, which no item's name has; type the "
+                    "name's letters\n"},
+        MessageCase{"a search text with a C1 control", {"find", "0", "Long\xC2\x85"}, 2,
+                    "tarnholt-cli: the search text holds a control character, which no item's name has; type the "
+                    "name's letters\n"},
+        MessageCase{"a missing folder with control bytes", {"-C", "a\nb\x1B[31m\xFF", "saves"}, 2,
+                    "tarnholt-cli: -C: a\\x0Ab\\x1B[31m\\xFF: no such folder" + kFolderHint},
+        MessageCase{"a file for a folder", {"-C", "SAVE0/SAVENAME.TXT", "saves"}, 2,
+                    "tarnholt-cli: -C: SAVE0/SAVENAME.TXT: a file, not a folder" + kFolderHint}
+#ifndef _WIN32
+        ,
+        MessageCase{"a symbolic link loop", {"-C", "loop1", "saves"}, 2,
+                    "tarnholt-cli: -C: loop1: Too many levels of symbolic links; name the game's DAGGER folder "
+                    "another way (see tarnholt-cli --help)\n"},
+        MessageCase{"a name too long", {"-C", std::string(300, 'a'), "saves"}, 2,
+                    "tarnholt-cli: -C: " + std::string(300, 'a') +
+                        ": File name too long; name the game's DAGGER folder another way (see tarnholt-cli --help)\n"}
+#endif
+        ),
+    [](const testing::TestParamInfo<MessageCase>& info) { return test::Identifier(info.param.name); });
 
 TEST(Cli, TakesDashCAndJsonAfterTheCommand) {
     test::GameDir game;
@@ -1060,37 +1134,66 @@ TEST(Cli, AFailedWriteToStandardOutputIsAnError) {
         EXPECT_EQ(got.err, "tarnholt-cli: standard output: write error\n") << testing::PrintToString(args);
     }
 }
+// A working directory deeper than the system's longest path, which only
+// relative names reach, is read all the same.
+TEST(Cli, ReadsAWorkingDirectoryLongerThanAnyPath) {
+    test::GameDir scratch;
+    const std::string part(200, 'd');
+    std::string down;
+    for (int i = 0; i < 25; ++i) down += "mkdir " + part + " && cd -P " + part + " && ";
+    const std::string make = "cd " + ShellQuoted(scratch.path().string()) + " && " + down +
+                             "for s in 0 1 2 3 4 5; do mkdir SAVE$s && printf 'Deep %s' $s >SAVE$s/SAVENAME.TXT; done";
+    ASSERT_EQ(std::system(make.c_str()), 0);
+    std::string into = "cd " + ShellQuoted(scratch.path().string());
+    for (int i = 0; i < 25; ++i) into += " && cd -P " + part;
+    const Outcome got = RunCliInShell(into + " &&", {"saves"});
+    EXPECT_EQ(got.status, 0) << got.err;
+    EXPECT_THAT(Lines(got.out), ElementsAre("Deep 0", "Deep 1", "Deep 2", "Deep 3", "Deep 4", "Deep 5"));
+    // Removed by the shell, whose rm walks down by relative names.
+    EXPECT_EQ(std::system(("rm -rf " + ShellQuoted((scratch.path() / part).string())).c_str()), 0);
+}
+
 #endif
 
-TEST(Cli, EveryCommandLeavesAReadOnlyGameUntouched) {
+// One command at a time, in text and JSON on every slot, so that each test's
+// work stays small whatever the machine's load.
+class ReadOnlyGame : public testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(ReadOnlyGame, EveryCommandLeavesItUntouched) {
     test::GameDir scratch;
     const std::filesystem::path game = scratch.path() / "DAGGER";
     test::CopyReadOnly(TARNHOLT_SAMPLE_GAME, game);
     const auto before = test::Snapshot(game);
     ASSERT_GE(before.size(), 17u);
     const std::string dir = game.string();
+    const std::vector<std::string>& command = GetParam();
+    const bool onSlot = command.front() != "saves";
     for (const char* json : {"", "--json"}) {
-        std::vector<std::vector<std::string>> runs = {{"saves"}};
         for (const char* slot : {"0", "1", "2", "3", "4", "5"}) {
-            runs.push_back({"player", slot});
-            runs.push_back({"items", slot});
-            runs.push_back({"find", slot, "Lo"});
-            runs.push_back({"find", slot, "o", "--all"});
-            runs.push_back({"find", slot, "Long", "--all"});
-            runs.push_back({"records", slot});
-            runs.push_back({"quests", slot});
-        }
-        for (auto args : runs) {
-            // Slot 4 is an empty slot folder: no save tree to read.
-            const bool emptySlot = args.size() > 1 && args[1] == "4";
-            args.insert(args.begin(), {"-C", dir});
+            std::vector<std::string> args = {"-C", dir, command.front()};
+            if (onSlot) args.push_back(slot);
+            args.insert(args.end(), command.begin() + 1, command.end());
             if (*json) args.push_back(json);
             const Outcome got = RunCli(args);
-            EXPECT_LE(got.status, emptySlot ? 2 : 1) << testing::PrintToString(args) << got.err;
+            // Slot 4 is an empty slot folder: no save tree to read.
+            EXPECT_LE(got.status, onSlot && *slot == '4' ? 2 : 1) << testing::PrintToString(args) << got.err;
+            if (!onSlot) break;
         }
     }
     EXPECT_TRUE(test::Snapshot(game) == before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cli, ReadOnlyGame,
+                         testing::Values(std::vector<std::string>{"saves"}, std::vector<std::string>{"player"},
+                                         std::vector<std::string>{"items"}, std::vector<std::string>{"find", "Lo"},
+                                         std::vector<std::string>{"find", "o", "--all"},
+                                         std::vector<std::string>{"find", "Long", "--all"},
+                                         std::vector<std::string>{"records"}, std::vector<std::string>{"quests"}),
+                         [](const testing::TestParamInfo<std::vector<std::string>>& info) {
+                             std::string name;
+                             for (const std::string& word : info.param) name += (name.empty() ? "" : "_") + word;
+                             return test::Identifier(name);
+                         });
 
 }  // namespace
 }  // namespace tarnholt

@@ -61,7 +61,9 @@ TEST(BlockDistance, StraightLineAcrossTheGroundInBlocksOf2048) {
     EXPECT_EQ(BlockDistanceText(At(-6144, 8192, -5000), kPlayer), "about 5.0 blocks away");  // 3-4-5, whatever the height
     EXPECT_EQ(BlockDistanceText(At(0, -205), kPlayer), "about 0.1 blocks away");
     EXPECT_EQ(BlockDistanceText(At(102, 0), kPlayer), "less than 0.1 blocks away");
-    EXPECT_EQ(BlockDistanceText(At(0, 0, 700), kPlayer), "less than 0.1 blocks away");
+    EXPECT_EQ(BlockDistanceText(At(0, 0, 700), kPlayer), "straight below you");
+    EXPECT_EQ(BlockDistanceText(At(0, 0, -700), kPlayer), "straight above you");
+    EXPECT_EQ(BlockDistanceText(At(0, 0, 0), kPlayer), "at the same spot as you");
     EXPECT_EQ(BlockDistanceText({INT32_MAX, 0, 0}, {INT32_MIN, 0, 0}), "about 2097152.0 blocks away");
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "fixture.h"
+#include "questfixture.h"
 #include "savegame/itemlist.h"
 #include "savegame/quests.h"
 
@@ -14,40 +15,16 @@ namespace tarnholt {
 namespace {
 
 using test::Bytes;
+using test::PutShort;
 using test::RecordTree;
 
 constexpr MapPos kPlayer{100000, 200000, 512};
 constexpr MapPos kNear{101000, 199000, 256};
 
-void PutShort(Bytes& b, std::size_t at, std::int16_t v) {
-    b[at] = static_cast<std::uint8_t>(v);
-    b[at + 1] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(v) >> 8);
-}
-
-// A quest as the layout gives it: a 60-byte header, then section 0 (items,
-// 19 bytes, the id at +11), 4 (places, 24 bytes, at +16) and 3 (people, 20
-// bytes, at +12) in that order, the empty sections at the end's offset.
-Bytes QuestBytes(std::vector<std::uint32_t> items, std::vector<std::uint32_t> people,
-                 std::vector<std::uint32_t> places, std::int16_t faction = 42, bool rewarded = false) {
-    const std::size_t items0 = 60, places4 = items0 + 19 * items.size(), people3 = places4 + 24 * places.size(),
-                      end = people3 + 20 * people.size();
-    Bytes q(end, 0);
-    PutShort(q, 0, 7);
-    PutShort(q, 2, faction);
-    PutShort(q, 4, 1030);
-    test::PutText(q, 6, "K0C00Y06");
-    q[15] = rewarded ? 0x02 : 0x01;
-    for (int s = 0; s < 10; ++s) PutShort(q, 36 + 2 * s, static_cast<std::int16_t>(end));
-    PutShort(q, 16 + 0, static_cast<std::int16_t>(items.size()));
-    PutShort(q, 36 + 0, static_cast<std::int16_t>(items0));
-    PutShort(q, 16 + 6, static_cast<std::int16_t>(people.size()));
-    PutShort(q, 36 + 6, static_cast<std::int16_t>(people3));
-    PutShort(q, 16 + 8, static_cast<std::int16_t>(places.size()));
-    PutShort(q, 36 + 8, static_cast<std::int16_t>(places4));
-    for (std::size_t i = 0; i < items.size(); ++i) test::PutLong(q, items0 + 19 * i + 11, static_cast<std::int32_t>(items[i]));
-    for (std::size_t i = 0; i < places.size(); ++i) test::PutLong(q, places4 + 24 * i + 16, static_cast<std::int32_t>(places[i]));
-    for (std::size_t i = 0; i < people.size(); ++i) test::PutLong(q, people3 + 20 * i + 12, static_cast<std::int32_t>(people[i]));
-    return q;
+// A quest as the layout gives it, named "K0C00Y06" (questfixture.h lays it out).
+Bytes QuestBytes(const std::vector<std::uint32_t>& items, const std::vector<std::uint32_t>& people,
+                 const std::vector<std::uint32_t>& places, std::int16_t faction = 42, bool rewarded = false) {
+    return test::QuestData("K0C00Y06", faction, rewarded, items, people, places);
 }
 
 Bytes SaveVars(const std::vector<std::pair<std::uint16_t, std::string>>& factions) {
@@ -195,7 +172,7 @@ TEST(Quests, EmptySectionsMayShareAnOffsetAndTheRewardIsBitOne) {
     const auto data = ParseQuest(q);
     ASSERT_TRUE(data);
     EXPECT_TRUE(data->rewarded);
-    EXPECT_TRUE(data->slots.empty());
+    EXPECT_TRUE(data->objectSlots.empty());
     q[15] = 0xFD;
     EXPECT_FALSE(ParseQuest(q)->rewarded);
 }

@@ -77,8 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
     Files, FoundTest,
     testing::Values(
         // A partial match that breaks does not hide one that begins inside it;
-        // the name is the whole run of four or more that the match lies in.
-        FoundCase{"inside a broken match", "aab", "ab", "ab"},
+        // the name is the whole run that the match lies in.
+        FoundCase{"inside a broken match", "aab", "ab", "aab"},
         FoundCase{"inside a longer broken match", "aaab", "aab", "aaab"},
         FoundCase{"after a false start", "LoLongsword", "Long", "LoLongsword"},
         FoundCase{"two characters are enough", "Ax", "Ax", "Ax"},
@@ -90,8 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
         FoundCase{"blanks and marks are printable", "Salt & <b>pepper</b>", "Salt", "Salt & <b>pepper</b>"}),
     [](const auto& info) { return test::Identifier(info.param.what); });
 
-// A match inside a name the item scan lists takes that whole name and its
-// position; anywhere else the match starts the name, as for "Long".
+// A match inside a run of printable bytes takes that whole run and its
+// position, whatever its length; where the run has no position group before
+// it, or the text is not all printable, the match starts the name.
 struct MidNameCase {
     std::string what;
     std::size_t at;       // where the printable bytes start, zero bytes around them
@@ -140,10 +141,15 @@ INSTANTIATE_TEST_SUITE_P(
         MidNameCase{"a name ended by a brace", 200, "Longsword{x}", "sword", "Longsword", true},
         MidNameCase{"a name of 63", 200, k63, "Longsword", k63, true},
         MidNameCase{"a name of 63 searched whole", 200, k63, k63, k63, true},
-        // The scan cuts such a run at 63 and lists no name of it whole.
-        MidNameCase{"a run of 64", 200, k64, "Longsword", k64.substr(15), false},
-        MidNameCase{"past the cut of a longer run", 200, std::string(64, 'B') + "Longsword", "sword", "sword", false},
-        MidNameCase{"a run of three is no name", 200, "xab", "ab", "ab", false},
+        // Longer or shorter than the scan's names, the run is still the name.
+        MidNameCase{"a run of 64", 200, k64, "Longsword", k64, true},
+        MidNameCase{"past the scan's cut of a longer run", 200, std::string(64, 'B') + "Longsword", "sword",
+                    std::string(64, 'B') + "Longsword", true},
+        MidNameCase{"a run of 400", 200, std::string(300, 'B') + "Longsword" + std::string(91, 'C'), "sword",
+                    std::string(300, 'B') + "Longsword" + std::string(91, 'C'), true},
+        MidNameCase{"a run of three", 200, "Map", "ap", "Map", true},
+        MidNameCase{"a run of three at its end", 200, "2Lo", "Lo", "2Lo", true},
+        MidNameCase{"a run of two", 200, "Lo", "Lo", "Lo", true},
         MidNameCase{"spanning two names", 200, std::string("Longsword\0Long shirt", 20),
                     std::string("sword\0Long", 10), std::string("sword\0Long shirt", 16), false},
         // A run that starts within the first 64 bytes has no position group.
@@ -178,9 +184,11 @@ TEST(QuestSearch, ConsecutiveMatchesMayShareOneByte) {
     EXPECT_FALSE(Find(tree.bytes(), "aa", second->searchPos));
 }
 
+// Where the run starts too early to have a position group before it.
 TEST(QuestSearch, FoundNameIsCutAt59) {
-    SaveTree tree;
-    tree.Raw(std::string(80, 'z'));
+    SaveTree tree({}, 16);
+    tree.bytes().resize(40, 0);
+    tree.Raw(std::string(120, 'z'));
     EXPECT_EQ(Find(tree.bytes(), "zz")->name, std::string(59, 'z'));
     EXPECT_EQ(Find(tree.bytes(), std::string(58, 'z'))->name, std::string(59, 'z'));
     // A text of 59 or more is taken whole, and past 63 it is cut to 63.

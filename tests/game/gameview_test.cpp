@@ -118,5 +118,36 @@ TEST(GameView, OpeningAnotherFolderForgetsTheChoiceAndTheSearch) {
     EXPECT_EQ(view.reRead(true, true, {}), Refresh::Untouched);
 }
 
+// The thing shown, found again after a save: by its record, else by its
+// name where it lay; gone when neither is there.
+struct AgainCase {
+    const char* what;
+    std::vector<Target> now;
+    std::optional<std::int64_t> foundAt;
+};
+
+class TargetAgainRule : public testing::TestWithParam<AgainCase> {};
+
+const Target kShirt{"Long shirt", 500, 13, {10, 20, 30}};
+
+TEST_P(TargetAgainRule, FindsTheSameThing) {
+    const auto found = FindTargetAgain(kShirt, GetParam().now);
+    EXPECT_EQ(found ? std::optional(found->nameOffset) : std::nullopt, GetParam().foundAt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TargetAgainRule,
+    testing::Values(
+        AgainCase{"the same record, moved in the file and in the world",
+                  {{"Long shirt", 300, 12, {10, 20, 30}}, {"Long shirt", 700, 13, {99, 20, 30}}}, 700},
+        AgainCase{"without its record, the same name at the same place",
+                  {{"Long shirt", 300, 12, {1, 2, 3}}, {"Long shirt", 800, std::nullopt, {10, 20, 30}}}, 800},
+        AgainCase{"a record of that id with another name is another thing",
+                  {{"Longsword", 500, 13, {1, 2, 3}}}, std::nullopt},
+        AgainCase{"a longer name at the place is another thing",
+                  {{"Long shirts", 500, std::nullopt, {10, 20, 30}}}, std::nullopt},
+        AgainCase{"gone", {}, std::nullopt}),
+    [](const auto& info) { return test::Identifier(info.param.what); });
+
 }  // namespace
 }  // namespace tarnholt

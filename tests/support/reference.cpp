@@ -41,21 +41,21 @@ bool Near(const MapPos& item, const MapPos& player) {
     return std::llabs(dx) < 20000 && std::llabs(dy) < 20000;
 }
 
-// Whether the match lies in a run of printable bytes (32 to 122) that the
-// scan lists: 4 to 63 bytes, starting 64 or more into the file. If so, the
-// match takes that run's name and position.
-bool InListedName(std::FILE* file, QuestMatch& match) {
+// Whether the match lies in a run of printable bytes (32 to 122) that starts
+// 64 or more bytes into the file, of any length at all. If so, the match
+// takes that whole run as its name, and the run's position.
+bool InRun(std::FILE* file, QuestMatch& match) {
     std::int64_t start = match.first;
-    while (start > 0 && match.first - start < 64) {
+    while (start > 0) {
         std::fseek(file, static_cast<long>(start - 1), SEEK_SET);
         if (!Printable(std::getc(file))) break;
         --start;
     }
     std::fseek(file, static_cast<long>(start), SEEK_SET);
     std::string run;
-    for (int c; run.size() < 64 && (c = std::getc(file)) != EOF && Printable(c);) run += static_cast<char>(c);
+    for (int c; (c = std::getc(file)) != EOF && Printable(c);) run += static_cast<char>(c);
     if (start + static_cast<std::int64_t>(run.size()) <= match.searchPos) return false;  // not all printable
-    if (run.size() < 4 || run.size() > 63 || start < 64) return false;
+    if (start < 64) return false;
     match.nameStart = start;
     match.name = run;
     match.pos = *GroupAt(file, start - 64);
@@ -96,8 +96,10 @@ std::optional<Scan> ScanItems(std::FILE* file) {
 
 // The search box holds 63 characters and texts of fewer than 2 are not
 // searched. A match is the text's bytes exactly, starting no earlier than
-// byte 64; its name is the text and the printable bytes after it, 59 at most
-// unless the text itself is longer, and "Again" goes on from its last byte.
+// byte 64. Inside a run of printable bytes that starts at 64 or later its name
+// is that whole run; otherwise it is the text and the printable bytes after
+// it, 59 at most unless the text itself is longer. "Again" goes on from the
+// match's last byte.
 std::optional<QuestMatch> Search(std::FILE* file, const std::string& text, std::int64_t from) {
     const std::string pattern = text.substr(0, 63);
     const std::size_t n = pattern.size();
@@ -114,7 +116,7 @@ std::optional<QuestMatch> Search(std::FILE* file, const std::string& text, std::
             QuestMatch match;
             match.first = o - static_cast<std::int64_t>(n) + 1;
             match.searchPos = o;
-            if (InListedName(file, match)) return match;
+            if (InRun(file, match)) return match;
             std::fseek(file, static_cast<long>(o + 1), SEEK_SET);
             match.nameStart = match.first;
             match.name = pattern;

@@ -5,6 +5,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -159,6 +162,35 @@ private slots:
         QVERIFY(!window.compass()->hasNeedle());
         QVERIFY2(window.text("statusLine").contains(QStringLiteral("no longer where it was")),
                  qPrintable(window.text("statusLine")));
+    }
+
+    // A start opens larger than the design, inside the screen, and the next
+    // start takes the size and place the last one left.
+    void opensWithinTheScreenAndRemembersItsPlace() {
+        QTemporaryDir scratch;
+        QSettings settings(scratch.filePath(QStringLiteral("t.ini")), QSettings::IniFormat);
+        auto first = std::make_unique<MainWindow>(1.0, game_->path());
+        first->setSettings(&settings);
+        first->show();
+        const QRect room = first->screen()->availableGeometry();
+        QVERIFY(first->width() > 640 || first->width() >= room.width() - 40);
+        QVERIFY2(room.contains(first->frameGeometry()), "the whole window lies on the screen");
+        first->resize(700, 520);
+        first->close();
+        MainWindow second(1.0, game_->path());
+        second.setSettings(&settings);
+        QCOMPARE(second.size(), QSize(700, 520));
+    }
+
+    void notFoundSaysWhyWhenItCan() {
+        const Window window = Open();
+        window.searchEdit()->setText(QStringLiteral("long shirt"));
+        QTest::mouseClick(window.search(), Qt::LeftButton);
+        QCOMPARE(window.text("foundName"), QStringLiteral("Not found once"));
+        QCOMPARE(window.text("foundFacts"), QStringLiteral("Letter case counts: the list has \u201CLong shirt\u201D."));
+        window.searchEdit()->setText(QStringLiteral("L"));
+        QTest::mouseClick(window.search(), Qt::LeftButton);
+        QCOMPARE(window.text("foundFacts"), QStringLiteral("The search needs at least 2 characters."));
     }
 
     // The entry point other views call, a quest's item for one.

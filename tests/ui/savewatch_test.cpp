@@ -243,6 +243,44 @@ private slots:
         QCOMPARE(w.text("goEastWest"), QStringLiteral("Go  East        800"));
     }
 
+    // The game holds the file at 10 bytes for longer than the quiet period,
+    // then finishes it: meanwhile the last answer stays whole and marked,
+    // and the finished file's answer comes once it reads.
+    void aSaveCutShortForLongStaysOnItsLastAnswerUntilWhole() {
+        const test::Window w = Open(20ms);
+        auto* watch = w.w.findChild<SaveWatch*>();
+        QVERIFY(watch);
+        QSignalSpy settled(watch, &SaveWatch::settled);
+        QTest::mouseClick(w.findItems(), Qt::LeftButton);
+        w.searchEdit()->setText(QStringLiteral("Longs"));
+        QTest::mouseClick(w.search(), Qt::LeftButton);
+        QCOMPARE(w.text("foundName"), QStringLiteral("Longsword"));
+        const QString eastWest = w.text("playerEastWest");
+        const QString going = w.text("goEastWest");
+
+        game_->Tree(0, test::Bytes(10, 0x26));
+        // The first reading finds it cut, and at least one retry does too.
+        QTRY_VERIFY_PATIENTLY(settled.count() >= 2);
+        QTRY_VERIFY_PATIENTLY(w.text("statusLine").startsWith(QStringLiteral("Save 'Scourg Barrow' is still being written")));
+        QVERIFY(watch->waitingForGoodRead());
+        QVERIFY(w.get<QWidget>("coordinates")->toolTip().contains(QStringLiteral("still being written")));
+        QCOMPARE(w.text("foundName"), QStringLiteral("Longsword"));
+        QCOMPARE(w.text("playerEastWest"), eastWest);
+        QCOMPARE(w.text("goEastWest"), going);
+        QCOMPARE(w.itemList()->count(), 2);
+        QCOMPARE(buttonTextColour(w.search()), kGreen);
+
+        game_->Tree(0, ScourgBarrow(124456));
+        QTRY_COMPARE_PATIENTLY(w.text("statusLine"), QStringLiteral("Save 'Scourg Barrow' changed at 21:14; position re-read, "
+                                                                    "items listed and searched again; 'Longsword' found again"));
+        QVERIFY(!watch->waitingForGoodRead());
+        QVERIFY(w.get<QWidget>("coordinates")->toolTip().isEmpty());
+        QCOMPARE(w.text("foundName"), QStringLiteral("Longsword"));
+        QCOMPARE(w.text("playerEastWest"), QStringLiteral("    124456"));
+        QCOMPARE(w.text("goEastWest"), QStringLiteral("Go  East        800"));
+        QCOMPARE(w.itemList()->count(), 2);
+    }
+
     // Without a result on screen the directions go, so that none compares
     // the new position with an item of the old save.
     void withoutASearchOnScreenTheOldDirectionsGo() {
