@@ -21,7 +21,8 @@
 #endif
 #ifdef _WIN32
 #include <QWinEventNotifier>
-#include <windows.h>
+
+#include "savegame/windowsapi.h"
 #endif
 
 namespace tarnholt {

@@ -798,6 +798,13 @@ TEST_P(Messages, SayWhatHappenedAndWhatToDo) {
 
 const std::string kDashHint = "; to search for a text that starts with '-', put -- before it: tarnholt-cli find SLOT -- ";
 const std::string kFolderHint = "; name the game's DAGGER folder, or the folder that holds it (see tarnholt-cli --help)\n";
+// A byte that is no UTF-8, as it is shown. A Windows program takes its
+// arguments as UTF-16, so there the byte reaches it as U+FFFD.
+#ifdef _WIN32
+const std::string kNotUtf8Shown = "\xEF\xBF\xBD";
+#else
+const std::string kNotUtf8Shown = "\\xFF";
+#endif
 
 INSTANTIATE_TEST_SUITE_P(
     Cli, Messages,
@@ -815,7 +822,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "tarnholt-cli: the search text holds a control character, which no item's name has; type the "
                     "name's letters\n"},
         MessageCase{"a missing folder with control bytes", {"-C", "a\nb\x1B[31m\xFF", "saves"}, 2,
-                    "tarnholt-cli: -C: a\\x0Ab\\x1B[31m\\xFF: no such folder" + kFolderHint},
+                    "tarnholt-cli: -C: a\\x0Ab\\x1B[31m" + kNotUtf8Shown + ": no such folder" + kFolderHint},
         MessageCase{"a file for a folder", {"-C", "SAVE0/SAVENAME.TXT", "saves"}, 2,
                     "tarnholt-cli: -C: SAVE0/SAVENAME.TXT: a file, not a folder" + kFolderHint}
 #ifndef _WIN32
