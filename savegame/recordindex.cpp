@@ -83,11 +83,13 @@ Result<RecordIndex> ReadRecordsFor(ByteSource& source, std::span<const std::int6
     std::unordered_set<std::uint32_t> round(wanted.begin(), wanted.end());
     wanted.clear();
     std::size_t from = 0;
+    auto next = nameOffsets.begin();  // the walk's name offsets ascend too
     auto walk = WalkRecords(
         source,
         [&](const Record& r) {
-            if (std::binary_search(nameOffsets.begin(), nameOffsets.end(), r.nameOffset())) return true;
-            return round.erase(r.id) > 0;  // the first with the id only
+            while (next != nameOffsets.end() && *next < r.nameOffset()) ++next;
+            if (next != nameOffsets.end() && *next == r.nameOffset()) return true;
+            return !round.empty() && round.erase(r.id) > 0;  // the first with the id only
         },
         [&](const Record& r) { kept.push_back(r); }, options);
     if (!walk) return walk.error();
@@ -100,7 +102,8 @@ Result<RecordIndex> ReadRecordsFor(ByteSource& source, std::span<const std::int6
         round = std::unordered_set<std::uint32_t>(wanted.begin(), wanted.end());
         wanted.clear();
         auto more = WalkRecords(
-            source, [&](const Record& r) { return round.erase(r.id) > 0; }, [&](const Record& r) { kept.push_back(r); },
+            source, [&](const Record& r) { return !round.empty() && round.erase(r.id) > 0; },
+            [&](const Record& r) { kept.push_back(r); },
             options);
         if (!more) return more.error();
         walk = std::move(more);
