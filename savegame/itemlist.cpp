@@ -39,10 +39,6 @@ bool LooksLikeRecords(ByteSource& source) {
     return got && *got == header.size() && ReadLong(header.data()) == kSaveTreeVersion;
 }
 
-// How many rows wait for their records at a time: each batch costs a walk or
-// two of the file, and its records, names and holders, about 200 bytes a row.
-constexpr std::size_t kBatchRows = 32768;
-
 ReadError ChangedWhileRead(const ByteSource& source) {
     return ReadError{source.Name(), "the save changed while it was read; read it again"};
 }
@@ -53,13 +49,14 @@ ReadError ChangedWhileRead(const ByteSource& source) {
 // batches, so that what is held follows the batch and never the file's size.
 class BatchedRows {
 public:
-    BatchedRows(ByteSource& source, const ListedItemCallback& each, const ReadOptions& options, const MapPos& player)
-        : source_(source), each_(each), options_(options), player_(player) {}
+    BatchedRows(ByteSource& source, const ListedItemCallback& each, const ReadOptions& options, const MapPos& player,
+                std::size_t batchRows)
+        : source_(source), each_(each), options_(options), player_(player), batchRows_(std::max<std::size_t>(batchRows, 1)) {}
 
     void Name(const FoundItem& item) {
         if (failed_) return;
         names_.push_back(item);
-        if (names_.size() == kBatchRows) FlushNames();
+        if (names_.size() == batchRows_) FlushNames();
     }
 
     Result<std::optional<RecordsUnreadable>> Finish() {
@@ -84,7 +81,7 @@ public:
             [&](const Record& r) {
                 if (failed_ || !r.hasName()) return;
                 found_.push_back(r);
-                if (found_.size() == kBatchRows) FlushFound();
+                if (found_.size() == batchRows_) FlushFound();
             },
             options_);
         if (!walk) return walk.error();
@@ -169,6 +166,7 @@ private:
     const ListedItemCallback& each_;
     const ReadOptions& options_;
     MapPos player_;
+    std::size_t batchRows_;
     std::vector<FoundItem> names_;
     std::vector<Record> found_;
     // The offsets of the listed names that item records hold, in file order:
@@ -178,7 +176,8 @@ private:
     std::optional<ReadError> failed_;
 };
 
-Result<ListSummary> ListRows(ByteSource& source, const ListedItemCallback& each, ReadOptions options) {
+Result<ListSummary> ListRows(ByteSource& source, const ListedItemCallback& each, ReadOptions options,
+                             std::size_t batchRows) {
     // The scan's own failure for a file too short for the player's position.
     const auto player = ReadPlayerPos(source);
     if (!player) return player.error();
@@ -197,7 +196,7 @@ Result<ListSummary> ListRows(ByteSource& source, const ListedItemCallback& each,
         return ListSummary{*scan, RecordsUnreadable{0}};
     }
 
-    BatchedRows rows(source, each, options, *player);
+    BatchedRows rows(source, each, options, *player, batchRows);
     auto scan = ScanNearItems(source, [&](const FoundItem& item) { rows.Name(item); }, options);
     if (!scan) return scan.error();
     auto unreadable = rows.Finish();
@@ -207,13 +206,14 @@ Result<ListSummary> ListRows(ByteSource& source, const ListedItemCallback& each,
 
 }  // namespace
 
-Result<ListSummary> ListNearItems(ByteSource& source, const ListedItemCallback& each, ReadOptions options) {
-    return ListRows(source, each, options);
+Result<ListSummary> ListNearItems(ByteSource& source, const ListedItemCallback& each, ReadOptions options,
+                                  std::size_t batchRows) {
+    return ListRows(source, each, options, batchRows);
 }
 
-Result<ItemList> ListItems(ByteSource& source, ReadOptions options) {
+Result<ItemList> ListItems(ByteSource& source, ReadOptions options, std::size_t batchRows) {
     ItemList list;
-    auto summary = ListRows(source, [&](const ListedItem& row) { list.items.push_back(row); }, options);
+    auto summary = ListRows(source, [&](const ListedItem& row) { list.items.push_back(row); }, options, batchRows);
     if (!summary) return summary.error();
     list.scan = summary->scan;
     list.recordsUnreadable = summary->recordsUnreadable;

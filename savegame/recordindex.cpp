@@ -20,6 +20,11 @@ void RecordIndex::Add(std::vector<Record> more) {
     records_.insert(records_.end(), more.begin(), more.end());
     std::stable_sort(records_.begin(), records_.end(),
                      [](const Record& a, const Record& b) { return a.offset < b.offset; });
+    // A record already held is held once, so that it is its own holder's twin
+    // never: the rules that compare records by where they lie stay true.
+    records_.erase(std::unique(records_.begin(), records_.end(),
+                               [](const Record& a, const Record& b) { return a.offset == b.offset; }),
+                   records_.end());
     IndexIds();
 }
 
