@@ -170,7 +170,8 @@ private slots:
         if (setup == Setup::Slots0And2) {
             QCOMPARE(w.saveList()->item(1)->toolTip(), QStringLiteral("no SAVENAME.TXT in SAVE1"));
             QCOMPARE(w.saveList()->item(3)->toolTip(), QStringLiteral("no SAVE3 folder"));
-            QCOMPARE(w.saveList()->item(0)->toolTip(), QString());
+            // A save's own tooltip tells its time (savewatch_test checks it whole).
+            QVERIFY(w.saveList()->item(0)->toolTip().startsWith(QStringLiteral("Scourg Barrow\nSaved ")));
         }
     }
 
