@@ -73,7 +73,7 @@ QStringList HelpWindow::helpText() {
 HelpWindow::HelpWindow(double scale, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("helpWindow"));
     setWindowTitle(tr("Tarnholt help"));
-    setFont(designFont(-13, scale));
+    setFont(smallTextFont(scale));
     auto* text = new QPlainTextEdit(this);
     text->setObjectName(QStringLiteral("helpText"));
     text->setReadOnly(true);

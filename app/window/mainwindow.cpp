@@ -86,7 +86,7 @@ MainWindow::MainWindow(double scale, std::optional<std::filesystem::path> gameDi
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(tr("Tarnholt"));
     setWindowIcon(QIcon(QStringLiteral(":/tarnholt/tarnholt.xpm")));
-    setFont(designFont(-13, scale));
+    setFont(smallTextFont(scale));
     buildWidgets(scale);
     describeWidgets();
     layOut(scale);

@@ -32,8 +32,8 @@ constexpr char kHomeVariable[] = "HOME";
 constexpr char kUsualPlace[] = "home/GOG Games/Daggerfall/DAGGER";
 #endif
 
-const QColor kRed(0xFF, 0x00, 0x00);
-const QColor kGreen(0x00, 0x80, 0x00);
+const QColor kRed(0xB0, 0x00, 0x00);
+const QColor kGreen(0x00, 0x70, 0x00);
 const QColor kBlack(0x00, 0x00, 0x00);
 const QColor kGreyed(0x6E, 0x6E, 0x6E);
 

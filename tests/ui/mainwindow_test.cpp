@@ -30,8 +30,9 @@ namespace {
 const MapPos kPlayer{1000, 2000, 500};
 
 const QColor kBlack(0x00, 0x00, 0x00);
-const QColor kRed(0xFF, 0x00, 0x00);
-const QColor kGreen(0x00, 0x80, 0x00);
+const QColor kRed(0xB0, 0x00, 0x00);
+const QColor kNeedle(0xFF, 0x00, 0x00);
+const QColor kGreen(0x00, 0x70, 0x00);
 const QColor kLime(0x00, 0xFF, 0x00);
 const QColor kYellow(0xFF, 0xFF, 0x00);
 const QColor kNavy(0x00, 0x00, 0x80);
@@ -79,7 +80,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(picture.pixelColor(84, 20), kWhite);
         QCOMPARE(picture.pixelColor(150, 84), kWhite);
         for (int x = 0; x < 169; ++x)
-            for (int y = 0; y < 169; ++y) QVERIFY(picture.pixelColor(x, y) != kRed);
+            for (int y = 0; y < 169; ++y) QVERIFY(picture.pixelColor(x, y) != kNeedle);
     }
 
 private slots:
@@ -201,7 +202,7 @@ private slots:
         const QImage picture = window.compassPicture();
         const int side = std::min(compass.width(), compass.height());
         const QPoint corner((compass.width() - side) / 2, (compass.height() - side) / 2);
-        QCOMPARE(picture.pixelColor(corner + QPoint(side / 2 + side / 10, side / 2 + side / 5)), kRed);
+        QCOMPARE(picture.pixelColor(corner + QPoint(side / 2 + side / 10, side / 2 + side / 5)), kNeedle);
         QCOMPARE(picture.pixelColor(corner + QPoint(side / 4, side / 4)), kNavy);
         QCOMPARE(picture.pixelColor(corner + QPoint(side / 2, side / 10)), kWhite);
     }
@@ -478,8 +479,8 @@ private slots:
         QCOMPARE(buttonTextColour(window.again()), kGreen);
         // dx = 500, dy = -1000: the needle ends at (121, 159).
         const QImage needle = window.compassPicture();
-        QCOMPARE(needle.pixelColor(100, 117), kRed);
-        QCOMPARE(needle.pixelColor(120, 156), kRed);
+        QCOMPARE(needle.pixelColor(100, 117), kNeedle);
+        QCOMPARE(needle.pixelColor(120, 156), kNeedle);
         QCOMPARE(needle.pixelColor(60, 60), kNavy);
 
         QTest::mouseClick(window.again(), Qt::LeftButton);

@@ -45,7 +45,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const QColor kGreen(0x00, 0x80, 0x00);
+const QColor kGreen(0x00, 0x70, 0x00);
 
 // Slot 0 as the sample game has it; slot 4 an empty slot folder.
 test::Bytes ScourgBarrow(std::int32_t playerX) {
