@@ -179,6 +179,45 @@ private slots:
         QCOMPARE(Entry(list, 0), QStringLiteral("Letter of credit"));
     }
 
+    // Sorted by Blocks, at the size it opens and at the smallest, every
+    // distance reads whole and the names keep room: no column shrinks to "...".
+    void sortingOrNarrowingNeverCutsADistanceOrCollapsesTheNames() {
+        const Window window = OpenAndFindItems();
+        ItemTable* list = window.itemList();
+        ClickHeader(list, ItemTable::DistanceColumn);
+        QFont bold = list->font();
+        bold.setBold(true);
+        const QFontMetrics metrics(bold);
+        for (const QSize size : {window_->size(), window_->minimumSize()}) {
+            window_->resize(size);
+            QCoreApplication::processEvents();
+            QHeaderView* header = list->header();
+            for (const QString& blocks : Column(list, ItemTable::DistanceColumn))
+                QVERIFY2(header->sectionSize(ItemTable::DistanceColumn) > metrics.horizontalAdvance(blocks),
+                         qPrintable(blocks));
+            const int left = list->viewport()->width() - header->sectionSize(ItemTable::DistanceColumn);
+            QVERIFY(header->sectionSize(ItemTable::NameColumn) >=
+                    std::min(metrics.horizontalAdvance(QStringLiteral("Letter of credit")), left / 2));
+            QCOMPARE(header->sectionViewportPosition(ItemTable::DistanceColumn) +
+                         header->sectionSize(ItemTable::DistanceColumn),
+                     list->viewport()->width());
+        }
+    }
+
+    // Tabbed to while empty, the table shows its focus all the same.
+    void anEmptyTableShowsItsFocusWhenTabbedTo() {
+        window_ = std::make_unique<MainWindow>(1.0, game_->path());
+        window_->show();
+        const Window window{*window_};
+        ItemTable* list = window.itemList();
+        QCOMPARE(list->count(), 0);
+        const QImage before = list->viewport()->grab().toImage();
+        window.gameFolder()->setFocus();
+        QTest::keyClick(window.gameFolder(), Qt::Key_Tab);
+        QTRY_VERIFY(list->hasFocus());
+        QVERIFY(before != list->viewport()->grab().toImage());
+    }
+
     void aClickOrAKeyCopiesTheNameButSortingAndFilteringDoNot() {
         const Window window = OpenAndFindItems();
         ItemTable* list = window.itemList();
