@@ -300,9 +300,9 @@ void MainWindow::layOut(double scale) {
     // facts and the compass get taller; the rows of coordinates and the
     // buttons keep their designed size. Six saves never need more rows.
     grid.stretchColumn(492, 1);
-    // The item list widens too, so that its kinds can be read whole: only
+    // The item list widens most, so that its kinds can be read whole: only
     // its own left edge's column grows, so the coordinate block keeps its size.
-    grid.stretchColumn(16, 1);
+    grid.stretchColumn(16, 3);
     grid.stretchRow(284, 1);
     grid.install(this);
 }

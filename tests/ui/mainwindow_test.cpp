@@ -172,6 +172,20 @@ private slots:
         }
     }
 
+    // Grown to 1000 by 720, the coordinates keep their designed place at the
+    // top left: the player's heading and first readout do not move.
+    void theCoordinatesStayAtTheTopLeftAsTheWindowGrows() {
+        const Window window = Open();
+        window.w.resize(640, 480);
+        QCoreApplication::processEvents();
+        const QRect heading = window.placeOf(window.get<QLabel>("playerHeading"));
+        const QRect readout = window.placeOf(window.get<QLabel>("playerEastWest"));
+        window.w.resize(1000, 720);
+        QCoreApplication::processEvents();
+        QCOMPARE(window.placeOf(window.get<QLabel>("playerHeading")), heading);
+        QCOMPARE(window.placeOf(window.get<QLabel>("playerEastWest")), readout);
+    }
+
     void aWindowTwiceAsLargeGrowsTheListsAndTheCompassWithoutOverlap() {
         const Window window = Open();
         ClickEntry(window.saveList(), 0);
