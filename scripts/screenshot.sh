@@ -7,7 +7,8 @@
 #   saved-anew  a search, then the game saving slot 0 with the player 1000
 #               units further east, which the window reads on its own
 #   scripts/screenshot.sh [--scene=NAME] OUT.png [GAME_DIR] [TEXT] [SIZE]
-# With SIZE (as 960x600, in pixels) the window is then grown to that size.
+# Without SIZE the window is shown at the size it opens at the first time;
+# with SIZE (as 1100x720, in pixels) it is then grown to that size.
 # Each run has a scratch home and settings folder, so it neither reads nor
 # writes the user's own settings; "saved-anew" saves into a scratch copy of
 # GAME_DIR. The build must exist (./run.sh or ./test.sh makes it).

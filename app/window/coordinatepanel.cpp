@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <algorithm>
 
 #include "app/text/accessibletext.h"
 #include "app/text/gametext.h"
@@ -88,6 +89,9 @@ void CoordinatePanel::paintEvent(QPaintEvent* event) {
     for (const QLabel* label : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) panel |= label->geometry();
     const int margin = scaled(kMargin, scale_);
     panel.adjust(-margin, -margin, margin, margin / 2);
+    // No further right than the last readout's margin, however wide the
+    // labels' room has grown.
+    panel.setRight(std::min(panel.right(), player_.northSouth->geometry().right() + margin));
     QPainter(this).fillRect(panel & QRect(0, 0, width() - scaled(kRightGap, scale_), height()), kPanel);
 }
 
