@@ -95,6 +95,8 @@ public:
         std::cout << DirectionLine(Axis::EastWest, d.dx) << '\n'
                   << DirectionLine(Axis::NorthSouth, d.dy) << '\n'
                   << DirectionLine(Axis::UpDown, d.du) << '\n';
+        // Where two zeros would hide it, the words the window gives.
+        if (d.dx == 0 && d.dy == 0) std::cout << BlockDistanceText(found.target, player) << '\n';
     }
 
     void NotFoundOnce() override { std::cout << "Not found once\n"; }

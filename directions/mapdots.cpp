@@ -25,6 +25,12 @@ std::optional<DiscPoint> DotOnDisc(const MapPos& item, const MapPos& player) {
     return DiscPoint{reach * dx / length, -reach * dy / length};
 }
 
+double DiscZoom(std::span<const DiscPoint> dots) {
+    double farthest = 0;
+    for (const DiscPoint& dot : dots) farthest = std::max(farthest, std::hypot(dot.x, dot.y));
+    return farthest > 0 ? kFarthestDotReach / farthest : 1.0;
+}
+
 std::string BlockDistanceText(const MapPos& item, const MapPos& player) {
     const auto dx = static_cast<double>(Delta(item.X, player.X));
     const auto dy = static_cast<double>(Delta(item.Y, player.Y));

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "savegame/mappos.h"
@@ -29,6 +30,14 @@ struct DiscPoint {
 // inside it, in the item's true direction. Nothing for an item that is not
 // near (IsNear), which has no place on the disc.
 std::optional<DiscPoint> DotOnDisc(const MapPos& item, const MapPos& player);
+
+// The compass fits what is listed: the rim stands just beyond the farthest
+// dot, which lands this far out, so that near dots never bunch in the middle.
+inline constexpr double kFarthestDotReach = 0.9;
+
+// The factor that brings the farthest of `dots` to kFarthestDotReach; 1 when
+// there is none, or all lie at the centre.
+double DiscZoom(std::span<const DiscPoint> dots);
 
 // The straight-line horizontal distance in blocks, to one decimal place:
 // "about 1.5 blocks away"; "less than 0.1 blocks away" when it rounds to 0;

@@ -33,100 +33,151 @@ std::vector<ListedItem> RecordFoundItems(const RecordIndex& index, const MapPos&
 
 namespace {
 
-// The records "Find Items" can need: those near the player (any name the
-// scan lists at +71 has the record's own position, so it is near) and, at
-// 0,0,0, items that may take a holder's position and the records between them
-// and a holder. Any other holder only ever makes an item far, which the
-// climb's end at 0,0,0 says too, unless the player stands near 0,0,0: then
-// every record is kept. Judged before the walk reads a name, which is then
-// read for these alone.
-class NearFilter {
-public:
-    explicit NearFilter(const MapPos& player) : player_(player), keepAll_(IsNear(kNowhere, player)) {}
-    bool keepAll() const { return keepAll_; }
-    bool operator()(const Record& r) const {
-        if (keepAll_ || IsNear(r.pos, player_)) return true;
-        // The player's character and containers, so that what the player
-        // carries reads as such wherever they stand.
-        if (r.type == record_type::kCharacter || r.type == record_type::kContainer) return true;
-        return r.pos == kNowhere && (r.type == record_type::kItem || (r.id != 0 && r.parentId != 0));
-    }
-
-private:
-    static constexpr MapPos kNowhere{};
-    MapPos player_;
-    bool keepAll_;
-};
-
-// The scan's reads, passed on to the record parser too, so that "Find Items"
-// reads the file once. The scan reads from offset 0 to the end in order; a
-// read elsewhere (the player's position) feeds nothing.
-class TeeSource final : public ByteSource {
-public:
-    TeeSource(ByteSource& source, RecordParser& parser) : source_(source), parser_(parser) {}
-
-    Result<std::size_t> ReadAt(std::int64_t offset, std::span<std::uint8_t> out) override {
-        auto got = source_.ReadAt(offset, out);
-        if (!got || ended_ || offset > fed_) return got;
-        const std::int64_t end = offset + static_cast<std::int64_t>(*got);
-        if (end > fed_) {
-            parser_.Feed(std::span<const std::uint8_t>(out.data() + (fed_ - offset), static_cast<std::size_t>(end - fed_)));
-            fed_ = end;
-        }
-        ended_ = *got < out.size();
-        return got;
-    }
-    std::string Name() const override { return source_.Name(); }
-
-    // Feeds what the scan did not read, should it have stopped early.
-    Result<bool> FeedRest(std::size_t block) {
-        std::vector<std::uint8_t> buf(std::max<std::size_t>(block, 1));
-        while (!ended_ && !parser_.done()) {
-            auto got = ReadAt(fed_, buf);
-            if (!got) return got.error();
-        }
-        return true;
-    }
-
-private:
-    ByteSource& source_;
-    RecordParser& parser_;
-    std::int64_t fed_ = 0;
-    bool ended_ = false;
-};
-
-// Holders of near records that the filter passed over, for their facts, by
-// a second walk only when there are any.
-Result<bool> AddMissingHolders(ByteSource& source, const NearFilter& keep, RecordIndex& index, const MapPos& player,
-                               const ReadOptions& options) {
-    std::vector<std::uint32_t> missing;
-    for (const Record& r : index.records())
-        if (r.parentId != 0 && IsNear(r.pos, player) && !index.ById(r.parentId)) missing.push_back(r.parentId);
-    // With every record kept, a holder still missing is in no record at all.
-    if (missing.empty() || keep.keepAll()) return true;
-    std::sort(missing.begin(), missing.end());
-    std::vector<Record> holders;
-    auto again = WalkRecords(
-        source, [&](const Record& r) { return !keep(r) && std::binary_search(missing.begin(), missing.end(), r.id); },
-        [&](const Record& r) { holders.push_back(r); }, options);
-    if (!again) return again.error();
-    if (again->unreadable) index = RecordIndex(RecordWalk{{}, again->unreadable});  // changed meanwhile
-    else index.Add(std::move(holders));
-    return true;
-}
-
 bool LooksLikeRecords(ByteSource& source) {
     std::array<std::uint8_t, kSaveTreeHeaderSize> header{};
     auto got = source.ReadAt(0, header);
     return got && *got == header.size() && ReadLong(header.data()) == kSaveTreeVersion;
 }
 
-}  // namespace
+ReadError ChangedWhileRead(const ByteSource& source) {
+    return ReadError{source.Name(), "the save changed while it was read; read it again"};
+}
 
-namespace {
+// The rows of a record tree in batches: the scan's names wait only until a
+// batch is full, then come out with the facts of just the records they need.
+// Afterwards a walk passes the item records the scan did not list, again in
+// batches, so that what is held follows the batch and never the file's size.
+class BatchedRows {
+public:
+    BatchedRows(ByteSource& source, const ListedItemCallback& each, const ReadOptions& options, const MapPos& player,
+                std::size_t batchRows)
+        : source_(source), each_(each), options_(options), player_(player), batchRows_(std::max<std::size_t>(batchRows, 1)) {}
+
+    void Name(const FoundItem& item) {
+        if (failed_) return;
+        names_.push_back(item);
+        if (names_.size() == batchRows_) FlushNames();
+    }
+
+    Result<std::optional<RecordsUnreadable>> Finish() {
+        if (!failed_) FlushNames();
+        if (failed_) return *failed_;
+        if (!known_) {
+            // No name to learn it from: a walk that keeps nothing says it.
+            auto none = ReadRecordsFor(source_, {}, {}, options_);
+            if (!none) return none.error();
+            known_ = none->unreadable();
+        }
+        if (*known_) return *known_;
+        const MapPos player = player_;
+        auto walk = WalkRecords(
+            source_,
+            [&](const Record& r) {
+                // An item with a position of its own is judged by it; one at
+                // 0,0,0 may take its holder's.
+                return !failed_ && r.type == record_type::kItem && (r.pos == MapPos{} || IsNear(r.pos, player)) &&
+                       !std::binary_search(listed_.begin(), listed_.end(), r.nameOffset());
+            },
+            [&](const Record& r) {
+                if (failed_ || !r.hasName()) return;
+                found_.push_back(r);
+                if (found_.size() == batchRows_) FlushFound();
+            },
+            options_);
+        if (!walk) return walk.error();
+        if (walk->unreadable) return ChangedWhileRead(source_);
+        FlushFound();
+        if (failed_) return *failed_;
+        return std::optional<RecordsUnreadable>{};
+    }
+
+private:
+    // The records of a batch; once the first batch has said whether the file
+    // has records, a later batch that disagrees means the file changed.
+    std::optional<RecordIndex> Fetch(std::span<const std::int64_t> offsets, std::span<const std::uint32_t> ids) {
+        if (known_ && *known_) return RecordIndex(RecordWalk{{}, *known_, {}});
+        auto index = ReadRecordsFor(source_, offsets, ids, options_);
+        if (!index) {
+            failed_ = index.error();
+            return std::nullopt;
+        }
+        if (known_ && index->unreadable() != *known_) {
+            failed_ = ChangedWhileRead(source_);
+            return std::nullopt;
+        }
+        known_ = index->unreadable();
+        return std::move(*index);
+    }
+
+    void FlushNames() {
+        if (names_.empty()) return;
+        std::vector<std::int64_t> offsets;
+        offsets.reserve(names_.size());
+        for (const FoundItem& item : names_) offsets.push_back(item.offset);
+        const auto index = Fetch(offsets, {});
+        if (!index) return;
+        FactsInFileOrder factsFor(*index);
+        ListedItem row;  // reused, so that its name keeps its room
+        for (FoundItem& item : names_) {
+            row.item = std::move(item);
+            row.facts = factsFor(row.item.offset);
+            row.kind = KindColumn(*index, row.facts);
+            // Only names that item records hold can meet a record's row again.
+            if (row.facts && row.facts->type == record_type::kItem) listed_.push_back(row.item.offset);
+            each_(row);
+        }
+        names_.clear();
+    }
+
+    void FlushFound() {
+        if (found_.empty()) return;
+        // The records are in hand: a walk fetches only their holders.
+        std::vector<std::int64_t> offsets;
+        std::vector<std::uint32_t> parents;
+        offsets.reserve(found_.size());
+        for (const Record& r : found_) {
+            offsets.push_back(r.nameOffset());
+            parents.push_back(r.parentId);
+        }
+        auto index = Fetch({}, parents);
+        if (index && index->readable()) {
+            // Each holder fetched is the first with its id in the file, so
+            // adding these records changes no look-up by id that is made.
+            index->Add(std::move(found_));
+            // The same facts and position a whole index gives.
+            ListedItem row;
+            row.fromRecords = true;
+            for (const std::int64_t offset : offsets) {
+                const Record* r = index->AtNameOffset(offset);
+                if (!r) continue;
+                const auto [pos, fromHolder] = PositionUsed(*index, *r);
+                if (!IsNear(pos, player_)) continue;
+                row.item = FoundItem{std::string(r->name()), offset, pos};
+                row.facts = FactsForRecord(*index, *r);
+                row.kind = KindColumn(*index, row.facts);
+                row.positionFromHolder = fromHolder;
+                each_(row);
+            }
+        }
+        found_.clear();
+    }
+
+    ByteSource& source_;
+    const ListedItemCallback& each_;
+    const ReadOptions& options_;
+    MapPos player_;
+    std::size_t batchRows_;
+    std::vector<FoundItem> names_;
+    std::vector<Record> found_;
+    // The offsets of the listed names that item records hold, in file order:
+    // 8 bytes for each row shown, all the list keeps beyond a batch.
+    std::vector<std::int64_t> listed_;
+    std::optional<std::optional<RecordsUnreadable>> known_;
+    std::optional<ReadError> failed_;
+};
 
 Result<ListSummary> ListRows(ByteSource& source, const ListedItemCallback& each, ReadOptions options,
-                             const std::function<void(std::size_t)>& expect) {
+                             std::size_t batchRows) {
     // The scan's own failure for a file too short for the player's position.
     const auto player = ReadPlayerPos(source);
     if (!player) return player.error();
@@ -145,52 +196,24 @@ Result<ListSummary> ListRows(ByteSource& source, const ListedItemCallback& each,
         return ListSummary{*scan, RecordsUnreadable{0}};
     }
 
-    // The records come with the scan's reads; the names wait for them, as a
-    // name's holder may lie anywhere in the file.
-    const NearFilter keep(*player);
-    const RecordFilter wanted = std::cref(keep);
-    std::vector<Record> kept;
-    const RecordCallback take = [&](const Record& r) { kept.push_back(r); };
-    RecordParser parser(&wanted, take);
-    TeeSource tee(source, parser);
-    std::vector<FoundItem> found;
-    auto scan = ScanNearItems(tee, [&](const FoundItem& item) { found.push_back(item); }, options);
+    BatchedRows rows(source, each, options, *player, batchRows);
+    auto scan = ScanNearItems(source, [&](const FoundItem& item) { rows.Name(item); }, options);
     if (!scan) return scan.error();
-    if (auto rest = tee.FeedRest(options.blockSize); !rest) return rest.error();
-    const RecordWalkSummary walk = parser.End();
-    RecordIndex index(RecordWalk{walk.unreadable ? std::vector<Record>{} : std::move(kept), walk.unreadable, walk.tail});
-    if (index.readable())
-        if (auto added = AddMissingHolders(source, keep, index, *player, options); !added) return added.error();
-
-    if (expect) expect(found.size());
-    // Only names that item records hold can meet a record's row again.
-    std::vector<std::int64_t> listed;
-    FactsInFileOrder factsFor(index);
-    ListedItem row;  // reused, so that its name keeps its room
-    for (const FoundItem& item : found) {
-        row.item = item;
-        row.facts = factsFor(item.offset);
-        row.kind = KindColumn(index, row.facts);
-        if (row.facts && row.facts->type == record_type::kItem) listed.push_back(item.offset);
-        each(row);
-    }
-    for (const ListedItem& r : RecordFoundItems(index, scan->player, listed)) each(r);
-    return ListSummary{*scan, index.unreadable()};
+    auto unreadable = rows.Finish();
+    if (!unreadable) return unreadable.error();
+    return ListSummary{*scan, *unreadable};
 }
 
 }  // namespace
 
-Result<ListSummary> ListNearItems(ByteSource& source, const ListedItemCallback& each, ReadOptions options) {
-    return ListRows(source, each, options, {});
+Result<ListSummary> ListNearItems(ByteSource& source, const ListedItemCallback& each, ReadOptions options,
+                                  std::size_t batchRows) {
+    return ListRows(source, each, options, batchRows);
 }
 
-Result<ItemList> ListItems(ByteSource& source, ReadOptions options) {
+Result<ItemList> ListItems(ByteSource& source, ReadOptions options, std::size_t batchRows) {
     ItemList list;
-    // Room for the scan's rows at once: a list of many megabytes that grows
-    // by doubling costs more in fresh pages than in copying.
-    auto summary = ListRows(
-        source, [&](const ListedItem& row) { list.items.push_back(row); }, options,
-        [&](std::size_t rows) { list.items.reserve(rows + rows / 8); });
+    auto summary = ListRows(source, [&](const ListedItem& row) { list.items.push_back(row); }, options, batchRows);
     if (!summary) return summary.error();
     list.scan = summary->scan;
     list.recordsUnreadable = summary->recordsUnreadable;

@@ -57,15 +57,22 @@ struct ListSummary {
     bool hasRecords() const { return !recordsUnreadable; }
 };
 
+// How many rows of a record tree wait for their records at a time. Each batch
+// costs a walk or two of the file; what it holds, its names, their records
+// and holders, comes to some 300 bytes a row.
+inline constexpr std::size_t kListBatchRows = 32768;
+
 // "Find Items" with the facts: passes first every name the scan lists
 // (exactly its names, offsets and positions, in file order) with its facts,
 // then the rows only the records find; the facts and rows are those a full
-// RecordIndex gives. The records are read with the scan's own reads, keeping
-// only those near the player or at 0,0,0; a second walk fetches holders of
-// near records that lie elsewhere, only when there are any. A file that is
-// no record tree is scanned name by name as always, in the scan's memory; in
-// a record tree the names wait for the end of the file.
-Result<ListSummary> ListNearItems(ByteSource& source, const ListedItemCallback& each, ReadOptions options = {});
+// RecordIndex gives. In a record tree the scan's names wait in batches of
+// `batchRows`, each fetching only its names' records and their holders; then
+// a walk passes the item records the scan did not list, again in batches.
+// Beyond a batch the list keeps 8 bytes for each name an item record holds.
+// A file that is no record tree is scanned name by name as always, in the
+// scan's memory. A record tree that changes between the walks is a ReadError.
+Result<ListSummary> ListNearItems(ByteSource& source, const ListedItemCallback& each, ReadOptions options = {},
+                                  std::size_t batchRows = kListBatchRows);
 
 struct ItemList {
     ScanSummary scan;
@@ -74,7 +81,7 @@ struct ItemList {
     bool hasRecords() const { return !recordsUnreadable; }
 };
 
-Result<ItemList> ListItems(ByteSource& source, ReadOptions options = {});
+Result<ItemList> ListItems(ByteSource& source, ReadOptions options = {}, std::size_t batchRows = kListBatchRows);
 Result<ItemList> ListItems(const std::filesystem::path& gameDir, int slot);
 
 }  // namespace tarnholt

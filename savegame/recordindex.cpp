@@ -20,6 +20,11 @@ void RecordIndex::Add(std::vector<Record> more) {
     records_.insert(records_.end(), more.begin(), more.end());
     std::stable_sort(records_.begin(), records_.end(),
                      [](const Record& a, const Record& b) { return a.offset < b.offset; });
+    // A record already held is held once, so that it is its own holder's twin
+    // never: the rules that compare records by where they lie stay true.
+    records_.erase(std::unique(records_.begin(), records_.end(),
+                               [](const Record& a, const Record& b) { return a.offset == b.offset; }),
+                   records_.end());
     IndexIds();
 }
 
@@ -29,6 +34,44 @@ std::size_t Slot(std::uint32_t id, std::size_t mask) {
     // Fibonacci hashing spreads ids that count up one by one.
     return static_cast<std::size_t>((id * 0x9E3779B1u) ^ (id >> 16)) & mask;
 }
+
+// The ids one walk looks for, each taken by the first record that has it:
+// open addressing, as the walk asks for every record of the file.
+class IdRound {
+public:
+    explicit IdRound(const std::vector<std::uint32_t>& ids) {
+        std::size_t size = 16;
+        while (size < 2 * ids.size()) size *= 2;
+        slots_.assign(size, 0);
+        mask_ = size - 1;
+        for (const std::uint32_t id : ids) {
+            std::size_t at = Slot(id, mask_);
+            while (slots_[at] != 0 && slots_[at] != id) at = (at + 1) & mask_;
+            if (slots_[at] == 0) ++left_;
+            slots_[at] = id;
+        }
+        taken_.assign(size, false);
+    }
+    bool empty() const { return left_ == 0; }
+    // Whether `id` is looked for and not yet taken; takes it.
+    bool Take(std::uint32_t id) {
+        if (left_ == 0 || id == 0) return false;
+        for (std::size_t at = Slot(id, mask_); slots_[at] != 0; at = (at + 1) & mask_) {
+            if (slots_[at] != id) continue;
+            if (taken_[at]) return false;
+            taken_[at] = true;
+            --left_;
+            return true;
+        }
+        return false;
+    }
+
+private:
+    std::vector<std::uint32_t> slots_;
+    std::vector<bool> taken_;
+    std::size_t mask_ = 0;
+    std::size_t left_ = 0;
+};
 
 }  // namespace
 
@@ -72,6 +115,7 @@ Result<RecordIndex> ReadRecordIndex(ByteSource& source, ReadOptions options) {
 Result<RecordIndex> ReadRecordsFor(ByteSource& source, std::span<const std::int64_t> nameOffsets,
                                    std::span<const std::uint32_t> ids, ReadOptions options) {
     std::vector<Record> kept;
+    kept.reserve(nameOffsets.size() + ids.size());
     std::unordered_set<std::uint32_t> asked;  // ids whose first record has been looked for
     std::vector<std::uint32_t> wanted;
     const auto ask = [&](std::uint32_t id) {
@@ -80,14 +124,16 @@ Result<RecordIndex> ReadRecordsFor(ByteSource& source, std::span<const std::int6
     for (const std::uint32_t id : ids) ask(id);
 
     // The names' records first, with the first round of ids.
-    std::unordered_set<std::uint32_t> round(wanted.begin(), wanted.end());
+    IdRound round(wanted);
     wanted.clear();
     std::size_t from = 0;
+    auto next = nameOffsets.begin();  // the walk's name offsets ascend too
     auto walk = WalkRecords(
         source,
         [&](const Record& r) {
-            if (std::binary_search(nameOffsets.begin(), nameOffsets.end(), r.nameOffset())) return true;
-            return round.erase(r.id) > 0;  // the first with the id only
+            while (next != nameOffsets.end() && *next < r.nameOffset()) ++next;
+            if (next != nameOffsets.end() && *next == r.nameOffset()) return true;
+            return round.Take(r.id);  // the first with the id only
         },
         [&](const Record& r) { kept.push_back(r); }, options);
     if (!walk) return walk.error();
@@ -97,10 +143,11 @@ Result<RecordIndex> ReadRecordsFor(ByteSource& source, std::span<const std::int6
         for (std::size_t i = from; i < to; ++i) ask(kept[i].parentId);
         from = to;
         if (wanted.empty()) break;
-        round = std::unordered_set<std::uint32_t>(wanted.begin(), wanted.end());
+        round = IdRound(wanted);
         wanted.clear();
         auto more = WalkRecords(
-            source, [&](const Record& r) { return round.erase(r.id) > 0; }, [&](const Record& r) { kept.push_back(r); },
+            source, [&](const Record& r) { return round.Take(r.id); },
+            [&](const Record& r) { kept.push_back(r); },
             options);
         if (!more) return more.error();
         walk = std::move(more);

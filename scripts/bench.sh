@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Measures the reading core against its targets and prints each ratio with the
 # figures it came from:
-#   scripts/bench.sh [ROUNDS]     (default 7)
+#   scripts/bench.sh [ROUNDS] [memory]     (default 7; "memory": the peak-memory rows only)
 # Builds a Release tree in build/bench, writes generated save trees (100 MB,
 # 10 MB and, for a moment, 1 GB) to a temporary directory and removes them
 # afterwards. Every figure is the best of ROUNDS runs, taken in turns with what
@@ -10,6 +10,8 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 rounds="${1:-7}"
+memory_only=0
+[[ "${2:-}" == memory ]] && memory_only=1
 jobs="${JOBS:-$(nproc)}"
 cd "$here"
 
@@ -22,6 +24,7 @@ make_tree="$build/bench/tarnholt_make_save_tree"
 measure="$build/bench/tarnholt_measure"
 core_bench="$build/bench/tarnholt_bench"
 window_bench="$build/bench/tarnholt_window_bench"
+list_memory="$build/bench/tarnholt_list_memory"
 cli="$build/cli/tarnholt-cli"
 absent="Wand"   # in no record of the generated trees
 
@@ -66,6 +69,7 @@ pick() { awk -v n="$1" '$1 == n { print $2 }'; }
 echo "Tarnholt benchmarks: $(nproc) cores, best of $rounds, generated save trees"
 printf '%-44s %-40s %-15s %-26s %s\n' "work" "figures" "ratio" "target" ""
 
+if (( ! memory_only )); then
 # The item scan as a whole program against reading the file once.
 # tarnholt_measure prints "BEST_MS MAX_RSS_KB EXIT_CODE" per command.
 m=($("$measure" "$rounds" "$cli" -C "$work/g100" items 0 \; cat "$(tree "$work/g100")"))
@@ -103,24 +107,36 @@ row "search for absent text (tarnholt-cli find)" "$(ms "$find_ms") vs grep -c -F
 printf '%-44s %-40s %-15s %-26s %s\n' "  the same, for comparison" "$(ms "$find_ms") vs grep -a -c -F $(ms "$grep_a_ms")" \
   "$(ratio "$find_ms" "$grep_a_ms")x" "" ""
 
+fi
+
 # Peak memory on a small and a huge file, of the filler tree and of a tree of
 # records; the huge ones exist only meanwhile. Each is also given as a ratio
 # to the file's size.
-peak_rows() {  # label, small dir, big dir, commands (";"-separated words per command)
-  local label=$1 small_dir=$2 big_dir=$3; shift 3
+peak_row() {  # what, label, small dir, big dir, command before the dir..., ';', after the dir...
+  local what=$1 label=$2 small_dir=$3 big_dir=$4; shift 4
+  local before=() after=()
+  while [[ $# -gt 0 && "$1" != ";" ]]; do before+=("$1"); shift; done
+  [[ $# -gt 0 ]] && shift
+  after=("$@")
   local small_mb big_mb
   small_mb=$(( $(stat -c %s "$(tree "$small_dir")") / 1048576 ))
   big_mb=$(( $(stat -c %s "$(tree "$big_dir")") / 1048576 ))
+  m=($("$measure" 3 "${before[@]}" "$small_dir" "${after[@]}" \; "${before[@]}" "$big_dir" "${after[@]}"))
+  local small=${m[1]} big=${m[4]}
+  ok=$(( small < 32768 && big < 32768 ))
+  row "peak memory, $what, $label" "$(mb "$small") vs $(mb "$big")" \
+    "$(awk -v a="$small" -v s="$small_mb" 'BEGIN { printf "%.3f", a / 1024 / s }') / $(awk -v a="$big" -v s="$big_mb" 'BEGIN { printf "%.4f", a / 1024 / s }')" \
+    "under 32 MB" "$ok"
+}
+peak_rows() {  # label, small dir, big dir, tarnholt-cli commands (words of each in one argument)
+  local label=$1 small_dir=$2 big_dir=$3; shift 3
   local cmd
   for cmd in "$@"; do
     read -r -a words <<<"$cmd"
-    m=($("$measure" 3 "$cli" -C "$small_dir" "${words[@]}" \; "$cli" -C "$big_dir" "${words[@]}"))
-    local small=${m[1]} big=${m[4]}
-    ok=$(( small < 32768 && big < 32768 ))
-    row "peak memory, ${words[0]}, $label" "$(mb "$small") vs $(mb "$big")" \
-      "$(awk -v a="$small" -v s="$small_mb" 'BEGIN { printf "%.3f", a / 1024 / s }') / $(awk -v a="$big" -v s="$big_mb" 'BEGIN { printf "%.4f", a / 1024 / s }')" \
-      "under 32 MB" "$ok"
+    peak_row "${words[0]}" "$label" "$small_dir" "$big_dir" "$cli" -C \; "${words[@]}"
   done
+  # The window's list: the core's rows in the table model, without the window.
+  peak_row "the window's item list" "$label" "$small_dir" "$big_dir" "$list_memory"
 }
 "$make_tree" "$work/g1024" 1024
 peak_rows "filler 10 MB vs 1 GB" "$work/g10" "$work/g1024" "items 0" "find 0 $absent"
@@ -130,6 +146,7 @@ rm -rf "$work/g1024"
 peak_rows "records 10 MB vs 1 GB" "$work/g10r" "$work/g1024r" "items 0" "find 0 $absent" "find 0 Longsword" "records 0"
 rm -rf "$work/g1024r" "$work/g10r"
 
+if (( ! memory_only )); then
 # "Find Items" in the shown window, until the filled list is drawn.
 win=$(bench_min env QT_QPA_PLATFORM=offscreen "$window_bench" "$work/g100" --benchmark_repetitions="$rounds")
 click=$(pick BM_FindItemsClick <<<"$win")
@@ -142,5 +159,6 @@ click=$(pick BM_FindItemsClick <<<"$win")
 alone=$(pick BM_ScanItems <<<"$win")
 r=$(ratio "$click" "$alone")
 row "Find Items in the window, 100 MB records" "$(ms "$click") vs scan $(ms "$alone")" "${r}x" "at most 3x" "$(within "$r" le 3)"
+fi
 
 exit "$failed"

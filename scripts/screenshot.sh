@@ -7,7 +7,8 @@
 #   saved-anew  a search, then the game saving slot 0 with the player 1000
 #               units further east, which the window reads on its own
 #   scripts/screenshot.sh [--scene=NAME] OUT.png [GAME_DIR] [TEXT] [SIZE]
-# With SIZE (as 960x600, in pixels) the window is then grown to that size.
+# Without SIZE the window is shown at the size it opens at the first time;
+# with SIZE (as 1100x720, in pixels) it is then grown to that size.
 # Each run has a scratch home and settings folder, so it neither reads nor
 # writes the user's own settings; "saved-anew" saves into a scratch copy of
 # GAME_DIR. The build must exist (./run.sh or ./test.sh makes it).
@@ -42,18 +43,24 @@ HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" xvfb-run -a -s "-screen 0
   main() { xdotool search --name "^Tarnholt( —.*)?$" | head -n 1; }
   for _ in $(seq 50); do [[ -n "$(main 2>/dev/null)" ]] && break; sleep 0.1; done
   sleep 0.5
-  # The window sits at its designed place, (22, 109) in points, (27, 136) in
-  # pixels; at 120 dpi its controls sit at their designed pixels inside it.
-  click() { xdotool mousemove $((27 + $1)) $((136 + $2)) click 1; sleep 0.3; }
+  # The window opens at a size and place of its own, so it is driven by its
+  # keys, never by clicks at guessed places: a click on its empty corner gives
+  # it the focus, then the access keys and the tab order do the rest.
+  win="$(main)"
+  xdotool mousemove --window "$win" 3 3 click 1; sleep 0.3
+  key() { xdotool key --window "$win" "$@"; sleep 0.4; }
   search() {
-    click 104 420                     # Find Items
-    click 300 238; xdotool key ctrl+a; xdotool type --delay 20 "$text"; sleep 0.2
-    click 253 204                     # Search
+    key alt+f                         # Find Items; the focus stays on the save list
+    # Along the tab order: ReRead, Game folder, the table, Show only items,
+    # Find Items, Search, Again, the search box.
+    key Tab Tab Tab Tab Tab Tab Tab Tab
+    key ctrl+a; xdotool type --delay 20 "$text"; sleep 0.2
+    key Return                        # Search
   }
   case $scene in
     search) search ;;
     choose)
-      click 560 164; sleep 1            # Game folder...: the dialog, its name box focused
+      key ctrl+o; sleep 1               # Game folder...: the dialog, its name box focused
       xdotool key ctrl+a; xdotool type --delay 10 "$game"; xdotool key Return; sleep 1
       ;;
     saved-anew)

@@ -6,6 +6,7 @@
 // shows what this says.
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -62,6 +63,10 @@ enum class Refresh {
 // Which slots hold a readable save.
 using SlotsHeld = std::array<bool, kSlotCount>;
 
+// When each slot's save tree was last written, where it can be told.
+using SaveTime = std::optional<std::chrono::system_clock::time_point>;
+using SaveTimes = std::array<SaveTime, kSlotCount>;
+
 // What is on screen for the chosen save when the saves are read anew.
 struct Shown {
     bool list = false;    // the items near the player are listed
@@ -71,15 +76,31 @@ struct Shown {
 struct ReReadOutcome {
     int slot;  // the slot chosen afterwards, -1 for none
     Refresh refresh;
+    bool followed = false;  // `slot` is another than the one chosen: the game saved into it
+    friend bool operator==(const ReReadOutcome&, const ReReadOutcome&) = default;
 };
 
+// What the slots held and when they were written, at one reading.
+struct SlotsRead {
+    SlotsHeld held{};
+    SaveTimes times{};
+};
+
+// The slots written between two readings: holding a save now whose tree is
+// newer than it was, or new. In slot order.
+std::vector<int> SlotsWritten(const SlotsRead& before, const SlotsRead& after);
+// The newest of them, the first where times cannot be told; -1 for none.
+int NewestSaveWritten(const SlotsRead& before, const SlotsRead& after);
+
 // The re-read rule. `chosen` is the slot chosen before; `before` and `after`
-// what the slots held then and now. The chosen slot stays chosen; with none
-// chosen yet, the first save is chosen as at start-up; with `followNewSave`,
-// a slot chosen empty gives way to the first slot just saved into. A changed
-// save is read again with whatever was shown of it, so that the directions
-// always measure from the position read with the item.
-ReReadOutcome DecideReRead(int chosen, const SlotsHeld& before, const SlotsHeld& after, bool chosenChanged,
+// what the slots held then and now. With none chosen yet, the first save is
+// chosen as at start-up. With `followNewSave`, the window follows the game:
+// when it wrote another slot than the chosen one, the newest such save is
+// chosen, as the player is playing it, and shown with what was shown of the
+// old one (the search box keeps its text). Otherwise the chosen slot stays. A
+// changed save is read again with whatever was shown of it, so that the
+// directions always measure from the position read with the item.
+ReReadOutcome DecideReRead(int chosen, const SlotsRead& before, const SlotsRead& after, bool chosenChanged,
                            bool followNewSave, Shown shown);
 
 class GameView {
@@ -97,6 +118,8 @@ public:
     bool holdsSave(int slot) const;
     bool saveChosen() const { return holdsSave(state_.slot); }
     SlotsHeld slotsHeld() const;
+    // When the slot's save tree was written, if it holds a save and that can be told.
+    SaveTime savedAt(int slot) const;
     // The first slot holding a save, -1 when none does.
     int firstSave() const;
 
@@ -105,7 +128,9 @@ public:
     bool choose(int slot);
 
     // Reads the slots again and applies the re-read rule to the choice.
-    Refresh reRead(bool chosenChanged, bool followNewSave, Shown shown);
+    ReReadOutcome reRead(bool chosenChanged, bool followNewSave, Shown shown);
+    // The slots the game wrote between the last two readings.
+    const std::vector<int>& writtenAtLastRead() const { return written_; }
 
     // The search: started afresh, an item found and where the next one is
     // looked for, and what is known of the player and the item.
@@ -130,6 +155,8 @@ private:
     std::optional<Target> picked_;
     std::optional<std::filesystem::path> folder_;
     std::vector<SaveSlot> slots_;
+    SaveTimes times_{};
+    std::vector<int> written_;
     SearchState state_;
 };
 

@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
 #include <QSortFilterProxyModel>
 
 #include "app/widgets/elidedtextdelegate.h"
@@ -94,17 +96,32 @@ void ItemTable::resizeEvent(QResizeEvent* event) {
 }
 
 void ItemTable::fitColumns() {
-    // The distance as wide as its heading, and its sort mark when it has one;
-    // the name as wide as the longest, up to three fifths of what is left,
-    // and the kind the rest.
-    const bool marked = header()->sortIndicatorSection() == DistanceColumn;
-    const int distance = header()->fontMetrics().horizontalAdvance(QStringLiteral("Blocks")) +
-                         4 * style()->pixelMetric(QStyle::PM_HeaderMargin) +
-                         (marked ? style()->pixelMetric(QStyle::PM_HeaderMarkSize) : 0);
+    // The distance as wide as its widest number, its heading and its sort
+    // mark; the name as wide as the longest, up to three fifths of what is
+    // left, and the kind the rest. However the rows are sorted or the table
+    // is sized, no column is narrower than its heading, so that a number is
+    // never cut and a name never shrinks to "...".
+    const int distance = distanceWidth();
     const int rest = viewport()->width() - distance;
     const int name = std::min(nameWidth(), rest * 3 / 5);
+    header()->setMinimumSectionSize(std::min(distance, std::max(1, rest / 3)));
     header()->resizeSection(DistanceColumn, distance);
-    header()->resizeSection(KindColumn, std::max(distance, rest - name));
+    header()->resizeSection(KindColumn, std::max(header()->minimumSectionSize(), rest - name));
+}
+
+int ItemTable::distanceWidth() const {
+    const int margin = 4 * style()->pixelMetric(QStyle::PM_HeaderMargin);
+    const bool marked = header()->sortIndicatorSection() == DistanceColumn;
+    int widest = header()->fontMetrics().horizontalAdvance(
+                     model()->headerData(DistanceColumn, Qt::Horizontal).toString()) +
+                 (marked ? style()->pixelMetric(QStyle::PM_HeaderMarkSize) : 0);
+    // Bold, as a quest's row is.
+    QFont bold = font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    for (int row = 0; row < std::min(model_->rowCount(), 200); ++row)
+        widest = std::max(widest, metrics.horizontalAdvance(model_->index(row, DistanceColumn).data().toString()));
+    return widest + margin;
 }
 
 int ItemTable::nameWidth() const {
@@ -119,6 +136,20 @@ int ItemTable::nameWidth() const {
     for (int row = 0; row < std::min(model_->rowCount(), 200); ++row)
         widest = std::max(widest, metrics.horizontalAdvance(model_->name(row)));
     return widest + 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 2;
+}
+
+void ItemTable::paintEvent(QPaintEvent* event) {
+    QTreeView::paintEvent(event);
+    if (!hasFocus() || proxy_->rowCount() > 0) return;
+    QPainter painter(viewport());
+    QStyleOptionFocusRect mark;
+    mark.initFrom(this);
+    // Some styles draw the mark only after a key moved the focus; an empty
+    // table has no other sign of it.
+    mark.state |= QStyle::State_KeyboardFocusChange;
+    mark.rect = viewport()->rect().adjusted(2, 2, -2, -2);
+    mark.backgroundColor = palette().color(QPalette::Base);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &mark, &painter, this);
 }
 
 void ItemTable::clearItems() { setItems({}, {}, false); }

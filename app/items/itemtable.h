@@ -64,10 +64,13 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // An empty table still shows that it has the focus.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void fitColumns();
     int nameWidth() const;
+    int distanceWidth() const;
 
     ItemTableModel* model_;
     QSortFilterProxyModel* proxy_;

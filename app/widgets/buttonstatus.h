@@ -12,8 +12,9 @@ namespace tarnholt {
 
 // The text colour of Search, Again and Find Items is their status light:
 // green, a search may start; red, busy or failed; black, Find Items at rest.
-inline constexpr QColor kReady = colours::green;
-inline constexpr QColor kBusyOrFailed = colours::red;
+// Dark enough to read on the button face (4.5:1 at least).
+inline constexpr QColor kReady = colours::darkGreen;
+inline constexpr QColor kBusyOrFailed = colours::darkRed;
 inline constexpr QColor kResting = colours::black;
 
 // The colour of a widget's text, whichever palette role its kind draws it in.

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "app/widgets/palette.h"
+#include "directions/mapdots.h"
 #include "directions/readout.h"
 
 namespace tarnholt {
@@ -47,6 +48,11 @@ void CompassWidget::clearNeedle() {
 }
 
 void CompassWidget::setDots(std::vector<CompassDot> dots) {
+    std::vector<DiscPoint> points;
+    points.reserve(dots.size());
+    for (const CompassDot& dot : dots) points.push_back(dot.at);
+    const double zoom = DiscZoom(points);
+    for (CompassDot& dot : dots) dot.at = {dot.at.x * zoom, dot.at.y * zoom};
     dots_ = std::move(dots);
     update();
 }

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -22,6 +23,12 @@ QFont designFont(int height, double scale) {
                       QStringLiteral("Liberation Sans"), QStringLiteral("Helvetica"), QStringLiteral("Nimbus Sans")});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(std::max(1, scaled(std::abs(height), scale)));
+    return font;
+}
+
+QFont smallTextFont(double scale) {
+    QFont font = designFont(-15, scale);
+    font.setPixelSize(std::max(kSmallTextMinPixels, font.pixelSize()));
     return font;
 }
 

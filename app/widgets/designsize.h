@@ -16,4 +16,10 @@ int scaled(int designPixels, double scale);
 // character height in pixels.
 QFont designFont(int height, double scale);
 
+// The font of the windows' small texts (the facts under a found name, the
+// status line, the check box, the help): 15 design pixels, and never under
+// the 12 pixels a player reads without effort.
+inline constexpr int kSmallTextMinPixels = 12;
+QFont smallTextFont(double scale);
+
 }  // namespace tarnholt

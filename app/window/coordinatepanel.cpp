@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <algorithm>
 
 #include "app/text/accessibletext.h"
 #include "app/text/gametext.h"
@@ -53,9 +54,9 @@ CoordinatePanel::CoordinatePanel(double scale, QWidget* parent) : QWidget(parent
     item_ = {label("itemEastWest", tr("?"), colours::yellow, true, {72, 64, 97, 20}),
              label("itemUpDown", tr("?"), colours::yellow, true, {184, 64, 97, 20}),
              label("itemNorthSouth", tr("?"), colours::yellow, true, {296, 64, 97, 20})};
-    // When the window grows the readouts keep their size and move right with
-    // what stands beside them; the panel's left margin takes the room.
-    grid.stretchColumn(0, 1);
+    // When the window grows the readouts keep their size and their place at
+    // the top left, as designed; the room right of them takes the growth.
+    grid.stretchColumn(296 + 97 - kDesigned.left(), 1);
     grid.install(this);
 }
 
@@ -81,13 +82,16 @@ void CoordinatePanel::show(const Readouts& readouts, const std::array<QString, 3
 }
 
 // The navy reaches a margin past the readouts and their headings; when the
-// window grows and the readouts move right, the room left of them stays bare.
+// window grows, the room right of them stays bare.
 void CoordinatePanel::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
     QRect panel;
     for (const QLabel* label : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) panel |= label->geometry();
     const int margin = scaled(kMargin, scale_);
     panel.adjust(-margin, -margin, margin, margin / 2);
+    // No further right than the last readout's margin, however wide the
+    // labels' room has grown.
+    panel.setRight(std::min(panel.right(), player_.northSouth->geometry().right() + margin));
     QPainter(this).fillRect(panel & QRect(0, 0, width() - scaled(kRightGap, scale_), height()), kPanel);
 }
 

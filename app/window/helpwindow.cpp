@@ -52,10 +52,12 @@ QStringList HelpWindow::helpText() {
         tr("even when another thing has the same name; Search does the same after "),
         tr("a click on a row. A thing inside a chest or carried by a monster leads "),
         tr("to its holder, and the line under its name says so. The dots on the "),
-        tr("compass are the listed items, a bigger bright dot a quest's; its rim is "),
-        tr("the edge of \"near\". When the game saves, Tarnholt finds the same "),
-        tr("thing again, or says it is gone. The line at the foot of the window "),
-        tr("says what was read on its own, or by ReRead, and when."),
+        tr("compass are the listed items, a bigger bright dot a quest's; the map "),
+        tr("fits them, the farthest just inside the rim. When the game saves, "),
+        tr("Tarnholt finds the same thing again, or says it is gone. Each saved "),
+        tr("game shows when it was saved; when the game saves into another slot, "),
+        tr("that save is shown, as you are playing it. The line at the foot of the "),
+        tr("window says what was read on its own, or by ReRead, and when."),
         QString(),
         // The quests window.
         tr("The Quests\u2026 button (Alt+Q) opens the quests of the chosen save "),
@@ -73,7 +75,7 @@ QStringList HelpWindow::helpText() {
 HelpWindow::HelpWindow(double scale, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("helpWindow"));
     setWindowTitle(tr("Tarnholt help"));
-    setFont(designFont(-13, scale));
+    setFont(smallTextFont(scale));
     auto* text = new QPlainTextEdit(this);
     text->setObjectName(QStringLiteral("helpText"));
     text->setReadOnly(true);

@@ -32,6 +32,7 @@
 #include "app/widgets/listentries.h"
 #include "app/widgets/palette.h"
 #include "app/widgets/rowchoice.h"
+#include "app/widgets/saveentrydelegate.h"
 #include "app/window/coordinatepanel.h"
 #include "app/window/designgrid.h"
 #include "app/window/helpwindow.h"
@@ -85,7 +86,7 @@ MainWindow::MainWindow(double scale, std::optional<std::filesystem::path> gameDi
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(tr("Tarnholt"));
     setWindowIcon(QIcon(QStringLiteral(":/tarnholt/tarnholt.xpm")));
-    setFont(designFont(-13, scale));
+    setFont(smallTextFont(scale));
     buildWidgets(scale);
     describeWidgets();
     layOut(scale);
@@ -173,6 +174,12 @@ void MainWindow::buildWidgets(double scale) {
     };
 
     saveList_ = list("saveList", text, 20);
+    {
+        // Its entries tell when each save was written.
+        QAbstractItemDelegate* plain = saveList_->itemDelegate();
+        saveList_->setItemDelegate(new SaveEntryDelegate(scaled(20, scale), saveList_));
+        delete plain;
+    }
     reReadButton_ = button("reReadButton", tr("&ReRead"), colours::black, -17);
     gameFolderButton_ = button("gameFolderButton", tr("&Game folder\u2026"), colours::black, -17);
     compass_ = new CompassWidget(this);
@@ -293,9 +300,9 @@ void MainWindow::layOut(double scale) {
     // facts and the compass get taller; the rows of coordinates and the
     // buttons keep their designed size. Six saves never need more rows.
     grid.stretchColumn(492, 1);
-    // The item list widens too, so that its kinds can be read whole: only
+    // The item list widens most, so that its kinds can be read whole: only
     // its own left edge's column grows, so the coordinate block keeps its size.
-    grid.stretchColumn(16, 1);
+    grid.stretchColumn(16, 3);
     grid.stretchRow(284, 1);
     grid.install(this);
 }
@@ -395,10 +402,20 @@ void MainWindow::showSlots() {
         return;
     }
     saveList_->setWordWrap(false);
+    const QDate today = now_().date();
     for (const SaveSlot& slot : game_.saveSlots()) {
         auto* entry = new QListWidgetItem(saveList_);
         if (slot.name) {
-            entry->setText(fromGameText(*slot.name));
+            const QString name = fromGameText(*slot.name);
+            entry->setText(name);
+            if (const SaveTime written = game_.savedAt(slot.slot)) {
+                const QDateTime when = QDateTime::fromMSecsSinceEpoch(
+                    std::chrono::duration_cast<std::chrono::milliseconds>(written->time_since_epoch()).count());
+                const QString shortly = savedAtShort(when, today);
+                entry->setData(kSavedAtRole, shortly);
+                entry->setToolTip(name + QLatin1Char('\n') + savedAtLong(when));
+                entry->setData(Qt::AccessibleTextRole, tr("%1, saved %2").arg(name, shortly));
+            }
             continue;
         }
         entry->setText(fromUtf8(EmptySlotEntry(slot.slot)));
@@ -483,10 +500,36 @@ void MainWindow::showStatus(const QString& text) {
 
 // --- Reading again -------------------------------------------------------------
 
+QString MainWindow::clockText() const { return now_().toString(QStringLiteral("HH:mm")); }
+
+// The name a slot's entry shows.
+QString MainWindow::entryName(int slot) const {
+    const QListWidgetItem* entry = IsSlot(slot) ? saveList_->item(slot) : nullptr;
+    return entry ? entry->text() : QString();
+}
+
 void MainWindow::reReadSaves() {
-    const Refresh refresh = reReadKeepingChoice(true, false);
-    showStatus(tr("Saved games read again at %1").arg(clock_().toString(QStringLiteral("HH:mm"))) +
-               refreshWords(refresh));
+    const ReReadOutcome outcome = reReadKeepingChoice(true, false);
+    showStatus(tr("Saved games read again at %1").arg(clockText()) + writtenWords() + refreshWords(outcome.refresh));
+}
+
+QString MainWindow::writtenWords() const {
+    QStringList saves;
+    for (const int slot : game_.writtenAtLastRead()) saves << tr("slot %1 '%2'").arg(slot).arg(entryName(slot));
+    if (saves.isEmpty()) return tr("; no save written since");
+    return tr("; written since: %1").arg(saves.join(QStringLiteral(", ")));
+}
+
+// What was done again of the save the window followed the game into.
+QString MainWindow::followedWords(Refresh refresh) const {
+    QString text;
+    switch (refresh) {
+        case Refresh::ListedAgain: text = tr("; items listed again"); break;
+        case Refresh::SearchedAgain: text = tr("; searched again"); break;
+        case Refresh::ListedAndSearchedAgain: text = tr("; items listed and searched again"); break;
+        default: break;
+    }
+    return text + targetNote_;
 }
 
 // What a reading of the saves did to what is shown, for the status line.
@@ -506,15 +549,17 @@ QString MainWindow::refreshWords(Refresh refresh) const {
 
 // The names, and for the chosen slot what the game view says must be shown
 // again of it.
-Refresh MainWindow::reReadKeepingChoice(bool chosenChanged, bool followNewSave) {
+ReReadOutcome MainWindow::reReadKeepingChoice(bool chosenChanged, bool followNewSave) {
     targetNote_.clear();
-    const Refresh refresh =
+    const ReReadOutcome outcome =
         game_.reRead(chosenChanged, followNewSave, {itemList_->count() > 0, game_.state().itemShown});
     showSlots();
     const int slot = game_.chosenSlot();
     if (IsSlot(slot)) selectRow(slot);
-    redo(refresh, slot);
-    return refresh;
+    // The new save is shown with nothing of the old one's answers left.
+    if (outcome.followed && outcome.refresh != Refresh::PositionRead) clearSearchResult();
+    redo(outcome.refresh, slot);
+    return outcome;
 }
 
 void MainWindow::redo(Refresh refresh, int slot) {
@@ -555,12 +600,21 @@ void MainWindow::savesChanged(const QList<int>& changedSlots) {
         }
     saveWatch_->readSucceeded();
     coordinates_->setToolTip(QString());
-    const Refresh refresh = reReadKeepingChoice(chosenChanged, true);
+    const ReReadOutcome outcome = reReadKeepingChoice(chosenChanged, true);
+    if (outcome.followed) {
+        // The player is playing the save the game wrote last: it is shown now.
+        showStatus(tr("Slot %1 '%2' saved at %3: now shown")
+                       .arg(outcome.slot)
+                       .arg(entryName(outcome.slot), clockText()) +
+                   followedWords(outcome.refresh));
+        emit savesReRead();
+        return;
+    }
     QString what = tr("Saved games");
     if (changedSlots.size() == 1)
-        what = game_.holdsSave(changedSlots.first()) ? tr("Save '%1'").arg(saveList_->item(changedSlots.first())->text())
-                                            : tr("Slot %1").arg(changedSlots.first());
-    showStatus(tr("%1 changed at %2").arg(what, clock_().toString(QStringLiteral("HH:mm"))) + refreshWords(refresh));
+        what = game_.holdsSave(changedSlots.first()) ? tr("Save '%1'").arg(entryName(changedSlots.first()))
+                                                     : tr("Slot %1").arg(changedSlots.first());
+    showStatus(tr("%1 changed at %2").arg(what, clockText()) + refreshWords(outcome.refresh));
     emit savesReRead();
 }
 
@@ -737,10 +791,13 @@ void MainWindow::searchTargetAgain(int slot) {
     }
     const QString name = fromGameText(before->name);
     if (const auto again = FindTargetAgain(*before, now)) {
-        // Found again, not chosen: Search still means what it meant.
+        // Found again, not chosen: the box and Search still mean what they meant.
         const std::optional<Target> picked = game_.picked();
+        const QString text = searchEdit_->text();
         searchAt(*again);
         game_.setPicked(picked);
+        const QSignalBlocker quiet(searchEdit_);
+        searchEdit_->setText(text);
         targetNote_ = tr("; '%1' found again").arg(name);
         return;
     }

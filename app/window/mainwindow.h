@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QDateTime>
 #include <QTime>
 #include <QWidget>
 #include <chrono>
@@ -71,8 +72,12 @@ public:
     // none, and nothing is remembered.
     // The window's size and place are kept there too, and taken back here.
     void setSettings(QSettings* settings);
-    // The time the status line gives.
-    void setClock(std::function<QTime()> clock) { clock_ = std::move(clock); }
+    // The time the status line gives, today.
+    void setClock(std::function<QTime()> clock) {
+        now_ = [clock = std::move(clock)] { return QDateTime(QDate::currentDate(), clock()); };
+    }
+    // The date and time the status line and the save list measure from.
+    void setNow(std::function<QDateTime()> now) { now_ = std::move(now); }
     // How long the saves must stay unchanged before the window reads them.
     void setQuietPeriod(std::chrono::milliseconds period);
 
@@ -135,10 +140,14 @@ private:
     void setFoundName(const QString& text);
 
     // Reading the saves again, on "ReRead" or when the game has saved.
-    Refresh reReadKeepingChoice(bool chosenChanged, bool followNewSave);
+    ReReadOutcome reReadKeepingChoice(bool chosenChanged, bool followNewSave);
     void redo(Refresh refresh, int slot);
     void savesChanged(const QList<int>& changedSlots);
     QString refreshWords(Refresh refresh) const;
+    QString followedWords(Refresh refresh) const;
+    // The saves the game wrote since the last reading, for the status line.
+    QString writtenWords() const;
+    QString entryName(int slot) const;
     QString notFoundHint() const;
 
     void markSearchReady();
@@ -167,7 +176,8 @@ private:
     ErrorBox errorBox_;
     FolderDialog folderDialog_ = askForFolder;
     QSettings* settings_ = nullptr;
-    std::function<QTime()> clock_ = [] { return QTime::currentTime(); };
+    std::function<QDateTime()> now_ = [] { return QDateTime::currentDateTime(); };
+    QString clockText() const;
     bool searchEditFocused_ = false;
     double scale_;
 

@@ -452,7 +452,8 @@ Setup CodePageItems() {
 
 const std::vector<std::string> kHereBlock = {"East-West         1000", "Up-Down            512",
                                              "North-South      -2000", "Go  West          0",
-                                             "Go South          0",    "Go    Up          0"};
+                                             "Go South          0",    "Go    Up          0",
+                                             "at the same spot as you"};
 
 std::vector<std::string> HereBlock(const std::string& name) {
     std::vector<std::string> lines{name};
@@ -523,6 +524,16 @@ INSTANTIATE_TEST_SUITE_P(
              {R"({"name":"Key","search_pos":)" + At(TheRecordDungeon().key + 2) +
               R"(,"x":0,"u":0,"y":0,"to":{"x":1500,"u":512,"y":-2500,"holder":true},"dx":500,"du":0,"dy":-500,)"
               R"("record":{"type":2,"id":12,"quest_id":0,"parent_id":11,"parent_type":52}})"}},
+        Case{"straight below: the window's words for no horizontal distance",
+             TreeInSlot(0, [] {
+                 test::SaveTree tree(kPlayer);
+                 tree.Item("Bone key", {.X = 1000, .Y = -2000, .U = 1052});
+                 return tree.bytes();
+             }()),
+             {"find", "0", "Bone"},
+             0,
+             {"Bone key", "East-West         1000", "Up-Down           1052", "North-South      -2000",
+              "Go  West          0", "Go South          0", "Go  Down        540", "straight below you"}},
         Case{"nothing found", SixSaves, {"find", "0", "Dagger"}, 1, {"Not found once"}},
         Case{"nothing found as JSON prints nothing", SixSaves, {"find", "0", "Dagger", "--json"}, 1, {}},
         Case{"the search is case-sensitive", SixSaves, {"find", "0", "long"}, 1, {"Not found once"}},

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cctype>
 #include <string>
+#include <vector>
 
 #include "directions/mapdots.h"
 
@@ -55,6 +57,29 @@ TEST(Dot, NoDotForAnItemThatIsNotNear) {
     EXPECT_FALSE(DotOnDisc({INT32_MAX, INT32_MAX, 0}, {INT32_MIN, INT32_MIN, 0}));
     EXPECT_TRUE(DotOnDisc(At(0, 0, INT32_MAX / 2), kPlayer)) << "up-down does not matter";
 }
+
+// The compass zooms so that the farthest dot lies at 0.9 of the radius.
+struct ZoomCase {
+    const char* what;
+    std::vector<DiscPoint> dots;
+    double zoom;
+};
+
+class Zoom : public testing::TestWithParam<ZoomCase> {};
+
+TEST_P(Zoom, BringsTheFarthestDotJustInsideTheRim) { EXPECT_NEAR(DiscZoom(GetParam().dots), GetParam().zoom, 1e-12); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Zoom,
+    testing::Values(ZoomCase{"no dots", {}, 1.0}, ZoomCase{"one dot at the centre", {{0, 0}}, 1.0},
+                    ZoomCase{"near dots are spread out", {{0.1, 0}, {0, -0.05}}, 9.0},
+                    ZoomCase{"the farthest counts along its slant", {{0.3, 0.4}, {-0.1, 0.1}}, 1.8},
+                    ZoomCase{"a dot at the edge is drawn in a little", {{0, 1.0}, {0.2, 0.2}}, 0.9}),
+    [](const auto& info) {
+        std::string name;
+        for (const char c : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name;
+    });
 
 TEST(BlockDistance, StraightLineAcrossTheGroundInBlocksOf2048) {
     EXPECT_EQ(BlockDistanceText(At(3072, 0), kPlayer), "about 1.5 blocks away");

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 #include <string>
 
@@ -259,9 +260,10 @@ TEST(ItemList, AFileWhoseRecordsDoNotParseListsAsTheScanDoes) {
 // Record trees with random names, holders and noise in their data, the player
 // near 0,0,0 or not: whatever the records add, the scan's rows come first and
 // unchanged, and the list, which keeps only the records it can need, gives
-// the facts and rows the whole file's records give.
+// the facts and rows the whole file's records give, in batches of any size.
 TEST(ItemList, TheScansAnswersStayExactlyAsTheyAre) {
     for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+        const std::size_t batchRows = std::array<std::size_t, 4>{1, 2, 7, kListBatchRows}[seed % 4];
         std::mt19937 rng(seed);
         RecordTree tree({static_cast<std::int32_t>(rng() % 40000), static_cast<std::int32_t>(rng() % 40000), 0});
         for (std::uint32_t id = 1; id <= 30; ++id) {
@@ -277,7 +279,8 @@ TEST(ItemList, TheScansAnswersStayExactlyAsTheyAre) {
                 for (int k = 0; k < 4; ++k) tree.bytes()[at + 4 + 75 + rng() % 30] = static_cast<std::uint8_t>(rng());
         }
         const Bytes& bytes = tree.bytes();
-        const auto list = Listed(bytes);
+        MemorySource source(bytes);
+        const auto list = ListItems(source, {}, batchRows);
         ASSERT_TRUE(list);
         const std::vector<FoundItem> scan = Scanned(bytes);
         const RecordIndex whole = Index(bytes);

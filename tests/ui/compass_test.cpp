@@ -33,12 +33,14 @@ QColor At(const QImage& picture, int x, int y) {
 }
 
 // dx = 500, dy = -1000 on a 169-pixel face: the needle runs from (84, 84) to
-// (121, 159). The dots set below lie half way out to the north-west, at
-// (42.25, 42.25), and to the south-west, at (42.25, 126.75).
+// (121, 159). The dots set below lie half way out to the north-west and to
+// the south-west; as the farthest they are drawn at 0.9 of the rim, at
+// (30.7, 30.7) and (30.7, 138.3).
 void CheckNeedle(const QImage& picture) {
-    QCOMPARE(At(picture, 42, 42), QColor(0xC0, 0xC0, 0xC0));
-    QCOMPARE(At(picture, 42, 126), QColor(0xFF, 0xFF, 0x00));
-    QCOMPARE(At(picture, 48, 126), kNavy);
+    QCOMPARE(At(picture, 30, 30), QColor(0xC0, 0xC0, 0xC0));
+    QCOMPARE(At(picture, 30, 138), QColor(0xFF, 0xFF, 0x00));
+    QCOMPARE(At(picture, 38, 138), kNavy);
+    QCOMPARE(At(picture, 42, 42), kNavy);
     QCOMPARE(At(picture, 100, 117), kRed);
     QCOMPARE(At(picture, 120, 156), kRed);
     QCOMPARE(At(picture, 60, 60), kNavy);

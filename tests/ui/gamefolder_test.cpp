@@ -32,8 +32,8 @@ constexpr char kHomeVariable[] = "HOME";
 constexpr char kUsualPlace[] = "home/GOG Games/Daggerfall/DAGGER";
 #endif
 
-const QColor kRed(0xFF, 0x00, 0x00);
-const QColor kGreen(0x00, 0x80, 0x00);
+const QColor kRed(0xB0, 0x00, 0x00);
+const QColor kGreen(0x00, 0x70, 0x00);
 const QColor kBlack(0x00, 0x00, 0x00);
 const QColor kGreyed(0x6E, 0x6E, 0x6E);
 
@@ -170,7 +170,8 @@ private slots:
         if (setup == Setup::Slots0And2) {
             QCOMPARE(w.saveList()->item(1)->toolTip(), QStringLiteral("no SAVENAME.TXT in SAVE1"));
             QCOMPARE(w.saveList()->item(3)->toolTip(), QStringLiteral("no SAVE3 folder"));
-            QCOMPARE(w.saveList()->item(0)->toolTip(), QString());
+            // A save's own tooltip tells its time (savewatch_test checks it whole).
+            QVERIFY(w.saveList()->item(0)->toolTip().startsWith(QStringLiteral("Scourg Barrow\nSaved ")));
         }
     }
 

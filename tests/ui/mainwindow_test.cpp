@@ -30,8 +30,9 @@ namespace {
 const MapPos kPlayer{1000, 2000, 500};
 
 const QColor kBlack(0x00, 0x00, 0x00);
-const QColor kRed(0xFF, 0x00, 0x00);
-const QColor kGreen(0x00, 0x80, 0x00);
+const QColor kRed(0xB0, 0x00, 0x00);
+const QColor kNeedle(0xFF, 0x00, 0x00);
+const QColor kGreen(0x00, 0x70, 0x00);
 const QColor kLime(0x00, 0xFF, 0x00);
 const QColor kYellow(0xFF, 0xFF, 0x00);
 const QColor kNavy(0x00, 0x00, 0x80);
@@ -79,7 +80,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(picture.pixelColor(84, 20), kWhite);
         QCOMPARE(picture.pixelColor(150, 84), kWhite);
         for (int x = 0; x < 169; ++x)
-            for (int y = 0; y < 169; ++y) QVERIFY(picture.pixelColor(x, y) != kRed);
+            for (int y = 0; y < 169; ++y) QVERIFY(picture.pixelColor(x, y) != kNeedle);
     }
 
 private slots:
@@ -171,6 +172,20 @@ private slots:
         }
     }
 
+    // Grown to 1000 by 720, the coordinates keep their designed place at the
+    // top left: the player's heading and first readout do not move.
+    void theCoordinatesStayAtTheTopLeftAsTheWindowGrows() {
+        const Window window = Open();
+        window.w.resize(640, 480);
+        QCoreApplication::processEvents();
+        const QRect heading = window.placeOf(window.get<QLabel>("playerHeading"));
+        const QRect readout = window.placeOf(window.get<QLabel>("playerEastWest"));
+        window.w.resize(1000, 720);
+        QCoreApplication::processEvents();
+        QCOMPARE(window.placeOf(window.get<QLabel>("playerHeading")), heading);
+        QCOMPARE(window.placeOf(window.get<QLabel>("playerEastWest")), readout);
+    }
+
     void aWindowTwiceAsLargeGrowsTheListsAndTheCompassWithoutOverlap() {
         const Window window = Open();
         ClickEntry(window.saveList(), 0);
@@ -201,7 +216,7 @@ private slots:
         const QImage picture = window.compassPicture();
         const int side = std::min(compass.width(), compass.height());
         const QPoint corner((compass.width() - side) / 2, (compass.height() - side) / 2);
-        QCOMPARE(picture.pixelColor(corner + QPoint(side / 2 + side / 10, side / 2 + side / 5)), kRed);
+        QCOMPARE(picture.pixelColor(corner + QPoint(side / 2 + side / 10, side / 2 + side / 5)), kNeedle);
         QCOMPARE(picture.pixelColor(corner + QPoint(side / 4, side / 4)), kNavy);
         QCOMPARE(picture.pixelColor(corner + QPoint(side / 2, side / 10)), kWhite);
     }
@@ -478,8 +493,8 @@ private slots:
         QCOMPARE(buttonTextColour(window.again()), kGreen);
         // dx = 500, dy = -1000: the needle ends at (121, 159).
         const QImage needle = window.compassPicture();
-        QCOMPARE(needle.pixelColor(100, 117), kRed);
-        QCOMPARE(needle.pixelColor(120, 156), kRed);
+        QCOMPARE(needle.pixelColor(100, 117), kNeedle);
+        QCOMPARE(needle.pixelColor(120, 156), kNeedle);
         QCOMPARE(needle.pixelColor(60, 60), kNavy);
 
         QTest::mouseClick(window.again(), Qt::LeftButton);

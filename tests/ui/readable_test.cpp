@@ -120,6 +120,25 @@ private slots:
         QCOMPARE(std::round(Contrast(QColor(0xFF, 0xFF, 0x00), QColor(0x00, 0x00, 0x80)) * 10) / 10, 14.9);
     }
 
+    // The red and green of the status captions read on the button face as
+    // painted (4.5:1), and no small text is under 12 pixels, even at 96 dpi.
+    void theCaptionsContrastAndTheSmallTextsAreReadable() {
+        window_ = std::make_unique<MainWindow>(0.8, game_->path());
+        window_->show();
+        const test::Window w{*window_};
+        const QImage button = w.search()->grab().toImage();
+        for (const QPoint at : {QPoint(6, button.height() / 2), QPoint(6, 4), QPoint(6, button.height() - 5)}) {
+            const QColor face = button.pixelColor(at);
+            QVERIFY2(Contrast(kReady, face) >= 4.5, qPrintable(face.name()));
+            QVERIFY2(Contrast(kBusyOrFailed, face) >= 4.5, qPrintable(face.name()));
+        }
+        QVERIFY(Contrast(kReady, Qt::white) >= 4.5);
+        QVERIFY(Contrast(kBusyOrFailed, Qt::white) >= 4.5);
+        for (const char* name : {"foundFacts", "statusLine", "onlyItemsBox", "itemsHeading"})
+            QVERIFY2(w.get<QWidget>(name)->font().pixelSize() >= 12, name);
+        QVERIFY(w.itemList()->font().pixelSize() >= 12);
+    }
+
     void theItemListUsesTheWindowsTextSize() {
         const test::Window w = Open();
         const QFont list = w.itemList()->font();

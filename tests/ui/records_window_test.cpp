@@ -179,6 +179,45 @@ private slots:
         QCOMPARE(Entry(list, 0), QStringLiteral("Letter of credit"));
     }
 
+    // Sorted by Blocks, at the size it opens and at the smallest, every
+    // distance reads whole and the names keep room: no column shrinks to "...".
+    void sortingOrNarrowingNeverCutsADistanceOrCollapsesTheNames() {
+        const Window window = OpenAndFindItems();
+        ItemTable* list = window.itemList();
+        ClickHeader(list, ItemTable::DistanceColumn);
+        QFont bold = list->font();
+        bold.setBold(true);
+        const QFontMetrics metrics(bold);
+        for (const QSize size : {window_->size(), window_->minimumSize()}) {
+            window_->resize(size);
+            QCoreApplication::processEvents();
+            QHeaderView* header = list->header();
+            for (const QString& blocks : Column(list, ItemTable::DistanceColumn))
+                QVERIFY2(header->sectionSize(ItemTable::DistanceColumn) > metrics.horizontalAdvance(blocks),
+                         qPrintable(blocks));
+            const int left = list->viewport()->width() - header->sectionSize(ItemTable::DistanceColumn);
+            QVERIFY(header->sectionSize(ItemTable::NameColumn) >=
+                    std::min(metrics.horizontalAdvance(QStringLiteral("Letter of credit")), left / 2));
+            QCOMPARE(header->sectionViewportPosition(ItemTable::DistanceColumn) +
+                         header->sectionSize(ItemTable::DistanceColumn),
+                     list->viewport()->width());
+        }
+    }
+
+    // Tabbed to while empty, the table shows its focus all the same.
+    void anEmptyTableShowsItsFocusWhenTabbedTo() {
+        window_ = std::make_unique<MainWindow>(1.0, game_->path());
+        window_->show();
+        const Window window{*window_};
+        ItemTable* list = window.itemList();
+        QCOMPARE(list->count(), 0);
+        const QImage before = list->viewport()->grab().toImage();
+        window.gameFolder()->setFocus();
+        QTest::keyClick(window.gameFolder(), Qt::Key_Tab);
+        QTRY_VERIFY(list->hasFocus());
+        QVERIFY(before != list->viewport()->grab().toImage());
+    }
+
     void aClickOrAKeyCopiesTheNameButSortingAndFilteringDoNot() {
         const Window window = OpenAndFindItems();
         ItemTable* list = window.itemList();
@@ -265,19 +304,23 @@ private slots:
         // Rusty key, Map, Long shirt, Gold pieces, Longsword: the items near.
         QCOMPARE(window.compass()->dots().size(), std::size_t(5));
         // On the 169-pixel face the centre is (84.5, 84.5) and the rim 84.5
-        // away. Longsword, 10000 east and north: half way out to the
-        // north-east, (114.4, 54.6), bright and larger for its quest.
+        // away; the farthest dots, half way to the near limit, are drawn at
+        // 0.9 of the rim, so every distance is 1.8 times what it reads.
+        // Longsword, 10000 east and north: (138.3, 30.7), bright and larger
+        // for its quest.
         const QImage picture = window.compassPicture();
         const QColor quest(0xFF, 0xFF, 0x00), plain(0xC0, 0xC0, 0xC0), navy(0x00, 0x00, 0x80);
-        QCOMPARE(picture.pixelColor(114, 54), quest);
-        QCOMPARE(picture.pixelColor(117, 54), quest);
-        QCOMPARE(picture.pixelColor(120, 54), navy);
-        // Gold pieces, 10000 west and 5000 south: (46.7, 103.4), plain and small.
-        QCOMPARE(picture.pixelColor(46, 103), plain);
-        QCOMPARE(picture.pixelColor(43, 103), navy);
-        // The key at its chest's place, 2048 east and south: (90.6, 90.6).
-        QCOMPARE(picture.pixelColor(90, 90), plain);
-        // "Letter of credit" belongs to no record: no dot at (129.3, 129.3).
+        QCOMPARE(picture.pixelColor(138, 30), quest);
+        QCOMPARE(picture.pixelColor(141, 30), quest);
+        QCOMPARE(picture.pixelColor(144, 30), navy);
+        // Gold pieces, 10000 west and 5000 south: (16.5, 118.5), plain and small.
+        QCOMPARE(picture.pixelColor(16, 118), plain);
+        QCOMPARE(picture.pixelColor(13, 118), navy);
+        // The key at its chest's place, 2048 east and south: (95.3, 95.3),
+        // well apart from the centre.
+        QCOMPARE(picture.pixelColor(95, 95), plain);
+        QCOMPARE(picture.pixelColor(90, 90), navy);
+        // "Letter of credit" belongs to no record: no dot where it would lie.
         QCOMPARE(picture.pixelColor(129, 129), navy);
 
         // The needle still points at the found item, over its dot.
@@ -287,7 +330,8 @@ private slots:
         test::ClickEntry(window.saveList(), 1);
         QTest::mouseClick(window.findItems(), Qt::LeftButton);
         QCOMPARE(window.compass()->dots().size(), std::size_t(2));
-        QCOMPARE(window.compassPicture().pixelColor(129, 129), plain);
+        // The letter, 0.75 of the near limit out, is now the farthest: (138.3, 138.3).
+        QCOMPARE(window.compassPicture().pixelColor(138, 138), plain);
     }
 };
 

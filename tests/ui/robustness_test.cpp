@@ -59,7 +59,7 @@ private slots:
         QTest::mouseClick(w.findItems(), Qt::LeftButton);
         QCOMPARE(w.findItems()->text(), QStringLiteral("&Find Items"));
         QCOMPARE(w.itemList()->count(), std::max(broken.items, 0));
-        QCOMPARE(buttonTextColour(w.findItems()), broken.treeFails() ? QColor(0xFF, 0, 0) : QColor(0, 0, 0));
+        QCOMPARE(buttonTextColour(w.findItems()), broken.treeFails() ? QColor(0xB0, 0, 0) : QColor(0, 0, 0));
 
         w.searchEdit()->setText(QStringLiteral("Long"));
         QTest::mouseClick(w.search(), Qt::LeftButton);
@@ -83,7 +83,7 @@ private slots:
         QCOMPARE(w.text("foundName"), QStringLiteral("Not found again"));
         QTest::mouseClick(w.findItems(), Qt::LeftButton);
         QCOMPARE(w.itemList()->count(), 0);
-        QCOMPARE(buttonTextColour(w.findItems()), QColor(0xFF, 0, 0));
+        QCOMPARE(buttonTextColour(w.findItems()), QColor(0xB0, 0, 0));
         QTest::mouseClick(w.reRead(), Qt::LeftButton);
         QCOMPARE(test::Entry(w.saveList(), 2), QStringLiteral("(empty slot 2)"));
         QCOMPARE(w.saveList()->item(2)->toolTip(), QStringLiteral("no SAVE2 folder"));

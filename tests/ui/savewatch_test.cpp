@@ -2,7 +2,9 @@
 // read again on its own once its files have been quiet, and every search
 // measures from the position read with the item.
 
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -21,6 +23,7 @@
 #include "app/game/retrypause.h"
 #include "app/game/savewatch.h"
 #include "app/widgets/buttonstatus.h"
+#include "app/widgets/saveentrydelegate.h"
 #include "app/window/mainwindow.h"
 #include "fixture.h"
 
@@ -33,7 +36,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const QColor kGreen(0x00, 0x80, 0x00);
+const QColor kGreen(0x00, 0x70, 0x00);
 
 // Slot 0 as the sample game has it; slot 4 an empty slot folder.
 test::Bytes ScourgBarrow(std::int32_t playerX) {
@@ -43,12 +46,23 @@ test::Bytes ScourgBarrow(std::int32_t playerX) {
     return tree.bytes();
 }
 
+// Sets a file's time to a local date and time.
+void SetFileTime(const fs::path& path, const QDateTime& when) {
+    const std::chrono::system_clock::time_point at{std::chrono::milliseconds(when.toMSecsSinceEpoch())};
+    fs::last_write_time(path, std::chrono::time_point_cast<fs::file_time_type::duration>(
+                                  std::chrono::file_clock::from_sys(at)));
+}
+
+// The two saves written an hour before the test, so that the game's next
+// save is newer however coarse the file system's clock.
 void MakeGame(test::GameDir& game) {
     game.Name(0, "Scourg Barrow");
     game.Tree(0, ScourgBarrow(123456));
     game.Name(1, "Castle Daggerfall");
     game.Tree(1, test::SaveTree({1, 2, 3}).bytes());
     fs::create_directories(game.SlotDir(4));
+    const QDateTime hourAgo = QDateTime::currentDateTime().addSecs(-3600);
+    for (int slot : {0, 1}) SetFileTime(game.SlotDir(slot) / "SAVETREE.DAT", hourAgo);
 }
 
 // As the game writes a file: a new file renamed over the old one.
@@ -177,7 +191,7 @@ private slots:
         test::WriteFile(made / "SAVENAME.TXT", test::NameFile("First steps"));
         test::WriteFile(made / "SAVETREE.DAT", test::SaveTree({3, 3, 3}).bytes());
         fs::rename(made, empty.SlotDir(3));
-        QTRY_COMPARE_PATIENTLY(w.text("statusLine"), QStringLiteral("Saved games changed at 21:14; position read"));
+        QTRY_COMPARE_PATIENTLY(w.text("statusLine"), QStringLiteral("Slot 3 'First steps' saved at 21:14: now shown"));
         QCOMPARE(w.saveList()->currentRow(), 3);
         QCOMPARE(test::Entry(w.saveList(), 3), QStringLiteral("First steps"));
         QCOMPARE(w.text("playerEastWest"), QStringLiteral("         3"));
@@ -297,7 +311,8 @@ private slots:
         QCOMPARE(w.searchEdit()->text(), QStringLiteral("Longs"));
     }
 
-    void anotherSlotSavedRenamesItsEntryAndLeavesTheSearch() {
+    // A name rewritten alone is no save the player made: the choice stays.
+    void anotherSlotRenamedRenamesItsEntryAndLeavesTheSearch() {
         const test::Window w = Open(20ms);
         w.searchEdit()->setText(QStringLiteral("Long"));
         QTest::mouseClick(w.search(), Qt::LeftButton);
@@ -309,6 +324,96 @@ private slots:
         QCOMPARE(w.text("foundName"), QStringLiteral("Long shirt"));
         QTest::mouseClick(w.again(), Qt::LeftButton);
         QCOMPARE(w.text("foundName"), QStringLiteral("Not found again"));
+    }
+
+    // The game saves into slot 1 while slot 0 is shown: the player is
+    // playing slot 1 now, so it is shown, and the thing searched for is
+    // found in it with the same text in the box.
+    void anotherSlotSavedIsShownWithTheSearchCarriedOn() {
+        const test::Window w = Open(20ms);
+        w.searchEdit()->setText(QStringLiteral("Long"));
+        QTest::mouseClick(w.search(), Qt::LeftButton);
+        QTest::mouseClick(w.again(), Qt::LeftButton);
+        QCOMPARE(w.text("foundName"), QStringLiteral("Long shirt"));
+        game_->Name(1, "Castle Daggerfall, later");
+        game_->Tree(1, ScourgBarrow(124456));
+        QTRY_COMPARE_PATIENTLY(w.text("statusLine"),
+                               QStringLiteral("Slot 1 'Castle Daggerfall, later' saved at 21:14: now shown; "
+                                              "searched again; 'Long shirt' found again"));
+        QCOMPARE(w.saveList()->currentRow(), 1);
+        QCOMPARE(w.searchEdit()->text(), QStringLiteral("Long"));
+        QCOMPARE(w.text("foundName"), QStringLiteral("Long shirt"));
+        QCOMPARE(w.text("playerEastWest"), QStringLiteral("    124456"));
+        QCOMPARE(w.text("goEastWest"), QStringLiteral("Go  West       6200"));
+        QVERIFY(w.compass()->hasNeedle());
+        QTest::mouseClick(w.again(), Qt::LeftButton);
+        QCOMPARE(w.text("foundName"), QStringLiteral("Not found again"));
+        // Search starts the text's search afresh in the save now shown.
+        QTest::mouseClick(w.search(), Qt::LeftButton);
+        QCOMPARE(w.text("foundName"), QStringLiteral("Longsword"));
+        QCOMPARE(w.text("goEastWest"), QStringLiteral("Go  East        800"));
+    }
+
+    // With a list and nothing found on screen, the followed save is listed.
+    void anotherSlotSavedIsListedWhenAListWasShown() {
+        game_->Tree(1, ScourgBarrow(123456));
+        SetFileTime(game_->SlotDir(1) / "SAVETREE.DAT", QDateTime::currentDateTime().addSecs(-3600));
+        const test::Window w = Open(20ms);
+        test::ClickEntry(w.saveList(), 1);
+        QTest::mouseClick(w.findItems(), Qt::LeftButton);
+        QCOMPARE(w.itemList()->count(), 2);
+        w.searchEdit()->setText(QStringLiteral("Longs"));
+        game_->Tree(0, ScourgBarrow(140000));
+        QTRY_COMPARE_PATIENTLY(w.text("statusLine"),
+                               QStringLiteral("Slot 0 'Scourg Barrow' saved at 21:14: now shown; items listed again"));
+        QCOMPARE(w.saveList()->currentRow(), 0);
+        QCOMPARE(w.itemList()->count(), 1);
+        QCOMPARE(test::Entry(w.itemList(), 0), QStringLiteral("Longsword"));
+        QCOMPARE(w.text("foundName"), QStringLiteral("???"));
+        QCOMPARE(w.searchEdit()->text(), QStringLiteral("Longs"));
+    }
+
+    // ReRead reads what the player chose; its line names the saves written
+    // since the last reading, and the choice stays.
+    void reReadNamesTheSavesWrittenSince() {
+        const test::Window w = Open(1h);
+        game_->Tree(1, ScourgBarrow(5));
+        QTest::mouseClick(w.reRead(), Qt::LeftButton);
+        QCOMPARE(w.text("statusLine"), QStringLiteral("Saved games read again at 21:14; written since: slot 1 "
+                                                      "'Castle Daggerfall'; position re-read"));
+        QCOMPARE(w.saveList()->currentRow(), 0);
+        QTest::mouseClick(w.reRead(), Qt::LeftButton);
+        QCOMPARE(w.text("statusLine"),
+                 QStringLiteral("Saved games read again at 21:14; no save written since; position re-read"));
+    }
+
+    // Each entry says when its save was written: the time today, the day
+    // before, and the whole date and time in its tooltip.
+    void theEntriesTellWhenEachSaveWasWritten() {
+        SetFileTime(game_->SlotDir(0) / "SAVETREE.DAT", QDateTime(QDate(2026, 3, 14), QTime(21, 14, 5)));
+        SetFileTime(game_->SlotDir(1) / "SAVETREE.DAT", QDateTime(QDate(2025, 12, 1), QTime(8, 0)));
+        const test::Window w = Open(1h);
+        QDateTime now(QDate(2026, 3, 14), QTime(23, 0));
+        w.w.setNow([&now] { return now; });
+        QTest::mouseClick(w.reRead(), Qt::LeftButton);
+        QListWidget* list = w.saveList();
+        QCOMPARE(list->item(0)->data(kSavedAtRole).toString(), QStringLiteral("21:14"));
+        QCOMPARE(list->item(0)->toolTip(), QStringLiteral("Scourg Barrow\nSaved 14 Mar 2026 at 21:14:05"));
+        QCOMPARE(list->item(0)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("Scourg Barrow, saved 21:14"));
+        QCOMPARE(list->item(1)->data(kSavedAtRole).toString(), QStringLiteral("1 Dec 2025"));
+        QCOMPARE(test::Entry(list, 0), QStringLiteral("Scourg Barrow"));
+        // An empty slot tells no time.
+        QVERIFY(list->item(4)->data(kSavedAtRole).toString().isEmpty());
+        now = QDateTime(QDate(2026, 3, 15), QTime(0, 5));
+        QTest::mouseClick(w.reRead(), Qt::LeftButton);
+        QCOMPARE(list->item(0)->data(kSavedAtRole).toString(), QStringLiteral("14 Mar"));
+        // The time is drawn beside the name, never over it: the entry's
+        // picture differs from one without a time.
+        const QRect entry = list->visualItemRect(list->item(0));
+        const QImage withTime = list->viewport()->grab(entry).toImage();
+        list->item(0)->setData(kSavedAtRole, QString());
+        QCoreApplication::processEvents();
+        QVERIFY(withTime != list->viewport()->grab(entry).toImage());
     }
 
     void theGameSavingIntoTheChosenEmptySlot() {

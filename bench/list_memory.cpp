@@ -1,0 +1,28 @@
+// The window's "Find Items" list without the window, for its peak memory:
+//
+//     tarnholt_list_memory GAME_DIR
+//
+// Reads slot 0's list as the window does and fills the table model with it,
+// then prints how many rows it holds.
+
+#include <cstdio>
+#include <filesystem>
+
+#include "app/items/itemtablemodel.h"
+#include "savegame/itemlist.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s GAME_DIR\n", argv[0]);
+        return 2;
+    }
+    auto list = tarnholt::ListItems(std::filesystem::path(argv[1]), 0);
+    if (!list) {
+        std::fprintf(stderr, "%s: %s\n", list.error().path.c_str(), list.error().reason.c_str());
+        return 2;
+    }
+    tarnholt::ItemTableModel model;
+    model.setRows(std::move(list->items), list->scan.player, list->hasRecords());
+    std::printf("%d rows\n", model.rowCount());
+    return 0;
+}
