@@ -24,6 +24,15 @@ struct DiscPoint {
     friend bool operator==(const DiscPoint&, const DiscPoint&) = default;
 };
 
+// A listed item as a dot on the compass's map: where on the disc, and whether
+// its record marks it a quest object, which draws it larger and bright. A
+// plain value, so that the item list makes the dots without the widget.
+struct CompassDot {
+    DiscPoint at;
+    bool quest = false;
+    friend bool operator==(const CompassDot&, const CompassDot&) = default;
+};
+
 // Where an item's dot goes. The disc's edge stands for the "near" limit of
 // 20000 units taken on the larger of the two horizontal distances, so the
 // square the scan calls near fills the disc: every near item lies strictly

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/items/itemtablemodel.h"
-#include "app/widgets/compassdot.h"
+#include "directions/mapdots.h"
 #include "savegame/mappos.h"
 #include "savegame/itemlist.h"
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/widgets/compassdot.h"
+#include "directions/mapdots.h"
 
 class QPainter;
 
