@@ -143,8 +143,11 @@ private slots:
         auto* view = window_->findChild<QuestView*>(QStringLiteral("questView"));
         QVERIFY(view);
         QTRY_VERIFY(view->isVisible());
+        // Esc is the window's shortcut, which only an active window takes.
+        view->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(view));
         QTest::keyClick(Tree(view), Qt::Key_Escape);
-        QVERIFY(!view->isVisible());
+        QTRY_VERIFY(!view->isVisible());
     }
 
     // While it is open it speaks of the save chosen in the main window.
