@@ -87,9 +87,30 @@ timeout 300 "$wine" "$build/tests/tarnholt_wine_warmup.exe" </dev/null >/dev/nul
 cmake --build --preset windows-cross -j "$jobs"
 
 echo "== windows-cross tests under wine"
-# Under load wine now and then fails to start a program at all (it ends in
-# milliseconds with no output); a second run tells that from a failing test.
-ctest --preset windows-cross -j "$jobs" --repeat until-pass:2
+# Under load wine now and then fails to start a program at all: it ends in
+# milliseconds having written nothing. Only such a test runs a second time,
+# named here; a test that wrote anything and failed fails the run.
+never_started() {
+  python3 - "$build/Testing/Temporary" <<'PY'
+import re, sys
+folder = sys.argv[1]
+failed = [line.split(":", 1)[1].strip() for line in open(f"{folder}/LastTestsFailed.log") if ":" in line]
+log = open(f"{folder}/LastTest.log", encoding="utf-8", errors="replace").read()
+silent = []
+for name in failed:
+    block = re.search(r"^\d+/\d+ Test: " + re.escape(name) + r"\n.*?\nOutput:\n-+\n(.*?)<end of output>", log, re.S | re.M)
+    if not block or block.group(1).strip():
+        sys.exit(1)
+    silent.append(name)
+print("\n".join(silent))
+PY
+}
+if ! ctest --preset windows-cross -j "$jobs"; then
+  silent="$(never_started)" || { echo "test-windows.sh: tests failed under wine" >&2; exit 1; }
+  echo "== wine started these with no output at all; once more:"
+  echo "$silent"
+  ctest --preset windows-cross -j "$jobs" --rerun-failed
+fi
 
 echo "== windows-cross zip"
 (cd "$build" && cpack -G ZIP >/dev/null)
@@ -100,6 +121,6 @@ zip="$build/tarnholt-$version-win64.zip"
 # its window must come up on the sample game.
 # The windows platform needs a display: a virtual one of its own.
 WINEPATH= DISPLAY= xvfb-run -a -s "-screen 0 1280x1024x24" cmake "-DZIP=$zip" "-DWINE=$wine" "-DGAME=$here/sample-game" "-DWORK=$build/zip-check" \
-  "-DCHECK=$build/tests/windowcheck.exe" "-DWANT=title: Tarnholt — ;game" \
+  "-DCHECK=$build/tests/windowcheck.exe" "-DWANT=title: Tarnholt — ;game;Player east-west: 123456;Player up-down: 768;Player north-south: -654321" \
   -P "$here/packaging/windows/check_zip.cmake"
 echo "$zip"
