@@ -817,9 +817,8 @@ const std::string kNotUtf8Shown = "\xEF\xBF\xBD";
 const std::string kNotUtf8Shown = "\\xFF";
 #endif
 
-INSTANTIATE_TEST_SUITE_P(
-    Cli, Messages,
-    testing::Values(
+std::vector<MessageCase> MessageCases() {
+    std::vector<MessageCase> cases{
         MessageCase{"a text starting with a dash", {"find", "0", "-Long"}, 2,
                     "tarnholt-cli: unknown option '-Long'" + kDashHint + "-Long\n"},
         MessageCase{"the same after --", {"find", "0", "--", "-Long"}, 1, ""},
@@ -835,17 +834,21 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"a missing folder with control bytes", {"-C", "a\nb\x1B[31m\xFF", "saves"}, 2,
                     "tarnholt-cli: -C: a\\x0Ab\\x1B[31m" + kNotUtf8Shown + ": no such folder" + kFolderHint},
         MessageCase{"a file for a folder", {"-C", "SAVE0/SAVENAME.TXT", "saves"}, 2,
-                    "tarnholt-cli: -C: SAVE0/SAVENAME.TXT: a file, not a folder" + kFolderHint}
+                    "tarnholt-cli: -C: SAVE0/SAVENAME.TXT: a file, not a folder" + kFolderHint}};
 #ifndef _WIN32
-        ,
+    cases.insert(cases.end(), {
         MessageCase{"a symbolic link loop", {"-C", "loop1", "saves"}, 2,
                     "tarnholt-cli: -C: loop1: Too many levels of symbolic links; name the game's DAGGER folder "
                     "another way (see tarnholt-cli --help)\n"},
         MessageCase{"a name too long", {"-C", std::string(300, 'a'), "saves"}, 2,
                     "tarnholt-cli: -C: " + std::string(300, 'a') +
-                        ": File name too long; name the game's DAGGER folder another way (see tarnholt-cli --help)\n"}
+                        ": File name too long; name the game's DAGGER folder another way (see tarnholt-cli --help)\n"}});
 #endif
-        ),
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, Messages, testing::ValuesIn(MessageCases()),
     [](const testing::TestParamInfo<MessageCase>& info) { return test::Identifier(info.param.name); });
 
 TEST(Cli, TakesDashCAndJsonAfterTheCommand) {
