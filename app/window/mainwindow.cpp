@@ -78,6 +78,9 @@ constexpr QColor kGreyed{0x6E, 0x6E, 0x6E};
 QString searchCaption() { return MainWindow::tr("&Search"); }
 QString againCaption() { return MainWindow::tr("&Again"); }
 QString findItemsCaption() { return MainWindow::tr("&Find Items"); }
+// What the green and the red of Search and Again say in words.
+QString readyWords() { return MainWindow::tr("a search may start"); }
+QString noSaveWords() { return MainWindow::tr("no saved game is chosen"); }
 
 }  // namespace
 
@@ -186,8 +189,8 @@ void MainWindow::buildWidgets(double scale) {
     compass_->setObjectName(QStringLiteral("compass"));
     buildRecordWidgets(scale);
     itemsHeading_ = label("itemsHeading", tr("Possible Quest Items"), colours::black, false);
+    // Their captions, colours and tips are their status lights' (describeWidgets).
     findItemsButton_ = button("findItemsButton", findItemsCaption(), kResting, -17);
-    // Red before any click: no search can start until a save or a text is chosen.
     searchButton_ = button("searchButton", searchCaption(), kBusyOrFailed, -17);
     againButton_ = button("againButton", againCaption(), kBusyOrFailed, -17);
     searchEdit_ = new QLineEdit(this);
@@ -234,9 +237,15 @@ void MainWindow::describeWidgets() {
     tip(reReadButton_, tr("Read the saved games and the chosen save's position again"));
     tip(gameFolderButton_, tr("Choose the game's DAGGER folder, the folder the game is installed in, or its DF "
                               "folder (Ctrl+O)"));
-    tip(findItemsButton_, tr("List the items lying near the player in the chosen save"));
-    tip(searchButton_, tr("Find the first item whose name holds the text in the search box"));
-    tip(againButton_, tr("Find the next item whose name holds the text"));
+    findItemsLight_.emplace(findItemsButton_, findItemsCaption(),
+                            tr("List the items lying near the player in the chosen save"));
+    searchLight_.emplace(searchButton_, searchCaption(),
+                         tr("Find the first item whose name holds the text in the search box"));
+    againLight_.emplace(againButton_, againCaption(), tr("Find the next item whose name holds the text"));
+    findItemsLight_->resting();
+    // Red before any click: no search can start until a save or a text is chosen.
+    searchLight_->failed(noSaveWords());
+    againLight_->failed(noSaveWords());
     tip(helpButton_, tr("How to use Tarnholt (F1)"));
     tip(questsButton_, tr("The quests of the chosen save, and where each thing they use lies"));
     helpButton_->setAccessibleName(tr("Help"));
@@ -381,10 +390,13 @@ void MainWindow::useGameFolder(const std::optional<std::filesystem::path>& folde
     saveWatch_->watch(folder);
     clearSearchResult();
     showPlayer(ReadError{});
-    setStatusColour(searchButton_, kBusyOrFailed);
-    setStatusColour(againButton_, kBusyOrFailed);
+    searchLight_->failed(noSaveWords());
+    againLight_->failed(noSaveWords());
     // Without a game there is nothing to list.
-    setStatusColour(findItemsButton_, folder ? kResting : kBusyOrFailed);
+    if (folder)
+        findItemsLight_->resting();
+    else
+        findItemsLight_->failed(tr("no game folder is chosen"));
     showStatus(QString());
     showSlots();
     chooseFirstSave();
@@ -452,15 +464,15 @@ void MainWindow::showSave(int slot) {
         showEmptySlot();
         return;
     }
-    setStatusColour(searchButton_, kReady);
-    setStatusColour(againButton_, kReady);
+    searchLight_->ready(readyWords());
+    againLight_->ready(readyWords());
     showPlayer(ReadPlayerPos(*game_.folder(), slot));
 }
 
 void MainWindow::showEmptySlot() {
     showPlayer(ReadError{});
-    setStatusColour(searchButton_, kBusyOrFailed);
-    setStatusColour(againButton_, kBusyOrFailed);
+    searchLight_->failed(tr("this slot holds no saved game"));
+    againLight_->failed(tr("this slot holds no saved game"));
     setFoundName(tr("This slot holds no saved game"));
 }
 
@@ -625,8 +637,8 @@ void MainWindow::markSearchReady() {
     game_.setPicked(std::nullopt);
     // Without a save to search in, the buttons stay red and say why.
     if (!game_.saveChosen()) return;
-    setStatusColour(searchButton_, kReady);
-    setStatusColour(againButton_, kReady);
+    searchLight_->ready(readyWords());
+    againLight_->ready(readyWords());
     setFoundName(tr("???"));
     foundFacts_->setText(QString());
 }
@@ -636,20 +648,21 @@ void MainWindow::findItems() { listItems(game_.chosenSlot()); }
 void MainWindow::listItems(int slot) {
     itemList_->clearItems();
     compass_->setDots({});
-    setStatusColour(findItemsButton_, kBusyOrFailed);
-    setCaptionNow(findItemsButton_, tr("Wait"));
+    findItemsLight_->working();
     auto list = game_.folder() && IsSlot(slot) ? ListItems(*game_.folder(), slot) : Result<ItemList>(ReadError{});
     if (!list) {
         // Left red: the save tree could not be read.
-        setCaptionNow(findItemsButton_, findItemsCaption());
+        findItemsLight_->failed(game_.folder() ? tr("the chosen save's items could not be read")
+                                               : tr("no game folder is chosen"));
+        findItemsLight_->done();
         return;
     }
     // The list is what lies near this position, so it is shown with it.
     showPlayer(list->scan.player);
     if (list->scan.lastJudged) game_.setItem(*list->scan.lastJudged);
     showItemList(std::move(*list));
-    setStatusColour(findItemsButton_, kResting);
-    setCaptionNow(findItemsButton_, findItemsCaption());
+    findItemsLight_->resting();
+    findItemsLight_->done();
 }
 
 void MainWindow::showItemList(ItemList list) {
@@ -742,10 +755,8 @@ void MainWindow::search() { searchAt(game_.picked()); }
 
 void MainWindow::searchAt(const std::optional<Target>& at) {
     game_.restartSearch();
-    setStatusColour(againButton_, kBusyOrFailed);
-    setCaptionNow(againButton_, tr("Wait"));
-    setStatusColour(searchButton_, kBusyOrFailed);
-    setCaptionNow(searchButton_, tr("Wait"));
+    againLight_->working();
+    searchLight_->working();
     if (const auto found = findQuestItem(game_.chosenSlot(), 0, at)) {
         if (at) {
             // The box shows the name led to, and Search leads there again.
@@ -753,11 +764,13 @@ void MainWindow::searchAt(const std::optional<Target>& at) {
             searchEdit_->setText(fromGameText(found->match.match.name));
             game_.setPicked(Target{found->match.match.name, found->match.match.nameStart, {}, found->match.match.pos});
         }
-        setStatusColour(againButton_, kReady);
-        setStatusColour(searchButton_, kReady);
+        againLight_->ready(readyWords());
+        searchLight_->ready(readyWords());
         showFound(*found);
     } else {
         setFoundName(tr("Not found once"));
+        searchLight_->failed(tr("the last search found nothing"));
+        againLight_->failed(tr("the last search found nothing"));
         resetDirections();
         // A text refused outright says why, as a search would never find it.
         if (const auto why = SearchTextRefusal(searchEdit_->text().toStdString()))
@@ -765,8 +778,8 @@ void MainWindow::searchAt(const std::optional<Target>& at) {
         else if (!at)
             foundFacts_->setText(notFoundHint());
     }
-    setCaptionNow(againButton_, againCaption());
-    setCaptionNow(searchButton_, searchCaption());
+    againLight_->done();
+    searchLight_->done();
 }
 
 void MainWindow::searchTargetAgain(int slot) {
@@ -826,16 +839,16 @@ QString MainWindow::notFoundHint() const {
 
 void MainWindow::searchAgain() {
     game_.setItemShown(false);
-    setStatusColour(againButton_, kBusyOrFailed);
-    setCaptionNow(againButton_, tr("Wait"));
+    againLight_->working();
     if (const auto found = findQuestItem(game_.chosenSlot(), game_.state().searchPos)) {
-        setStatusColour(againButton_, kReady);
+        againLight_->ready(readyWords());
         showFound(*found);
     } else {
         setFoundName(tr("Not found again"));
+        againLight_->failed(tr("no further item holds the text"));
         resetDirections();
     }
-    setCaptionNow(againButton_, againCaption());
+    againLight_->done();
 }
 
 void MainWindow::showDirections() {

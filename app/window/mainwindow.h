@@ -13,6 +13,7 @@
 
 #include "app/game/gamefolderchoice.h"
 #include "app/game/gameview.h"
+#include "app/widgets/buttonstatus.h"
 #include "app/widgets/designsize.h"
 #include "app/window/errorbox.h"
 #include "savegame/mappos.h"
@@ -191,6 +192,10 @@ private:
     QPushButton* findItemsButton_;
     QPushButton* searchButton_;
     QPushButton* againButton_;
+    // Set once the buttons exist.
+    std::optional<StatusLight> findItemsLight_;
+    std::optional<StatusLight> searchLight_;
+    std::optional<StatusLight> againLight_;
     QLineEdit* searchEdit_;
     CoordinatePanel* coordinates_;
     FittingLabel* foundName_;
