@@ -6,6 +6,7 @@
 #include <QSettings>
 #include <QDir>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QItemSelectionModel>
 #include <QKeySequence>
@@ -69,6 +70,9 @@ constexpr QPoint kDesignPosition{22, 109};
 // The size it opens at the first time: room for the item table's names and
 // kinds, and a compass whose dots stand apart; the screen may make it less.
 constexpr QSize kOpeningSize{860, 600};
+// A window frame's width and height before the window is shown and its own
+// is known: a title bar and borders as thick as common desktops draw them.
+constexpr QSize kFrameGuess{16, 40};
 const QString kGeometryKey = QStringLiteral("window/geometry");
 
 // An empty slot's entry: greyed, still 5:1 on the list's white.
@@ -146,6 +150,12 @@ MainWindow::MainWindow(double scale, std::optional<std::filesystem::path> gameDi
 }
 
 MainWindow::~MainWindow() = default;
+
+double MainWindow::fittingScale() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return screenScale();
+    return tarnholt::fittedScale(screenScale(), kDesignSize, screen->availableGeometry().size(), kFrameGuess);
+}
 
 void MainWindow::buildWidgets(double scale) {
     const QFont text = designFont(-17, scale);
@@ -335,7 +345,7 @@ void MainWindow::fitOnScreen() {
     if (!shown) return;
     const QRect room = shown->availableGeometry();
     // The frame's own width and height, known once it is shown; a guess before.
-    const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(16, 40);
+    const QSize frame = isVisible() ? frameGeometry().size() - size() : kFrameGuess;
     const QSize fits = size().boundedTo(room.size() - frame).expandedTo(minimumSize());
     if (fits != size()) resize(fits);
     QRect outer(pos(), fits + frame);

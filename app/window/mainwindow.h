@@ -50,9 +50,13 @@ class MainWindow : public QWidget {
 public:
     // `gameDir` is the folder the player named (or the one found for them);
     // without one the window asks for it.
-    explicit MainWindow(double scale = screenScale(), std::optional<std::filesystem::path> gameDir = {},
+    explicit MainWindow(double scale = fittingScale(), std::optional<std::filesystem::path> gameDir = {},
                         QWidget* parent = nullptr);
     ~MainWindow() override;
+
+    // The screen's scale, made smaller where the main screen's available
+    // area cannot hold the designed window and its frame.
+    static double fittingScale();
 
     const SearchState& searchState() const { return game_.state(); }
     const std::optional<std::filesystem::path>& gameFolder() const { return game_.folder(); }
