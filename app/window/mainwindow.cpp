@@ -6,6 +6,7 @@
 #include <QSettings>
 #include <QDir>
 #include <QEvent>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QItemSelectionModel>
@@ -69,10 +70,13 @@ constexpr QSize kDesignSize{640, 480};
 constexpr QPoint kDesignPosition{22, 109};
 // The size it opens at the first time: room for the item table's names and
 // kinds, and a compass whose dots stand apart; the screen may make it less.
-constexpr QSize kOpeningSize{860, 600};
+// 1000 wide fits, with its frame, the 1024 pixels of the narrowest screens
+// it is met on.
+constexpr QSize kOpeningSize{1000, 600};
 // A window frame's width and height before the window is shown and its own
 // is known: a title bar and borders as thick as common desktops draw them.
 constexpr QSize kFrameGuess{16, 40};
+constexpr int kItemTableWidth = 177;
 const QString kGeometryKey = QStringLiteral("window/geometry");
 
 // An empty slot's entry: greyed, still 5:1 on the list's white.
@@ -297,7 +301,7 @@ void MainWindow::layOut(double scale) {
     grid.place(reReadButton_, {416, 152, 76, 25});
     grid.place(gameFolderButton_, {496, 152, 128, 25});
     grid.place(compass_, {432, 184, 169, 169});
-    grid.place(itemList_, {16, 136, 177, 265});
+    grid.place(itemList_, {16, 136, kItemTableWidth, 265});
     grid.place(itemsHeading_, {24, 112, 169, 20});
     grid.place(findItemsButton_, {32, 408, 145, 25});
     grid.place(searchButton_, {216, 192, 75, 25});
@@ -315,15 +319,34 @@ void MainWindow::layOut(double scale) {
     grid.place(goUpDown_, {432, 416, 208, 24});
     grid.place(statusLine_, {16, 462, 608, 18});
     // Room to grow: the save list and the compass widen between the two
-    // buttons under the list; the item list, the room for the found name's
-    // facts and the compass get taller; the rows of coordinates and the
-    // buttons keep their designed size. Six saves never need more rows.
-    grid.stretchColumn(492, 1);
-    // The item list widens most, so that its kinds can be read whole: only
-    // its own left edge's column grows, so the coordinate block keeps its size.
-    grid.stretchColumn(16, 3);
+    // buttons under the list, and the item list at its own left edge, so the
+    // coordinate block keeps its size (shareGrowth says how much each); the
+    // item list, the room for the found name's facts and the compass get
+    // taller; the rows of coordinates and the buttons keep their designed
+    // size. Six saves never need more rows.
     grid.stretchRow(284, 1);
-    grid.install(this);
+    grid_ = grid.install(this);
+    tableColumn_ = grid.columnAt(16);
+    compassColumn_ = grid.columnAt(492);
+    connect(itemList_, &ItemTable::wholeWidthChanged, this, &MainWindow::shareGrowth);
+}
+
+void MainWindow::shareGrowth() {
+    const int growth = std::max(0, width() - grid_->minimumSize().width());
+    const int wanted = std::max(0, itemList_->wholeWidth() - scaled(kItemTableWidth, scale_));
+    // Past that a wider table shows no more of a name or a kind: most of the
+    // rest goes to the compass, whose dots stand further apart.
+    const int table = growth <= wanted ? growth : wanted + (growth - wanted) / 4;
+    // The stretches are the pixels themselves; with no growth, the column
+    // still leads when the window grows.
+    grid_->setColumnStretch(tableColumn_, std::max(table, 1));
+    grid_->setColumnStretch(compassColumn_, growth - table);
+    grid_->activate();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    shareGrowth();
 }
 
 void MainWindow::setSettings(QSettings* settings) {

@@ -23,6 +23,7 @@
 #include "savegame/savesearch.h"
 
 class QCheckBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -103,6 +104,7 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private slots:
     void reReadSaves();
@@ -125,6 +127,9 @@ private:
     void describeWidgets();
     void buildRecordWidgets(double scale);
     void layOut(double scale);
+    // The room beyond the design goes to the item table until its kinds and
+    // names read whole, then mostly to the saves and the compass.
+    void shareGrowth();
     // Every slot a widget runs goes through the one guard that shows a failure.
     auto guarded(void (MainWindow::*slot)()) {
         return [this, slot] { runGuarded(errorBox_, [this, slot] { (this->*slot)(); }); };
@@ -185,6 +190,9 @@ private:
     QString clockText() const;
     bool searchEditFocused_ = false;
     double scale_;
+    QGridLayout* grid_ = nullptr;
+    int tableColumn_ = 0;    // the grid column that widens the item table
+    int compassColumn_ = 0;  // the one that widens the saves and the compass
 
     QListWidget* saveList_;
     QPushButton* reReadButton_;
