@@ -302,9 +302,20 @@ private slots:
         QCOMPARE(shown->accessibleDescription(), shown->toolTip());
         // Heard once, without its mark.
         QCOMPARE(Spoken(shown), QString(caption).remove(QLatin1Char('&')).section(QChar(0x200A), 0, 0));
-        // The mark is drawn in a face the system has, never as a missing glyph.
+        if (!caption.contains(QChar(0x200A))) return;
+        // The mark is drawn in a face the system has, never as a missing
+        // glyph, and is painted where the caption ends.
         QVERIFY(QFontMetrics(shown->font()).inFontUcs4(caption.back().unicode()) ||
                 QFontMetrics(QFont(QStringLiteral("DejaVu Sans"))).inFontUcs4(caption.back().unicode()));
+        const QFontMetrics metrics(shown->font());
+        const QString plain = QString(caption).remove(QLatin1Char('&'));
+        const int start = (shown->width() - metrics.horizontalAdvance(plain)) / 2;
+        const int markFrom = start + metrics.horizontalAdvance(plain.chopped(1));
+        const QImage picture = shown->grab().toImage();
+        int inked = 0;
+        for (int x = markFrom; x < std::min(picture.width(), start + metrics.horizontalAdvance(plain)); ++x)
+            for (int y = 0; y < picture.height(); ++y) inked += picture.pixelColor(x, y).lightness() < 150;
+        QVERIFY2(inked >= 6, qPrintable(QString::number(inked)));
     }
 
     // A red Search still answers its access key, mark and all.
