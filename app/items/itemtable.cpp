@@ -131,6 +131,9 @@ int ItemTable::distanceWidth() const {
 }
 
 int ItemTable::kindWidth() const {
+    // Measured once for each font, as the window asks at every resize.
+    if (kindWidthFont_ == font().key()) return kindWidth_;
+    kindWidthFont_ = font().key();
     // Every word the kind column can show, in bold as a quest's row is; the
     // records' own note after a kind is left to the tooltip.
     QFont bold = font();
@@ -145,7 +148,8 @@ int ItemTable::kindWidth() const {
         measure(HeldItemWord(static_cast<std::uint8_t>(type)));
     }
     for (std::uint16_t container = 0; container < 16; ++container) measure(CarriedWord(container));
-    return widest + 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 2;
+    kindWidth_ = widest + 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 2;
+    return kindWidth_;
 }
 
 int ItemTable::wholeWidth() const {

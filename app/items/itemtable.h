@@ -83,6 +83,8 @@ private:
     ItemTableModel* model_;
     QSortFilterProxyModel* proxy_;
     bool rearranging_ = false;
+    mutable QString kindWidthFont_;
+    mutable int kindWidth_ = 0;
 };
 
 }  // namespace tarnholt
