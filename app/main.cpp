@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
         const auto folder = tarnholt::startingGameFolder(
             tarnholt::argumentPaths(arguments.positionalArguments(), argc, argv), std::filesystem::current_path(ec),
             tarnholt::HomeFolder(), settings);
-        tarnholt::MainWindow window(tarnholt::screenScale(), folder);
+        tarnholt::MainWindow window(tarnholt::MainWindow::fittingScale(), folder);
         window.setSettings(&settings);
         window.show();
         status = QApplication::exec();

@@ -9,7 +9,10 @@
 
 #include "app/widgets/elidedtextdelegate.h"
 #include "app/widgets/rowchoice.h"
+#include "app/text/gametext.h"
 #include "directions/mapdots.h"
+#include "savegame/kindwords.h"
+#include "savegame/namefacts.h"
 
 namespace tarnholt {
 
@@ -71,6 +74,8 @@ ItemTable::ItemTable(int rowHeight, QWidget* parent) : QTreeView(parent) {
         proxy_->sort(column, order);
         rearranging_ = false;
         fitColumns();
+        // The distance's sort mark takes room of its own.
+        emit wholeWidthChanged();
     });
 
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
@@ -88,6 +93,7 @@ void ItemTable::setItems(std::vector<ListedItem> items, const MapPos& player, bo
     model_->setRows(std::move(items), player, hasRecords);
     rearranging_ = false;
     fitColumns();
+    emit wholeWidthChanged();
 }
 
 void ItemTable::resizeEvent(QResizeEvent* event) {
@@ -122,6 +128,38 @@ int ItemTable::distanceWidth() const {
     for (int row = 0; row < std::min(model_->rowCount(), 200); ++row)
         widest = std::max(widest, metrics.horizontalAdvance(model_->index(row, DistanceColumn).data().toString()));
     return widest + margin;
+}
+
+int ItemTable::kindWidth() const {
+    // Measured once for each font, as the window asks at every resize.
+    if (kindWidthFont_ == font().key()) return kindWidth_;
+    kindWidthFont_ = font().key();
+    // Every word the kind column can show, in bold as a quest's row is; the
+    // records' own note after a kind is left to the tooltip.
+    QFont bold = font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    int widest = metrics.horizontalAdvance(fromUtf8(kNotARecord));
+    const auto measure = [&](std::string_view word) {
+        widest = std::max(widest, metrics.horizontalAdvance(fromUtf8(word)));
+    };
+    for (int type = 0; type < 256; ++type) {
+        measure(RecordTypeWord(static_cast<std::uint8_t>(type)));
+        measure(HeldItemWord(static_cast<std::uint8_t>(type)));
+    }
+    for (std::uint16_t container = 0; container < 16; ++container) measure(CarriedWord(container));
+    kindWidth_ = widest + 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 2;
+    return kindWidth_;
+}
+
+int ItemTable::wholeWidth() const {
+    // Room for a name of sixteen characters before any is listed, so that the
+    // window need not rearrange itself for the usual names.
+    QFont bold = font();
+    bold.setBold(true);
+    const int names = std::max(nameWidth(), 16 * QFontMetrics(bold).averageCharWidth());
+    return distanceWidth() + names + kindWidth() + 2 * frameWidth() +
+           style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
 }
 
 int ItemTable::nameWidth() const {

@@ -46,6 +46,11 @@ public:
     // Every listed row in file order, shown or hidden.
     const std::vector<ListedItem>& items() const { return model_->items(); }
 
+    // The width at which every kind word and the listed names read whole
+    // beside the distances, frame and scroll bar included; the window gives
+    // the table this much of its room first.
+    int wholeWidth() const;
+
     // One dot for each listed item near the player, the quest objects marked;
     // names known not to be items, and what the player carries, get none.
     // Whatever is shown or hidden.
@@ -60,6 +65,8 @@ signals:
     // or a double-click on one. `nameOffset` is that row's own name in the
     // save, so that two rows of one name never lead to the same thing.
     void leadTo(std::int64_t nameOffset);
+    // New rows or a new sort ask for another wholeWidth().
+    void wholeWidthChanged();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -70,11 +77,14 @@ protected:
 private:
     void fitColumns();
     int nameWidth() const;
+    int kindWidth() const;
     int distanceWidth() const;
 
     ItemTableModel* model_;
     QSortFilterProxyModel* proxy_;
     bool rearranging_ = false;
+    mutable QString kindWidthFont_;
+    mutable int kindWidth_ = 0;
 };
 
 }  // namespace tarnholt

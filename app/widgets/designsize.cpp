@@ -15,6 +15,16 @@ double screenScale() {
 
 int scaled(int designPixels, double scale) { return static_cast<int>(std::lround(designPixels * scale)); }
 
+double fittedScale(double scale, QSize design, QSize room, QSize frame) {
+    if (design.isEmpty() || room.isEmpty()) return scale;
+    const QSize inside = room - frame;
+    const double across = static_cast<double>(inside.width()) / design.width();
+    const double down = static_cast<double>(inside.height()) / design.height();
+    // Below half the texts would be held at their least sizes in rooms far
+    // too small for them; a screen that small is beyond help.
+    return std::clamp(std::min({scale, across, down}), std::min(scale, 0.5), scale);
+}
+
 QFont designFont(int height, double scale) {
     QFont font;
     // Then the faces nearest its widths, so that designed lines still fit;
@@ -22,7 +32,9 @@ QFont designFont(int height, double scale) {
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
                       QStringLiteral("Liberation Sans"), QStringLiteral("Helvetica"), QStringLiteral("Nimbus Sans")});
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(std::max(1, scaled(std::abs(height), scale)));
+    // Rounded down: a text rounded up would outgrow the room scaled with it,
+    // as "Player" does its 48 design pixels at 0.92.
+    font.setPixelSize(std::max(1, static_cast<int>(std::floor(std::abs(height) * scale + 1e-9))));
     return font;
 }
 

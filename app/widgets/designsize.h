@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QSize>
 
 namespace tarnholt {
 
@@ -10,6 +11,11 @@ inline constexpr double kDesignDpi = 120.0;
 
 double screenScale();
 int scaled(int designPixels, double scale);
+
+// The scale a window designed at `design` pixels is laid out at: `scale`, or
+// less where the screen's available `room` cannot hold the design and the
+// window's `frame`, so that the whole window fits a small screen.
+double fittedScale(double scale, QSize design, QSize room, QSize frame);
 
 // "MS Sans Serif" at a pixel height, or a face of like widths, or the
 // system's sans-serif face where none is installed. A negative height is the

@@ -24,15 +24,23 @@ int lineOf(const QList<int>& edges, int edge) {
 
 void DesignGrid::place(QWidget* widget, QRect designed) { placed_.append({widget, designed}); }
 
-QGridLayout* DesignGrid::install(QWidget* window) const {
+QList<int> DesignGrid::columnEdges() const {
     QList<int> xs{0, size_.width()};
+    for (const Placed& p : placed_) xs << p.designed.left() << p.designed.left() + p.designed.width();
+    return sortedUnique(xs);
+}
+
+QList<int> DesignGrid::rowEdges() const {
     QList<int> ys{0, size_.height()};
-    for (const Placed& p : placed_) {
-        xs << p.designed.left() << p.designed.left() + p.designed.width();
-        ys << p.designed.top() << p.designed.top() + p.designed.height();
-    }
-    xs = sortedUnique(xs);
-    ys = sortedUnique(ys);
+    for (const Placed& p : placed_) ys << p.designed.top() << p.designed.top() + p.designed.height();
+    return sortedUnique(ys);
+}
+
+int DesignGrid::columnAt(int left) const { return lineOf(columnEdges(), left); }
+
+QGridLayout* DesignGrid::install(QWidget* window) const {
+    const QList<int> xs = columnEdges();
+    const QList<int> ys = rowEdges();
 
     auto* grid = new QGridLayout(window);
     grid->setContentsMargins(0, 0, 0, 0);

@@ -26,8 +26,12 @@ public:
 
     // Lays the placed widgets out in `window`, which takes the layout.
     QGridLayout* install(QWidget* window) const;
+    // The installed grid's column that begins at design x `left`.
+    int columnAt(int left) const;
 
 private:
+    QList<int> columnEdges() const;
+    QList<int> rowEdges() const;
     struct Placed {
         QWidget* widget;
         QRect designed;

@@ -6,6 +6,8 @@
 #include <QSettings>
 #include <QDir>
 #include <QEvent>
+#include <QGridLayout>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QItemSelectionModel>
 #include <QKeySequence>
@@ -68,7 +70,13 @@ constexpr QSize kDesignSize{640, 480};
 constexpr QPoint kDesignPosition{22, 109};
 // The size it opens at the first time: room for the item table's names and
 // kinds, and a compass whose dots stand apart; the screen may make it less.
-constexpr QSize kOpeningSize{860, 600};
+// 1000 wide fits, with its frame, the 1024 pixels of the narrowest screens
+// it is met on.
+constexpr QSize kOpeningSize{1000, 600};
+// A window frame's width and height before the window is shown and its own
+// is known: a title bar and borders as thick as common desktops draw them.
+constexpr QSize kFrameGuess{16, 40};
+constexpr int kItemTableWidth = 177;
 const QString kGeometryKey = QStringLiteral("window/geometry");
 
 // An empty slot's entry: greyed, still 5:1 on the list's white.
@@ -78,6 +86,9 @@ constexpr QColor kGreyed{0x6E, 0x6E, 0x6E};
 QString searchCaption() { return MainWindow::tr("&Search"); }
 QString againCaption() { return MainWindow::tr("&Again"); }
 QString findItemsCaption() { return MainWindow::tr("&Find Items"); }
+// What the green and the red of Search and Again say in words.
+QString readyWords() { return MainWindow::tr("a search may start"); }
+QString noSaveWords() { return MainWindow::tr("no saved game is chosen"); }
 
 }  // namespace
 
@@ -144,6 +155,12 @@ MainWindow::MainWindow(double scale, std::optional<std::filesystem::path> gameDi
 
 MainWindow::~MainWindow() = default;
 
+double MainWindow::fittingScale() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return screenScale();
+    return tarnholt::fittedScale(screenScale(), kDesignSize, screen->availableGeometry().size(), kFrameGuess);
+}
+
 void MainWindow::buildWidgets(double scale) {
     const QFont text = designFont(-17, scale);
     const auto label = [&](const char* name, const QString& caption, const QColor& colour, bool rightAligned) {
@@ -186,8 +203,8 @@ void MainWindow::buildWidgets(double scale) {
     compass_->setObjectName(QStringLiteral("compass"));
     buildRecordWidgets(scale);
     itemsHeading_ = label("itemsHeading", tr("Possible Quest Items"), colours::black, false);
+    // Their captions, colours and tips are their status lights' (describeWidgets).
     findItemsButton_ = button("findItemsButton", findItemsCaption(), kResting, -17);
-    // Red before any click: no search can start until a save or a text is chosen.
     searchButton_ = button("searchButton", searchCaption(), kBusyOrFailed, -17);
     againButton_ = button("againButton", againCaption(), kBusyOrFailed, -17);
     searchEdit_ = new QLineEdit(this);
@@ -234,9 +251,15 @@ void MainWindow::describeWidgets() {
     tip(reReadButton_, tr("Read the saved games and the chosen save's position again"));
     tip(gameFolderButton_, tr("Choose the game's DAGGER folder, the folder the game is installed in, or its DF "
                               "folder (Ctrl+O)"));
-    tip(findItemsButton_, tr("List the items lying near the player in the chosen save"));
-    tip(searchButton_, tr("Find the first item whose name holds the text in the search box"));
-    tip(againButton_, tr("Find the next item whose name holds the text"));
+    findItemsLight_.emplace(findItemsButton_, findItemsCaption(),
+                            tr("List the items lying near the player in the chosen save"));
+    searchLight_.emplace(searchButton_, searchCaption(),
+                         tr("Find the first item whose name holds the text in the search box"));
+    againLight_.emplace(againButton_, againCaption(), tr("Find the next item whose name holds the text"));
+    findItemsLight_->resting();
+    // Red before any click: no search can start until a save or a text is chosen.
+    searchLight_->failed(noSaveWords());
+    againLight_->failed(noSaveWords());
     tip(helpButton_, tr("How to use Tarnholt (F1)"));
     tip(questsButton_, tr("The quests of the chosen save, and where each thing they use lies"));
     helpButton_->setAccessibleName(tr("Help"));
@@ -278,7 +301,7 @@ void MainWindow::layOut(double scale) {
     grid.place(reReadButton_, {416, 152, 76, 25});
     grid.place(gameFolderButton_, {496, 152, 128, 25});
     grid.place(compass_, {432, 184, 169, 169});
-    grid.place(itemList_, {16, 136, 177, 265});
+    grid.place(itemList_, {16, 136, kItemTableWidth, 265});
     grid.place(itemsHeading_, {24, 112, 169, 20});
     grid.place(findItemsButton_, {32, 408, 145, 25});
     grid.place(searchButton_, {216, 192, 75, 25});
@@ -296,15 +319,34 @@ void MainWindow::layOut(double scale) {
     grid.place(goUpDown_, {432, 416, 208, 24});
     grid.place(statusLine_, {16, 462, 608, 18});
     // Room to grow: the save list and the compass widen between the two
-    // buttons under the list; the item list, the room for the found name's
-    // facts and the compass get taller; the rows of coordinates and the
-    // buttons keep their designed size. Six saves never need more rows.
-    grid.stretchColumn(492, 1);
-    // The item list widens most, so that its kinds can be read whole: only
-    // its own left edge's column grows, so the coordinate block keeps its size.
-    grid.stretchColumn(16, 3);
+    // buttons under the list, and the item list at its own left edge, so the
+    // coordinate block keeps its size (shareGrowth says how much each); the
+    // item list, the room for the found name's facts and the compass get
+    // taller; the rows of coordinates and the buttons keep their designed
+    // size. Six saves never need more rows.
     grid.stretchRow(284, 1);
-    grid.install(this);
+    grid_ = grid.install(this);
+    tableColumn_ = grid.columnAt(16);
+    compassColumn_ = grid.columnAt(492);
+    connect(itemList_, &ItemTable::wholeWidthChanged, this, &MainWindow::shareGrowth);
+}
+
+void MainWindow::shareGrowth() {
+    const int growth = std::max(0, width() - grid_->minimumSize().width());
+    const int wanted = std::max(0, itemList_->wholeWidth() - scaled(kItemTableWidth, scale_));
+    // Past that a wider table shows no more of a name or a kind: most of the
+    // rest goes to the compass, whose dots stand further apart.
+    const int table = growth <= wanted ? growth : wanted + (growth - wanted) / 4;
+    // The stretches are the pixels themselves; with no growth, the column
+    // still leads when the window grows.
+    grid_->setColumnStretch(tableColumn_, std::max(table, 1));
+    grid_->setColumnStretch(compassColumn_, growth - table);
+    grid_->activate();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    shareGrowth();
 }
 
 void MainWindow::setSettings(QSettings* settings) {
@@ -326,7 +368,7 @@ void MainWindow::fitOnScreen() {
     if (!shown) return;
     const QRect room = shown->availableGeometry();
     // The frame's own width and height, known once it is shown; a guess before.
-    const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(16, 40);
+    const QSize frame = isVisible() ? frameGeometry().size() - size() : kFrameGuess;
     const QSize fits = size().boundedTo(room.size() - frame).expandedTo(minimumSize());
     if (fits != size()) resize(fits);
     QRect outer(pos(), fits + frame);
@@ -381,10 +423,13 @@ void MainWindow::useGameFolder(const std::optional<std::filesystem::path>& folde
     saveWatch_->watch(folder);
     clearSearchResult();
     showPlayer(ReadError{});
-    setStatusColour(searchButton_, kBusyOrFailed);
-    setStatusColour(againButton_, kBusyOrFailed);
+    searchLight_->failed(noSaveWords());
+    againLight_->failed(noSaveWords());
     // Without a game there is nothing to list.
-    setStatusColour(findItemsButton_, folder ? kResting : kBusyOrFailed);
+    if (folder)
+        findItemsLight_->resting();
+    else
+        findItemsLight_->failed(tr("no game folder is chosen"));
     showStatus(QString());
     showSlots();
     chooseFirstSave();
@@ -452,15 +497,15 @@ void MainWindow::showSave(int slot) {
         showEmptySlot();
         return;
     }
-    setStatusColour(searchButton_, kReady);
-    setStatusColour(againButton_, kReady);
+    searchLight_->ready(readyWords());
+    againLight_->ready(readyWords());
     showPlayer(ReadPlayerPos(*game_.folder(), slot));
 }
 
 void MainWindow::showEmptySlot() {
     showPlayer(ReadError{});
-    setStatusColour(searchButton_, kBusyOrFailed);
-    setStatusColour(againButton_, kBusyOrFailed);
+    searchLight_->failed(tr("this slot holds no saved game"));
+    againLight_->failed(tr("this slot holds no saved game"));
     setFoundName(tr("This slot holds no saved game"));
 }
 
@@ -625,8 +670,8 @@ void MainWindow::markSearchReady() {
     game_.setPicked(std::nullopt);
     // Without a save to search in, the buttons stay red and say why.
     if (!game_.saveChosen()) return;
-    setStatusColour(searchButton_, kReady);
-    setStatusColour(againButton_, kReady);
+    searchLight_->ready(readyWords());
+    againLight_->ready(readyWords());
     setFoundName(tr("???"));
     foundFacts_->setText(QString());
 }
@@ -636,20 +681,21 @@ void MainWindow::findItems() { listItems(game_.chosenSlot()); }
 void MainWindow::listItems(int slot) {
     itemList_->clearItems();
     compass_->setDots({});
-    setStatusColour(findItemsButton_, kBusyOrFailed);
-    setCaptionNow(findItemsButton_, tr("Wait"));
+    findItemsLight_->working();
     auto list = game_.folder() && IsSlot(slot) ? ListItems(*game_.folder(), slot) : Result<ItemList>(ReadError{});
     if (!list) {
         // Left red: the save tree could not be read.
-        setCaptionNow(findItemsButton_, findItemsCaption());
+        findItemsLight_->failed(game_.folder() ? tr("the chosen save's items could not be read")
+                                               : tr("no game folder is chosen"));
+        findItemsLight_->done();
         return;
     }
     // The list is what lies near this position, so it is shown with it.
     showPlayer(list->scan.player);
     if (list->scan.lastJudged) game_.setItem(*list->scan.lastJudged);
     showItemList(std::move(*list));
-    setStatusColour(findItemsButton_, kResting);
-    setCaptionNow(findItemsButton_, findItemsCaption());
+    findItemsLight_->resting();
+    findItemsLight_->done();
 }
 
 void MainWindow::showItemList(ItemList list) {
@@ -742,10 +788,8 @@ void MainWindow::search() { searchAt(game_.picked()); }
 
 void MainWindow::searchAt(const std::optional<Target>& at) {
     game_.restartSearch();
-    setStatusColour(againButton_, kBusyOrFailed);
-    setCaptionNow(againButton_, tr("Wait"));
-    setStatusColour(searchButton_, kBusyOrFailed);
-    setCaptionNow(searchButton_, tr("Wait"));
+    againLight_->working();
+    searchLight_->working();
     if (const auto found = findQuestItem(game_.chosenSlot(), 0, at)) {
         if (at) {
             // The box shows the name led to, and Search leads there again.
@@ -753,11 +797,13 @@ void MainWindow::searchAt(const std::optional<Target>& at) {
             searchEdit_->setText(fromGameText(found->match.match.name));
             game_.setPicked(Target{found->match.match.name, found->match.match.nameStart, {}, found->match.match.pos});
         }
-        setStatusColour(againButton_, kReady);
-        setStatusColour(searchButton_, kReady);
+        againLight_->ready(readyWords());
+        searchLight_->ready(readyWords());
         showFound(*found);
     } else {
         setFoundName(tr("Not found once"));
+        searchLight_->failed(tr("the last search found nothing"));
+        againLight_->failed(tr("the last search found nothing"));
         resetDirections();
         // A text refused outright says why, as a search would never find it.
         if (const auto why = SearchTextRefusal(searchEdit_->text().toStdString()))
@@ -765,8 +811,8 @@ void MainWindow::searchAt(const std::optional<Target>& at) {
         else if (!at)
             foundFacts_->setText(notFoundHint());
     }
-    setCaptionNow(againButton_, againCaption());
-    setCaptionNow(searchButton_, searchCaption());
+    againLight_->done();
+    searchLight_->done();
 }
 
 void MainWindow::searchTargetAgain(int slot) {
@@ -826,16 +872,16 @@ QString MainWindow::notFoundHint() const {
 
 void MainWindow::searchAgain() {
     game_.setItemShown(false);
-    setStatusColour(againButton_, kBusyOrFailed);
-    setCaptionNow(againButton_, tr("Wait"));
+    againLight_->working();
     if (const auto found = findQuestItem(game_.chosenSlot(), game_.state().searchPos)) {
-        setStatusColour(againButton_, kReady);
+        againLight_->ready(readyWords());
         showFound(*found);
     } else {
         setFoundName(tr("Not found again"));
+        againLight_->failed(tr("no further item holds the text"));
         resetDirections();
     }
-    setCaptionNow(againButton_, againCaption());
+    againLight_->done();
 }
 
 void MainWindow::showDirections() {

@@ -13,6 +13,7 @@
 
 #include "app/game/gamefolderchoice.h"
 #include "app/game/gameview.h"
+#include "app/widgets/buttonstatus.h"
 #include "app/widgets/designsize.h"
 #include "app/window/errorbox.h"
 #include "savegame/mappos.h"
@@ -22,6 +23,7 @@
 #include "savegame/savesearch.h"
 
 class QCheckBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -49,9 +51,13 @@ class MainWindow : public QWidget {
 public:
     // `gameDir` is the folder the player named (or the one found for them);
     // without one the window asks for it.
-    explicit MainWindow(double scale = screenScale(), std::optional<std::filesystem::path> gameDir = {},
+    explicit MainWindow(double scale = fittingScale(), std::optional<std::filesystem::path> gameDir = {},
                         QWidget* parent = nullptr);
     ~MainWindow() override;
+
+    // The screen's scale, made smaller where the main screen's available
+    // area cannot hold the designed window and its frame.
+    static double fittingScale();
 
     const SearchState& searchState() const { return game_.state(); }
     const std::optional<std::filesystem::path>& gameFolder() const { return game_.folder(); }
@@ -98,6 +104,7 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private slots:
     void reReadSaves();
@@ -120,6 +127,9 @@ private:
     void describeWidgets();
     void buildRecordWidgets(double scale);
     void layOut(double scale);
+    // The room beyond the design goes to the item table until its kinds and
+    // names read whole, then mostly to the saves and the compass.
+    void shareGrowth();
     // Every slot a widget runs goes through the one guard that shows a failure.
     auto guarded(void (MainWindow::*slot)()) {
         return [this, slot] { runGuarded(errorBox_, [this, slot] { (this->*slot)(); }); };
@@ -180,6 +190,9 @@ private:
     QString clockText() const;
     bool searchEditFocused_ = false;
     double scale_;
+    QGridLayout* grid_ = nullptr;
+    int tableColumn_ = 0;    // the grid column that widens the item table
+    int compassColumn_ = 0;  // the one that widens the saves and the compass
 
     QListWidget* saveList_;
     QPushButton* reReadButton_;
@@ -191,6 +204,10 @@ private:
     QPushButton* findItemsButton_;
     QPushButton* searchButton_;
     QPushButton* againButton_;
+    // Set once the buttons exist.
+    std::optional<StatusLight> findItemsLight_;
+    std::optional<StatusLight> searchLight_;
+    std::optional<StatusLight> againLight_;
     QLineEdit* searchEdit_;
     CoordinatePanel* coordinates_;
     FittingLabel* foundName_;

@@ -129,8 +129,8 @@ private slots:
             {"compass", {432, 184, 169, 169}, ""}, {"saveList", {416, 8, 201, 137}, ""},
             {"reReadButton", {416, 152, 76, 25}, "&ReRead"}, {"itemList", {16, 136, 177, 265}, ""},
             {"gameFolderButton", {496, 152, 128, 25}, "&Game folder\u2026"},
-            {"findItemsButton", {32, 408, 145, 25}, "&Find Items"}, {"searchButton", {216, 192, 75, 25}, "&Search"},
-            {"againButton", {328, 192, 75, 25}, "&Again"}, {"searchEdit", {213, 224, 190, 28}, "Quest Item"},
+            {"findItemsButton", {32, 408, 145, 25}, "&Find Items"}, {"searchButton", {216, 192, 75, 25}, "&Search\u200A\u2713"},
+            {"againButton", {328, 192, 75, 25}, "&Again\u200A\u2713"}, {"searchEdit", {213, 224, 190, 28}, "Quest Item"},
             {"helpButton", {272, 304, 75, 73}, "?"}, {"questsButton", {248, 408, 124, 25}, "&Quests\u2026"},
             {"playerEastWest", {72, 40, 97, 20}, "      1000"},
             {"playerUpDown", {184, 40, 97, 20}, "       500"}, {"playerNorthSouth", {296, 40, 97, 20}, "      2000"},
@@ -166,9 +166,11 @@ private slots:
         }
         if (auto* button = qobject_cast<QPushButton*>(widget)) {
             QCOMPARE(button->text(), caption);
-            // The caption fits whole between the frame's margins.
+            // The caption fits whole between the frame's margins; a status
+            // mark may take most of them, leaving two pixels each side.
             const QString shown = QString(caption).remove(QLatin1Char('&'));
-            QVERIFY2(button->fontMetrics().horizontalAdvance(shown) + 12 <= button->width(), qPrintable(shown));
+            const int margins = shown.contains(QChar(0x200A)) ? 4 : 12;
+            QVERIFY2(button->fontMetrics().horizontalAdvance(shown) + margins <= button->width(), qPrintable(shown));
         }
     }
 
@@ -462,7 +464,7 @@ private slots:
         // Nor does "Find Items" list anything from it; the button stays red.
         QTest::mouseClick(window.findItems(), Qt::LeftButton);
         QCOMPARE(window.itemList()->count(), 0);
-        QCOMPARE(window.findItems()->text(), QStringLiteral("&Find Items"));
+        QCOMPARE(window.findItems()->text(), test::FailedCaption("&Find Items"));
         QCOMPARE(buttonTextColour(window.findItems()), kRed);
     }
 
@@ -488,7 +490,7 @@ private slots:
         QCOMPARE(window.text("goEastWest"), QStringLiteral("Go  East        500"));
         QCOMPARE(window.text("goNorthSouth"), QStringLiteral("Go South       1000"));
         QCOMPARE(window.text("goUpDown"), QStringLiteral("Go  Down        300"));
-        QCOMPARE(window.search()->text(), QStringLiteral("&Search"));
+        QCOMPARE(window.search()->text(), test::ReadyCaption("&Search"));
         QCOMPARE(buttonTextColour(window.search()), kGreen);
         QCOMPARE(buttonTextColour(window.again()), kGreen);
         // dx = 500, dy = -1000: the needle ends at (121, 159).
@@ -500,7 +502,7 @@ private slots:
         QTest::mouseClick(window.again(), Qt::LeftButton);
         QCOMPARE(window.text("foundName"), QStringLiteral("Long shirt"));
         QCOMPARE(window.text("goNorthSouth"), QStringLiteral("Go North       4000"));
-        QCOMPARE(window.again()->text(), QStringLiteral("&Again"));
+        QCOMPARE(window.again()->text(), test::ReadyCaption("&Again"));
 
         QTest::mouseClick(window.again(), Qt::LeftButton);
         QCOMPARE(window.text("foundName"), QStringLiteral("Not found again"));
@@ -589,8 +591,8 @@ private slots:
         QCOMPARE(window.text("foundName"), QStringLiteral("Not found once"));
         QCOMPARE(buttonTextColour(window.search()), kRed);
         QCOMPARE(buttonTextColour(window.again()), kRed);
-        QCOMPARE(window.search()->text(), QStringLiteral("&Search"));
-        QCOMPARE(window.again()->text(), QStringLiteral("&Again"));
+        QCOMPARE(window.search()->text(), test::FailedCaption("&Search"));
+        QCOMPARE(window.again()->text(), test::FailedCaption("&Again"));
     }
 
     void aSearchThatCannotRunIsAFailureNotTheLastResult() {
@@ -627,8 +629,8 @@ private slots:
         QCOMPARE(window.text("foundName"), QStringLiteral("Bone key"));
         QCOMPARE(window.text("goEastWest"), QStringLiteral("Go  West          0"));
         QCOMPARE(window.text("goUpDown"), QStringLiteral("Go  Down        300"));
-        QCOMPARE(window.search()->text(), QStringLiteral("&Search"));
-        QCOMPARE(window.again()->text(), QStringLiteral("&Again"));
+        QCOMPARE(window.search()->text(), test::ReadyCaption("&Search"));
+        QCOMPARE(window.again()->text(), test::ReadyCaption("&Again"));
         QCOMPARE(buttonTextColour(window.search()), kGreen);
         QVERIFY(!window.compass()->hasNeedle());
         CheckBareCompass(window);
@@ -664,7 +666,7 @@ private slots:
         disconnect(thrower);
         QTest::mouseClick(window.search(), Qt::LeftButton);
         QCOMPARE(window.text("foundName"), QStringLiteral("Longsword"));
-        QCOMPARE(window.search()->text(), QStringLiteral("&Search"));
+        QCOMPARE(window.search()->text(), test::ReadyCaption("&Search"));
         QCOMPARE(boxes.size(), 1);
     }
 

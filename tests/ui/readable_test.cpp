@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <cmath>
+#include <filesystem>
+#include <optional>
 #include <memory>
 
 #include "app/text/accessibletext.h"
@@ -127,7 +129,8 @@ private slots:
         window_->show();
         const test::Window w{*window_};
         const QImage button = w.search()->grab().toImage();
-        for (const QPoint at : {QPoint(6, button.height() / 2), QPoint(6, 4), QPoint(6, button.height() - 5)}) {
+        // The face beside the caption, above it and under it.
+        for (const QPoint at : {QPoint(2, button.height() / 2), QPoint(6, 4), QPoint(6, button.height() - 5)}) {
             const QColor face = button.pixelColor(at);
             QVERIFY2(Contrast(kReady, face) >= 4.5, qPrintable(face.name()));
             QVERIFY2(Contrast(kBusyOrFailed, face) >= 4.5, qPrintable(face.name()));
@@ -228,6 +231,106 @@ private slots:
         QFETCH(qint64, du);
         QFETCH(QString, name);
         QCOMPARE(compassAccessibleName(Offsets{dx, dy, du}), name);
+    }
+
+    // Red and green are not all a player sees: each state has its mark in
+    // the caption and its words in the tooltip and the spoken description.
+    void theButtonsStateShowsWithoutColour_data() {
+        QTest::addColumn<QString>("scene");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("state");
+        const auto row = [](const char* name, const char* scene, const char* button, const QString& caption,
+                            const char* state) {
+            QTest::newRow(name) << QString::fromLatin1(scene) << QString::fromLatin1(button) << caption
+                                << QString::fromUtf8(state);
+        };
+        row("save chosen: Search", "start", "searchButton", test::ReadyCaption("&Search"),
+            "Ready: a search may start");
+        row("save chosen: Find Items", "start", "findItemsButton", QStringLiteral("&Find Items"), "");
+        row("found: Again", "found", "againButton", test::ReadyCaption("&Again"), "Ready: a search may start");
+        row("not found: Search", "notFound", "searchButton", test::FailedCaption("&Search"),
+            "Not ready: the last search found nothing");
+        row("not found: Again", "notFound", "againButton", test::FailedCaption("&Again"),
+            "Not ready: the last search found nothing");
+        row("no further match: Again", "notFoundAgain", "againButton", test::FailedCaption("&Again"),
+            "Not ready: no further item holds the text");
+        row("no further match: Search", "notFoundAgain", "searchButton", test::ReadyCaption("&Search"),
+            "Ready: a search may start");
+        row("empty slot: Search", "emptySlot", "searchButton", test::FailedCaption("&Search"),
+            "Not ready: this slot holds no saved game");
+        row("unreadable save: Find Items", "unreadable", "findItemsButton", test::FailedCaption("&Find Items"),
+            "Not ready: the chosen save's items could not be read");
+        row("no game: Find Items", "noGame", "findItemsButton", test::FailedCaption("&Find Items"),
+            "Not ready: no game folder is chosen");
+        row("no game: Search", "noGame", "searchButton", test::FailedCaption("&Search"),
+            "Not ready: no saved game is chosen");
+    }
+
+    void theButtonsStateShowsWithoutColour() {
+        QFETCH(QString, scene);
+        QFETCH(QString, button);
+        QFETCH(QString, caption);
+        QFETCH(QString, state);
+        std::filesystem::remove(game_->SlotDir(4) / "SAVENAME.TXT");
+        const std::optional<std::filesystem::path> folder =
+            scene == QLatin1String("noGame") ? std::nullopt : std::optional(game_->path());
+        window_ = std::make_unique<MainWindow>(1.0, folder);
+        window_->show();
+        const test::Window w{*window_};
+        const auto search = [&](const char* text) {
+            w.searchEdit()->setText(QString::fromLatin1(text));
+            QTest::mouseClick(w.search(), Qt::LeftButton);
+        };
+        if (scene == QLatin1String("found")) search("sword");
+        if (scene == QLatin1String("notFound")) search("Axe");
+        if (scene == QLatin1String("notFoundAgain")) {
+            search("Shortsword");
+            QTest::mouseClick(w.again(), Qt::LeftButton);
+            QCOMPARE(w.text("foundName"), QStringLiteral("Not found again"));
+        }
+        if (scene == QLatin1String("emptySlot")) test::ClickEntry(w.saveList(), 4);
+        if (scene == QLatin1String("unreadable")) {
+            test::ClickEntry(w.saveList(), 2);  // named, but no save tree
+            QTest::mouseClick(w.findItems(), Qt::LeftButton);
+        }
+        QPushButton* shown = w.button(qPrintable(button));
+        QCOMPARE(shown->text(), caption);
+        const QStringList tip = shown->toolTip().split(QLatin1Char('\n'));
+        QCOMPARE(tip.size(), state.isEmpty() ? 1 : 2);
+        QCOMPARE(tip.size() > 1 ? tip.last() : QString(), state);
+        QCOMPARE(shown->accessibleDescription(), shown->toolTip());
+        // Heard once, without its mark.
+        QCOMPARE(Spoken(shown), QString(caption).remove(QLatin1Char('&')).section(QChar(0x200A), 0, 0));
+        if (!caption.contains(QChar(0x200A))) return;
+        // The mark is drawn in a face the system has, never as a missing
+        // glyph, and is painted where the caption ends.
+        QVERIFY(QFontMetrics(shown->font()).inFontUcs4(caption.back().unicode()) ||
+                QFontMetrics(QFont(QStringLiteral("DejaVu Sans"))).inFontUcs4(caption.back().unicode()));
+        const QFontMetrics metrics(shown->font());
+        const QString plain = QString(caption).remove(QLatin1Char('&'));
+        const int start = (shown->width() - metrics.horizontalAdvance(plain)) / 2;
+        const int markFrom = start + metrics.horizontalAdvance(plain.chopped(1));
+        const QImage picture = shown->grab().toImage();
+        int inked = 0;
+        for (int x = markFrom; x < std::min(picture.width(), start + metrics.horizontalAdvance(plain)); ++x)
+            for (int y = 0; y < picture.height(); ++y) inked += picture.pixelColor(x, y).lightness() < 150;
+        QVERIFY2(inked >= 6, qPrintable(QString::number(inked)));
+    }
+
+    // A red Search still answers its access key, mark and all.
+    void aFailedSearchStillAnswersItsAccessKey() {
+        const test::Window w = Open();
+        w.w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.w));
+        w.searchEdit()->setText(QStringLiteral("Axe"));
+        QTest::keyClick(&w.w, Qt::Key_S, Qt::AltModifier);
+        QTRY_COMPARE(w.search()->text(), test::FailedCaption("&Search"));
+        w.searchEdit()->setText(QStringLiteral("Bone"));
+        QCOMPARE(w.search()->text(), test::ReadyCaption("&Search"));
+        w.searchEdit()->setText(QStringLiteral("Long"));
+        QTest::keyClick(&w.w, Qt::Key_S, Qt::AltModifier);
+        QTRY_COMPARE(w.text("foundName"), QStringLiteral("Longsword"));
     }
 
     void accessKeysRunTheirButtons() {

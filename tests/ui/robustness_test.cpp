@@ -57,7 +57,8 @@ private slots:
         QCOMPARE(w.text("playerEastWest"), QString::fromStdString(broken.playerX));
 
         QTest::mouseClick(w.findItems(), Qt::LeftButton);
-        QCOMPARE(w.findItems()->text(), QStringLiteral("&Find Items"));
+        QCOMPARE(w.findItems()->text(),
+                 broken.treeFails() ? test::FailedCaption("&Find Items") : QStringLiteral("&Find Items"));
         QCOMPARE(w.itemList()->count(), std::max(broken.items, 0));
         QCOMPARE(buttonTextColour(w.findItems()), broken.treeFails() ? QColor(0xB0, 0, 0) : QColor(0, 0, 0));
 

@@ -44,6 +44,14 @@ struct Window {
     QRect placeOf(const QWidget* widget) const { return {widget->mapTo(&w, QPoint(0, 0)), widget->size()}; }
 };
 
+// A status button's caption as the player reads it: a tick after it when a
+// search may start, a cross when it cannot or the last one failed, beside
+// the green or red.
+inline QString ReadyCaption(const char* caption) { return QString::fromUtf8(caption) + QStringLiteral(u"\u200A\u2713"); }
+inline QString FailedCaption(const char* caption) {
+    return QString::fromUtf8(caption) + QStringLiteral(u"\u200A\u2717");
+}
+
 void ClickEntry(QListWidget* list, int row) {
     const QRect rect = list->visualItemRect(list->item(row));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
