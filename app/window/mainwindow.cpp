@@ -319,14 +319,15 @@ void MainWindow::layOut(double scale) {
     grid.place(goUpDown_, {432, 416, 208, 24});
     grid.place(statusLine_, {16, 462, 608, 18});
     // Room to grow: the save list and the compass widen between the two
-    // buttons under the list, and the item list at its own left edge, so the
+    // buttons under the list, and the item list inside its own span, so the
     // coordinate block keeps its size (shareGrowth says how much each); the
     // item list, the room for the found name's facts and the compass get
     // taller; the rows of coordinates and the buttons keep their designed
     // size. Six saves never need more rows.
     grid.stretchRow(284, 1);
     grid_ = grid.install(this);
-    tableColumn_ = grid.columnAt(16);
+    tableLeftColumn_ = grid.columnAt(24);
+    tableRightColumn_ = grid.columnAt(32 + 145);
     compassColumn_ = grid.columnAt(492);
     connect(itemList_, &ItemTable::wholeWidthChanged, this, &MainWindow::shareGrowth);
 }
@@ -339,7 +340,8 @@ void MainWindow::shareGrowth() {
     const int table = growth <= wanted ? growth : wanted + (growth - wanted) / 4;
     // The stretches are the pixels themselves; with no growth, the column
     // still leads when the window grows.
-    grid_->setColumnStretch(tableColumn_, std::max(table, 1));
+    grid_->setColumnStretch(tableLeftColumn_, std::max(table / 2, 1));
+    grid_->setColumnStretch(tableRightColumn_, std::max(table - table / 2, 1));
     grid_->setColumnStretch(compassColumn_, growth - table);
     grid_->activate();
 }

@@ -191,7 +191,10 @@ private:
     bool searchEditFocused_ = false;
     double scale_;
     QGridLayout* grid_ = nullptr;
-    int tableColumn_ = 0;    // the grid column that widens the item table
+    // The grid columns that widen the item table: one after the left edges of
+    // the heading and the check box, one after Find Items' right edge, so that
+    // those keep their place at its left and the button stays centred below it.
+    int tableLeftColumn_ = 0, tableRightColumn_ = 0;
     int compassColumn_ = 0;  // the one that widens the saves and the compass
 
     QListWidget* saveList_;

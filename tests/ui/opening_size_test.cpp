@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdlib>
 #include <memory>
 #include <string_view>
 
@@ -129,6 +130,35 @@ private slots:
         // the search column, the compass is wider than designed.
         QVERIFY(w.placeOf(table).right() < w.placeOf(w.search()).left());
         QVERIFY(w.compass()->width() > 169);
+    }
+
+    // As the table widens, what stands over and under it keeps its designed
+    // place beside it: the heading and the check box 8 pixels in from its
+    // left edge, Find Items centred below it, at every width.
+    void whatFramesTheTableKeepsItsPlaceAsItWidens_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("as it opens") << 1000;
+        QTest::newRow("grown") << 1500;
+        QTest::newRow("the design's width") << 640;
+    }
+
+    void whatFramesTheTableKeepsItsPlaceAsItWidens() {
+        QFETCH(int, width);
+        const test::Window w = Open();
+        w.w.resize(width, w.w.height());
+        QCoreApplication::processEvents();
+        const QRect table = w.placeOf(w.itemList());
+        const QRect heading = w.placeOf(w.w.findChild<QWidget*>(QStringLiteral("itemsHeading")));
+        const QRect box = w.placeOf(w.onlyItems());
+        const QRect button = w.placeOf(w.findItems());
+        QCOMPARE(heading.left() - table.left(), 8);
+        QCOMPARE(box.left() - table.left(), 8);
+        QCOMPARE(button.width(), 145);
+        // Centred as the eye sees it: the layout shares pixels out by whole
+        // stretches, so the two gaps may differ by a few.
+        QVERIFY2(std::abs((button.left() - table.left()) - (table.right() - button.right())) <= 8,
+                 qPrintable(QStringLiteral("button %1..%2 under table %3..%4")
+                                .arg(button.left()).arg(button.right()).arg(table.left()).arg(table.right())));
     }
 };
 
