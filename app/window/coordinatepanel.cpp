@@ -9,6 +9,7 @@
 #include "app/widgets/buttonstatus.h"
 #include "app/widgets/designsize.h"
 #include "app/widgets/palette.h"
+#include "app/widgets/plainlabel.h"
 #include "app/window/designgrid.h"
 #include "directions/readout.h"
 
@@ -34,12 +35,7 @@ CoordinatePanel::CoordinatePanel(double scale, QWidget* parent) : QWidget(parent
     // coordinates are measured from its corner.
     const auto label = [&](const char* name, const QString& caption, const QColor& colour, bool rightAligned,
                            QRect designed) {
-        auto* l = new QLabel(caption, this);
-        l->setObjectName(QLatin1String(name));
-        l->setTextFormat(Qt::PlainText);
-        l->setFont(text);
-        l->setAlignment((rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
-        setTextColour(l, colour);
+        auto* l = plainLabel(this, name, caption, text, colour, rightAligned);
         grid.place(l, designed.translated(-kDesigned.topLeft()));
         return l;
     };

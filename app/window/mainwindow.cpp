@@ -33,6 +33,7 @@
 #include "app/widgets/fittinglabel.h"
 #include "app/widgets/listentries.h"
 #include "app/widgets/palette.h"
+#include "app/widgets/plainlabel.h"
 #include "app/widgets/rowchoice.h"
 #include "app/widgets/saveentrydelegate.h"
 #include "app/window/coordinatepanel.h"
@@ -164,14 +165,7 @@ double MainWindow::fittingScale() {
 void MainWindow::buildWidgets(double scale) {
     const QFont text = designFont(-17, scale);
     const auto label = [&](const char* name, const QString& caption, const QColor& colour, bool rightAligned) {
-        auto* l = new QLabel(caption, this);
-        l->setObjectName(QLatin1String(name));
-        // A name from a save file is never markup.
-        l->setTextFormat(Qt::PlainText);
-        l->setFont(text);
-        l->setAlignment((rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
-        setTextColour(l, colour);
-        return l;
+        return plainLabel(this, name, caption, text, colour, rightAligned);
     };
     const auto button = [&](const char* name, const QString& caption, const QColor& colour, int fontHeight) {
         auto* b = new QPushButton(caption, this);
