@@ -2,8 +2,8 @@
 //
 //     tarnholt_list_memory GAME_DIR
 //
-// Reads slot 0's list as the window does and fills the table model with it,
-// then prints how many rows it holds.
+// Reads slot 0's list as the window does, filling the table model's rows
+// from the core's callback, then prints how many rows it holds.
 
 #include <cstdio>
 #include <filesystem>
@@ -16,13 +16,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s GAME_DIR\n", argv[0]);
         return 2;
     }
-    auto list = tarnholt::ListItems(std::filesystem::path(argv[1]), 0);
+    tarnholt::ItemRows rows;
+    auto list = tarnholt::ListNearItems(std::filesystem::path(argv[1]), 0,
+                                        [&](const tarnholt::ListedItem& row) { rows.add(row); });
     if (!list) {
         std::fprintf(stderr, "%s: %s\n", list.error().path.c_str(), list.error().reason.c_str());
         return 2;
     }
     tarnholt::ItemTableModel model;
-    model.setRows(std::move(list->items), list->scan.player, list->hasRecords());
+    model.setRows(std::move(rows), list->scan.player, list->hasRecords());
     std::printf("%d rows\n", model.rowCount());
     return 0;
 }

@@ -211,6 +211,12 @@ Result<ListSummary> ListNearItems(ByteSource& source, const ListedItemCallback& 
     return ListRows(source, each, options, batchRows);
 }
 
+Result<ListSummary> ListNearItems(const std::filesystem::path& gameDir, int slot, const ListedItemCallback& each) {
+    auto file = OpenSaveTree(gameDir, slot);
+    if (!file) return file.error();
+    return ListRows(*file, each, {}, kListBatchRows);
+}
+
 Result<ItemList> ListItems(ByteSource& source, ReadOptions options, std::size_t batchRows) {
     ItemList list;
     auto summary = ListRows(source, [&](const ListedItem& row) { list.items.push_back(row); }, options, batchRows);

@@ -73,6 +73,9 @@ inline constexpr std::size_t kListBatchRows = 32768;
 // scan's memory. A record tree that changes between the walks is a ReadError.
 Result<ListSummary> ListNearItems(ByteSource& source, const ListedItemCallback& each, ReadOptions options = {},
                                   std::size_t batchRows = kListBatchRows);
+// The same for a slot of the game folder: the window fills its own rows from
+// `each` and never holds the core's.
+Result<ListSummary> ListNearItems(const std::filesystem::path& gameDir, int slot, const ListedItemCallback& each);
 
 struct ItemList {
     ScanSummary scan;

@@ -15,6 +15,7 @@
 #include "app/game/gameview.h"
 #include "app/widgets/designsize.h"
 #include "app/window/errorbox.h"
+#include "app/items/itemtablemodel.h"
 #include "savegame/mappos.h"
 #include "savegame/itemlist.h"
 #include "savegame/questsearch.h"
@@ -167,7 +168,7 @@ private:
     QString targetNote_;  // what searchTargetAgain found, for the status line
     QString questLineFor(const RecordIndex& records, std::int64_t nameStart, int slot) const;
     void showFound(const Found& found);
-    void showItemList(ItemList list);
+    void showItemList(ItemRows rows, const ListSummary& list);
     void showDirections();
     void resetDirections();
     void setDirectionLines(const QString& eastWest, const QString& northSouth, const QString& upDown);
