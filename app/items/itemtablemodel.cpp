@@ -28,7 +28,9 @@ std::string_view ItemRows::nameText(std::uint32_t id) const {
 std::uint32_t ItemRows::intern(std::string_view name) {
     if (2 * (nameEnds_.size() + 1) > nameSlots_.size()) {
         // Half full at most, so that a probe ends soon.
-        nameSlots_.assign(std::max<std::size_t>(64, 4 * (nameEnds_.size() + 1)), 0);
+        std::size_t size = 64;  // a power of two, for the mask
+        while (size < 4 * (nameEnds_.size() + 1)) size *= 2;
+        nameSlots_.assign(size, 0);
         const std::size_t mask = nameSlots_.size() - 1;
         for (std::uint32_t id = 0; id < nameEnds_.size(); ++id) {
             std::size_t at = NameHash(nameText(id)) & mask;
