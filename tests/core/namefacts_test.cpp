@@ -260,7 +260,8 @@ TEST(ItemList, AFileWhoseRecordsDoNotParseListsAsTheScanDoes) {
 // Record trees with random names, holders and noise in their data, the player
 // near 0,0,0 or not: whatever the records add, the scan's rows come first and
 // unchanged, and the list, which keeps only the records it can need, gives
-// the facts and rows the whole file's records give, in batches of any size.
+// the facts and rows the whole file's records give, in batches and blocks of
+// any size.
 TEST(ItemList, TheScansAnswersStayExactlyAsTheyAre) {
     for (std::uint32_t seed = 1; seed <= 60; ++seed) {
         const std::size_t batchRows = std::array<std::size_t, 4>{1, 2, 7, kListBatchRows}[seed % 4];
@@ -280,7 +281,11 @@ TEST(ItemList, TheScansAnswersStayExactlyAsTheyAre) {
         }
         const Bytes& bytes = tree.bytes();
         MemorySource source(bytes);
-        const auto list = ListItems(source, {}, batchRows);
+        // Blocks of any size, so that a name and its record's field fall in
+        // one read or in two.
+        ReadOptions options;
+        options.blockSize = std::array<std::size_t, 3>{256, 1000, options.blockSize}[seed % 3];
+        const auto list = ListItems(source, options, batchRows);
         ASSERT_TRUE(list);
         const std::vector<FoundItem> scan = Scanned(bytes);
         const RecordIndex whole = Index(bytes);
@@ -319,6 +324,29 @@ TEST(ItemList, AHolderFarFromTheItemIsStillFound) {
     EXPECT_TRUE(list->items[0].facts->holderFound);
     EXPECT_EQ(list->items[0].facts->holderName, "Skeleton");
     EXPECT_EQ(list->items[0].kind, "item carried by a monster");
+}
+
+TEST(ItemList, ANameReadLongAfterItsRecordStillGetsItsFacts) {
+    // One read holds the whole file: its records pass long before the scan
+    // comes to the names, more of them than the list keeps meanwhile.
+    RecordTree tree(kPlayer);
+    tree.Record({0x12, kFar, 20}, "Skeleton");
+    tree.Item("Longsword", kNear, 21, 20, 0);
+    for (std::uint32_t id = 100; id < 10100; ++id) tree.Item("Far away", kFar, id);
+    tree.Item("Gold pieces", kNear, 30, 20, 0);
+    MemorySource source(tree.bytes());
+    ReadOptions options;
+    options.blockSize = tree.bytes().size() + 1;
+    const auto list = ListItems(source, options);
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->items.size(), 2u);
+    for (const ListedItem& row : list->items) {
+        ASSERT_TRUE(row.facts) << row.item.name;
+        EXPECT_EQ(row.facts->holderName, "Skeleton");
+        EXPECT_EQ(row.kind, "item carried by a monster");
+    }
+    EXPECT_EQ(list->items[0].facts->id, 21u);
+    EXPECT_EQ(list->items[1].facts->id, 30u);
 }
 
 }  // namespace
