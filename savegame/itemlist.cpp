@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <deque>
 #include <functional>
 
 #include "savegame/savetree.h"
@@ -44,51 +43,6 @@ ReadError ChangedWhileRead(const ByteSource& source) {
     return ReadError{source.Name(), "the save changed while it was read; read it again"};
 }
 
-// The scan's source, handing every byte the scan reads, in order from the
-// start, to a record parser as well, so that the records holding the scan's
-// names come from the scan's own reads rather than from a walk of their own.
-class TeeSource : public ByteSource {
-public:
-    TeeSource(ByteSource& inner, RecordParser& parser, std::function<void()> fed)
-        : inner_(inner), parser_(parser), fed_(std::move(fed)) {}
-
-    Result<std::size_t> ReadAt(std::int64_t offset, std::span<std::uint8_t> out) override {
-        // A read that skips bytes, as the player's position is read before
-        // the scan's first block, hands the parser the bytes skipped first.
-        while (!gap_ && offset > done_) {
-            std::array<std::uint8_t, 4096> skipped{};
-            const auto want = static_cast<std::size_t>(std::min<std::int64_t>(offset - done_, skipped.size()));
-            auto more = inner_.ReadAt(done_, std::span(skipped.data(), want));
-            if (!more) return more.error();
-            if (*more == 0) gap_ = true;  // the parser cannot go on past bytes it never saw
-            parser_.Feed(std::span<const std::uint8_t>(skipped.data(), *more));
-            done_ += static_cast<std::int64_t>(*more);
-        }
-        auto got = inner_.ReadAt(offset, out);
-        if (!got) return got;
-        const std::int64_t end = offset + static_cast<std::int64_t>(*got);
-        if (!gap_ && end > done_) {
-            parser_.Feed(std::span<const std::uint8_t>(out.data() + (done_ - offset),
-                                                       static_cast<std::size_t>(end - done_)));
-            done_ = end;
-        }
-        fed_();
-        return got;
-    }
-    std::string Name() const override { return inner_.Name(); }
-
-    // How far the parser has seen the file; meaningless once `gap()`.
-    std::int64_t fed() const { return done_; }
-    bool gap() const { return gap_; }
-
-private:
-    ByteSource& inner_;
-    RecordParser& parser_;
-    std::function<void()> fed_;
-    std::int64_t done_ = 0;
-    bool gap_ = false;
-};
-
 // The rows of a record tree in batches: the scan's names wait only until a
 // batch is full, then come out with the facts of just the records they need.
 // Afterwards a walk passes the item records the scan did not list, again in
@@ -99,18 +53,13 @@ public:
                 std::size_t batchRows)
         : source_(source), each_(each), options_(options), player_(player), batchRows_(std::max<std::size_t>(batchRows, 1)) {}
 
-    // The scan's source, for the scan to read through.
-    ByteSource& scanSource() { return tee_; }
-
     void Name(const FoundItem& item) {
         if (failed_) return;
-        waiting_.push_back(item);
-        Resolve(false);
+        names_.push_back(item);
+        if (names_.size() == batchRows_) FlushNames();
     }
 
     Result<std::optional<RecordsUnreadable>> Finish() {
-        parser_.End();
-        Resolve(true);
         if (!failed_) FlushNames();
         if (failed_) return *failed_;
         if (!known_) {
@@ -143,42 +92,6 @@ public:
     }
 
 private:
-    // A name waits until the parser has passed a record that starts after
-    // the one that would hold it, so that that record, if any, is in the
-    // window; then it joins the batch with that record. The records before it
-    // are of no later name. Names that the records no longer reach, in the
-    // links after the trees, wait no more than a batch.
-    void Resolve(bool atEnd) {
-        while (!waiting_.empty() && !failed_) {
-            const std::int64_t offset = waiting_.front().offset;
-            const bool crowded = waiting_.size() > batchRows_;
-            const bool seen = atEnd || tee_.gap() || parser_.done() || crowded ||
-                              lastStart_ > offset - 4 - kRecordNameAt;
-            if (!seen) return;
-            while (!window_.empty() && window_.front().nameOffset() < offset) window_.pop_front();
-            if (tee_.gap() || offset <= dropped_ || (crowded && !atEnd && !parser_.done())) {
-                batchWalks_ = true;  // its record may have been let go unkept
-            } else if (!window_.empty() && HoldsNameAt(window_.front(), offset)) {
-                held_.push_back(window_.front());
-            }
-            names_.push_back(std::move(waiting_.front()));
-            waiting_.pop_front();
-            if (names_.size() == batchRows_) FlushNames();
-        }
-    }
-
-    void Parsed(const Record& r) {
-        lastStart_ = r.offset;
-        if (r.length <= kRecordNameAt) return;
-        window_.push_back(r);
-        // A long stretch without a listed name must not make the window grow
-        // with the file; a later name that needed what it let go takes a walk.
-        if (window_.size() > kWindow) {
-            dropped_ = window_.front().nameOffset();
-            window_.pop_front();
-        }
-    }
-
     // The records of a batch; once the first batch has said whether the file
     // has records, a later batch that disagrees means the file changed.
     std::optional<RecordIndex> Fetch(std::span<const std::int64_t> offsets, std::span<const std::uint32_t> ids) {
@@ -198,24 +111,10 @@ private:
 
     void FlushNames() {
         if (names_.empty()) return;
-        std::optional<RecordIndex> index;
-        if (batchWalks_) {
-            std::vector<std::int64_t> offsets;
-            offsets.reserve(names_.size());
-            for (const FoundItem& item : names_) offsets.push_back(item.offset);
-            index = Fetch(offsets, {});
-        } else {
-            // The names' records are in hand: a walk fetches only their holders.
-            std::vector<std::uint32_t> parents;
-            parents.reserve(held_.size());
-            for (const Record& r : held_) parents.push_back(r.parentId);
-            index = Fetch({}, parents);
-            // Each holder fetched is the first with its id in the file, so
-            // adding these records changes no look-up by id that is made.
-            if (index) index->Add(std::move(held_));
-        }
-        held_.clear();
-        batchWalks_ = false;
+        std::vector<std::int64_t> offsets;
+        offsets.reserve(names_.size());
+        for (const FoundItem& item : names_) offsets.push_back(item.offset);
+        const auto index = Fetch(offsets, {});
         if (!index) return;
         FactsInFileOrder factsFor(*index);
         ListedItem row;  // reused, so that its name keeps its room
@@ -263,9 +162,6 @@ private:
         found_.clear();
     }
 
-    // Named records the parser passed that no name has yet come to.
-    static constexpr std::size_t kWindow = 8192;
-
     ByteSource& source_;
     const ListedItemCallback& each_;
     const ReadOptions& options_;
@@ -278,18 +174,6 @@ private:
     std::vector<std::int64_t> listed_;
     std::optional<std::optional<RecordsUnreadable>> known_;
     std::optional<ReadError> failed_;
-
-    std::deque<FoundItem> waiting_;
-    std::deque<Record> window_;
-    std::vector<Record> held_;   // the records holding names_, in file order
-    std::int64_t dropped_ = -1;  // the last name offset the window let go unclaimed
-    bool batchWalks_ = false;    // names_ needs a walk for its records
-    std::int64_t lastStart_ = -1;  // of the last record the parser passed
-    // Every record, so that the window knows how far the parser has come.
-    RecordFilter every_ = [](const Record&) { return true; };
-    RecordCallback parsed_ = [this](const Record& r) { Parsed(r); };
-    RecordParser parser_{&every_, parsed_};
-    TeeSource tee_{source_, parser_, [this] { Resolve(false); }};
 };
 
 Result<ListSummary> ListRows(ByteSource& source, const ListedItemCallback& each, ReadOptions options,
@@ -313,7 +197,7 @@ Result<ListSummary> ListRows(ByteSource& source, const ListedItemCallback& each,
     }
 
     BatchedRows rows(source, each, options, *player, batchRows);
-    auto scan = ScanNearItems(rows.scanSource(), [&](const FoundItem& item) { rows.Name(item); }, options);
+    auto scan = ScanNearItems(source, [&](const FoundItem& item) { rows.Name(item); }, options);
     if (!scan) return scan.error();
     auto unreadable = rows.Finish();
     if (!unreadable) return unreadable.error();

@@ -326,28 +326,5 @@ TEST(ItemList, AHolderFarFromTheItemIsStillFound) {
     EXPECT_EQ(list->items[0].kind, "item carried by a monster");
 }
 
-TEST(ItemList, ANameReadLongAfterItsRecordStillGetsItsFacts) {
-    // One read holds the whole file: its records pass long before the scan
-    // comes to the names, more of them than the list keeps meanwhile.
-    RecordTree tree(kPlayer);
-    tree.Record({0x12, kFar, 20}, "Skeleton");
-    tree.Item("Longsword", kNear, 21, 20, 0);
-    for (std::uint32_t id = 100; id < 10100; ++id) tree.Item("Far away", kFar, id);
-    tree.Item("Gold pieces", kNear, 30, 20, 0);
-    MemorySource source(tree.bytes());
-    ReadOptions options;
-    options.blockSize = tree.bytes().size() + 1;
-    const auto list = ListItems(source, options);
-    ASSERT_TRUE(list);
-    ASSERT_EQ(list->items.size(), 2u);
-    for (const ListedItem& row : list->items) {
-        ASSERT_TRUE(row.facts) << row.item.name;
-        EXPECT_EQ(row.facts->holderName, "Skeleton");
-        EXPECT_EQ(row.kind, "item carried by a monster");
-    }
-    EXPECT_EQ(list->items[0].facts->id, 21u);
-    EXPECT_EQ(list->items[1].facts->id, 30u);
-}
-
 }  // namespace
 }  // namespace tarnholt
