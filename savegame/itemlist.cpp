@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <functional>
+#include <unordered_map>
 
 #include "savegame/savetree.h"
 
@@ -43,6 +45,61 @@ ReadError ChangedWhileRead(const ByteSource& source) {
     return ReadError{source.Name(), "the save changed while it was read; read it again"};
 }
 
+// The last records of a walk, by id, and every id the walk has passed, kept
+// in a fixed filter that can say "maybe" of an id it never saw but never
+// "no" of one it did: so that a record found here is surely the first in the
+// file with its id, as a whole index's look-up would take it.
+class RecentRecords {
+public:
+    RecentRecords() : seen_(kSeenBits / 64, 0) {}
+
+    void Remember(const Record& r) {
+        if (r.id == 0) return;
+        const bool again = MaybeSeen(r.id);
+        for (const std::uint64_t bit : Bits(r.id)) seen_[bit / 64] |= std::uint64_t{1} << (bit % 64);
+        if (records_.size() == kKept) {
+            const auto first = byId_.find(records_.front().record.id);
+            if (first != byId_.end() && first->second == serial_ - records_.size()) byId_.erase(first);
+            records_.pop_front();
+        }
+        records_.push_back({r, again});
+        byId_.try_emplace(r.id, serial_);
+        ++serial_;
+    }
+
+    // Whether an earlier record may have had `id`.
+    bool MaybeSeen(std::uint32_t id) const {
+        if (id == 0) return false;
+        for (const std::uint64_t bit : Bits(id))
+            if ((seen_[bit / 64] & (std::uint64_t{1} << (bit % 64))) == 0) return false;
+        return true;
+    }
+
+    // The recent record with `id`, when it is surely the first in the file.
+    const Record* First(std::uint32_t id) const {
+        const auto it = byId_.find(id);
+        if (it == byId_.end()) return nullptr;
+        const Kept& kept = records_[static_cast<std::size_t>(it->second - (serial_ - records_.size()))];
+        return kept.again ? nullptr : &kept.record;
+    }
+
+private:
+    static constexpr std::size_t kKept = 4096;
+    static constexpr std::uint64_t kSeenBits = std::uint64_t{1} << 23;  // 1 MiB
+    static std::array<std::uint64_t, 2> Bits(std::uint32_t id) {
+        const std::uint64_t h = std::uint64_t{id} * 0x9E3779B97F4A7C15ull;
+        return {(h >> 20) % kSeenBits, ((h >> 41) ^ (std::uint64_t{id} * 0xC2B2AE3D27D4EB4Full >> 30)) % kSeenBits};
+    }
+    struct Kept {
+        Record record;
+        bool again;  // an earlier record may have had its id
+    };
+    std::deque<Kept> records_;
+    std::unordered_map<std::uint32_t, std::uint64_t> byId_;  // the first kept with each id, by serial
+    std::uint64_t serial_ = 0;                               // of the next record kept
+    std::vector<std::uint64_t> seen_;
+};
+
 // The rows of a record tree in batches: the scan's names wait only until a
 // batch is full, then come out with the facts of just the records they need.
 // Afterwards a walk passes the item records the scan did not list, again in
@@ -72,16 +129,18 @@ public:
         const MapPos player = player_;
         auto walk = WalkRecords(
             source_,
+            [&](const Record&) { return !failed_; },
             [&](const Record& r) {
+                if (failed_) return;
                 // An item with a position of its own is judged by it; one at
                 // 0,0,0 may take its holder's.
-                return !failed_ && r.type == record_type::kItem && (r.pos == MapPos{} || IsNear(r.pos, player)) &&
-                       !std::binary_search(listed_.begin(), listed_.end(), r.nameOffset());
-            },
-            [&](const Record& r) {
-                if (failed_ || !r.hasName()) return;
-                found_.push_back(r);
-                if (found_.size() == batchRows_) FlushFound();
+                const bool wanted = r.type == record_type::kItem && r.hasName() &&
+                                    (r.pos == MapPos{} || IsNear(r.pos, player)) &&
+                                    !std::binary_search(listed_.begin(), listed_.end(), r.nameOffset());
+                // Before it joins the recent records, so that its own id
+                // counts as seen only if an earlier record had it.
+                if (wanted) Found(r);
+                recent_.Remember(r);
             },
             options_);
         if (!walk) return walk.error();
@@ -92,6 +151,49 @@ public:
     }
 
 private:
+    // An item record the scan did not list. Its holders usually come just
+    // before it, as the game writes a holder before what it holds: when every
+    // holder up the parent ids is among the recent records and surely the
+    // first with its id, and none waits before it, its row is made at once;
+    // otherwise it waits for a walk with the rest of its batch.
+    void Found(const Record& r) {
+        if (found_.empty() && RowFromRecent(r)) return;
+        found_.push_back(r);
+        if (found_.size() == batchRows_) FlushFound();
+    }
+
+    // The row of `r` from the recent records alone, when they hold all its
+    // holders' look-ups would find in the whole file; false when they may not.
+    bool RowFromRecent(const Record& r) {
+        if (recent_.MaybeSeen(r.id)) return false;
+        std::vector<Record> chain{r};
+        std::uint32_t id = r.parentId;
+        for (int depth = 0; id != 0; ++depth) {
+            if (depth > kMaxHolderDepth) return false;
+            if (std::any_of(chain.begin(), chain.end(), [&](const Record& c) { return c.id == id; })) break;
+            const Record* holder = recent_.First(id);
+            if (!holder) return false;
+            chain.push_back(*holder);
+            id = holder->parentId;
+        }
+        std::sort(chain.begin(), chain.end(), [](const Record& a, const Record& b) { return a.offset < b.offset; });
+        const RecordIndex index(RecordWalk{std::move(chain), std::nullopt, {}});
+        if (const Record* at = index.AtNameOffset(r.nameOffset())) Emit(index, *at);
+        return true;
+    }
+
+    void Emit(const RecordIndex& index, const Record& r) {
+        const auto [pos, fromHolder] = PositionUsed(index, r);
+        if (!IsNear(pos, player_)) return;
+        ListedItem row;
+        row.fromRecords = true;
+        row.item = FoundItem{std::string(r.name()), r.nameOffset(), pos};
+        row.facts = FactsForRecord(index, r);
+        row.kind = KindColumn(index, row.facts);
+        row.positionFromHolder = fromHolder;
+        each_(row);
+    }
+
     // The records of a batch; once the first batch has said whether the file
     // has records, a later batch that disagrees means the file changed.
     std::optional<RecordIndex> Fetch(std::span<const std::int64_t> offsets, std::span<const std::uint32_t> ids) {
@@ -169,6 +271,7 @@ private:
     std::size_t batchRows_;
     std::vector<FoundItem> names_;
     std::vector<Record> found_;
+    RecentRecords recent_;  // of the walk for the records the scan missed
     // The offsets of the listed names that item records hold, in file order:
     // 8 bytes for each row shown, all the list keeps beyond a batch.
     std::vector<std::int64_t> listed_;

@@ -326,5 +326,21 @@ TEST(ItemList, AHolderFarFromTheItemIsStillFound) {
     EXPECT_EQ(list->items[0].kind, "item carried by a monster");
 }
 
+TEST(ItemList, AHolderIsTheFirstRecordWithItsIdEvenWhenTheItemSharesIt) {
+    // The chest's parent id 7 is the pile's, which comes first; the key in
+    // the chest has id 7 as well, so the climb goes chest, pile: near.
+    RecordTree tree(kPlayer);
+    tree.Record({0x21, kNear, 7});
+    tree.Record({0x34, kNowhere, 8, 0, 7, 0x21});
+    tree.Item("Rusty key", kNowhere, 7, 8, 0x34);
+    const auto list = Listed(tree.bytes());
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->items.size(), 1u);
+    EXPECT_EQ(list->items[0].item.name, "Rusty key");
+    EXPECT_EQ(list->items[0].item.pos, kNear);
+    EXPECT_TRUE(list->items[0].positionFromHolder);
+    EXPECT_TRUE(list->items[0].fromRecords);
+}
+
 }  // namespace
 }  // namespace tarnholt
