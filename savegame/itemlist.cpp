@@ -4,9 +4,7 @@
 
 #include <algorithm>
 #include <array>
-#include <deque>
 #include <functional>
-#include <unordered_map>
 
 #include "savegame/savetree.h"
 
@@ -45,59 +43,44 @@ ReadError ChangedWhileRead(const ByteSource& source) {
     return ReadError{source.Name(), "the save changed while it was read; read it again"};
 }
 
-// The last records of a walk, by id, and every id the walk has passed, kept
-// in a fixed filter that can say "maybe" of an id it never saw but never
-// "no" of one it did: so that a record found here is surely the first in the
-// file with its id, as a whole index's look-up would take it.
+// The last records of a walk, each marked when it is surely the first in the
+// file with its id, as a whole index's look-up by id takes it: its id is
+// above every id before it. The game numbers records as it makes them, so
+// that most are; the rest only cost a walk.
 class RecentRecords {
 public:
-    RecentRecords() : seen_(kSeenBits / 64, 0) {}
+    // Whether `id` is above every id remembered so far.
+    bool New(std::uint32_t id) const { return id != 0 && (!any_ || id > highest_); }
 
     void Remember(const Record& r) {
         if (r.id == 0) return;
-        const bool again = MaybeSeen(r.id);
-        for (const std::uint64_t bit : Bits(r.id)) seen_[bit / 64] |= std::uint64_t{1} << (bit % 64);
-        if (records_.size() == kKept) {
-            const auto first = byId_.find(records_.front().record.id);
-            if (first != byId_.end() && first->second == serial_ - records_.size()) byId_.erase(first);
-            records_.pop_front();
-        }
-        records_.push_back({r, again});
-        byId_.try_emplace(r.id, serial_);
-        ++serial_;
-    }
-
-    // Whether an earlier record may have had `id`.
-    bool MaybeSeen(std::uint32_t id) const {
-        if (id == 0) return false;
-        for (const std::uint64_t bit : Bits(id))
-            if ((seen_[bit / 64] & (std::uint64_t{1} << (bit % 64))) == 0) return false;
-        return true;
+        Kept& kept = ring_[next_++ % ring_.size()];
+        kept.record = r;
+        kept.first = New(r.id);
+        if (kept.first) highest_ = r.id;
+        any_ = true;
     }
 
     // The recent record with `id`, when it is surely the first in the file.
     const Record* First(std::uint32_t id) const {
-        const auto it = byId_.find(id);
-        if (it == byId_.end()) return nullptr;
-        const Kept& kept = records_[static_cast<std::size_t>(it->second - (serial_ - records_.size()))];
-        return kept.again ? nullptr : &kept.record;
+        const std::size_t kept = std::min<std::size_t>(next_, ring_.size());
+        for (std::size_t back = 1; back <= kept; ++back) {
+            const Kept& k = ring_[(next_ - back) % ring_.size()];
+            if (k.record.id == id) return k.first ? &k.record : nullptr;
+        }
+        return nullptr;
     }
 
 private:
-    static constexpr std::size_t kKept = 4096;
-    static constexpr std::uint64_t kSeenBits = std::uint64_t{1} << 23;  // 1 MiB
-    static std::array<std::uint64_t, 2> Bits(std::uint32_t id) {
-        const std::uint64_t h = std::uint64_t{id} * 0x9E3779B97F4A7C15ull;
-        return {(h >> 20) % kSeenBits, ((h >> 41) ^ (std::uint64_t{id} * 0xC2B2AE3D27D4EB4Full >> 30)) % kSeenBits};
-    }
     struct Kept {
         Record record;
-        bool again;  // an earlier record may have had its id
+        bool first = false;
     };
-    std::deque<Kept> records_;
-    std::unordered_map<std::uint32_t, std::uint64_t> byId_;  // the first kept with each id, by serial
-    std::uint64_t serial_ = 0;                               // of the next record kept
-    std::vector<std::uint64_t> seen_;
+    // A holder lies a few records before what it holds.
+    std::array<Kept, 64> ring_{};
+    std::size_t next_ = 0;
+    std::uint32_t highest_ = 0;
+    bool any_ = false;
 };
 
 // The rows of a record tree in batches: the scan's names wait only until a
@@ -165,11 +148,17 @@ private:
     // The row of `r` from the recent records alone, when they hold all its
     // holders' look-ups would find in the whole file; false when they may not.
     bool RowFromRecent(const Record& r) {
-        if (recent_.MaybeSeen(r.id)) return false;
+        const bool itselfFirst = recent_.New(r.id);
         std::vector<Record> chain{r};
         std::uint32_t id = r.parentId;
         for (int depth = 0; id != 0; ++depth) {
             if (depth > kMaxHolderDepth) return false;
+            // A climb back to a record in hand finds it again, if it is the
+            // first with its id.
+            if (id == r.id) {
+                if (!itselfFirst) return false;
+                break;
+            }
             if (std::any_of(chain.begin(), chain.end(), [&](const Record& c) { return c.id == id; })) break;
             const Record* holder = recent_.First(id);
             if (!holder) return false;
