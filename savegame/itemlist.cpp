@@ -43,46 +43,6 @@ ReadError ChangedWhileRead(const ByteSource& source) {
     return ReadError{source.Name(), "the save changed while it was read; read it again"};
 }
 
-// The last records of a walk, each marked when it is surely the first in the
-// file with its id, as a whole index's look-up by id takes it: its id is
-// above every id before it. The game numbers records as it makes them, so
-// that most are; the rest only cost a walk.
-class RecentRecords {
-public:
-    // Whether `id` is above every id remembered so far.
-    bool New(std::uint32_t id) const { return id != 0 && (!any_ || id > highest_); }
-
-    void Remember(const Record& r) {
-        if (r.id == 0) return;
-        Kept& kept = ring_[next_++ % ring_.size()];
-        kept.record = r;
-        kept.first = New(r.id);
-        if (kept.first) highest_ = r.id;
-        any_ = true;
-    }
-
-    // The recent record with `id`, when it is surely the first in the file.
-    const Record* First(std::uint32_t id) const {
-        const std::size_t kept = std::min<std::size_t>(next_, ring_.size());
-        for (std::size_t back = 1; back <= kept; ++back) {
-            const Kept& k = ring_[(next_ - back) % ring_.size()];
-            if (k.record.id == id) return k.first ? &k.record : nullptr;
-        }
-        return nullptr;
-    }
-
-private:
-    struct Kept {
-        Record record;
-        bool first = false;
-    };
-    // A holder lies a few records before what it holds.
-    std::array<Kept, 64> ring_{};
-    std::size_t next_ = 0;
-    std::uint32_t highest_ = 0;
-    bool any_ = false;
-};
-
 // The rows of a record tree in batches: the scan's names wait only until a
 // batch is full, then come out with the facts of just the records they need.
 // Afterwards a walk passes the item records the scan did not list, again in
