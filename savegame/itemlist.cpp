@@ -72,16 +72,18 @@ public:
         const MapPos player = player_;
         auto walk = WalkRecords(
             source_,
+            [&](const Record&) { return !failed_; },
             [&](const Record& r) {
+                if (failed_) return;
                 // An item with a position of its own is judged by it; one at
                 // 0,0,0 may take its holder's.
-                return !failed_ && r.type == record_type::kItem && (r.pos == MapPos{} || IsNear(r.pos, player)) &&
-                       !std::binary_search(listed_.begin(), listed_.end(), r.nameOffset());
-            },
-            [&](const Record& r) {
-                if (failed_ || !r.hasName()) return;
-                found_.push_back(r);
-                if (found_.size() == batchRows_) FlushFound();
+                const bool wanted = r.type == record_type::kItem && r.hasName() &&
+                                    (r.pos == MapPos{} || IsNear(r.pos, player)) &&
+                                    !std::binary_search(listed_.begin(), listed_.end(), r.nameOffset());
+                // Before it joins the recent records, so that its own id
+                // counts as seen only if an earlier record had it.
+                if (wanted) Found(r);
+                recent_.Remember(r);
             },
             options_);
         if (!walk) return walk.error();
@@ -92,6 +94,55 @@ public:
     }
 
 private:
+    // An item record the scan did not list. Its holders usually come just
+    // before it, as the game writes a holder before what it holds: when every
+    // holder up the parent ids is among the recent records and surely the
+    // first with its id, and none waits before it, its row is made at once;
+    // otherwise it waits for a walk with the rest of its batch.
+    void Found(const Record& r) {
+        if (found_.empty() && RowFromRecent(r)) return;
+        found_.push_back(r);
+        if (found_.size() == batchRows_) FlushFound();
+    }
+
+    // The row of `r` from the recent records alone, when they hold all its
+    // holders' look-ups would find in the whole file; false when they may not.
+    bool RowFromRecent(const Record& r) {
+        const bool itselfFirst = recent_.New(r.id);
+        std::vector<Record> chain{r};
+        std::uint32_t id = r.parentId;
+        for (int depth = 0; id != 0; ++depth) {
+            if (depth > kMaxHolderDepth) return false;
+            // A climb back to a record in hand finds it again, if it is the
+            // first with its id.
+            if (id == r.id) {
+                if (!itselfFirst) return false;
+                break;
+            }
+            if (std::any_of(chain.begin(), chain.end(), [&](const Record& c) { return c.id == id; })) break;
+            const Record* holder = recent_.First(id);
+            if (!holder) return false;
+            chain.push_back(*holder);
+            id = holder->parentId;
+        }
+        std::sort(chain.begin(), chain.end(), [](const Record& a, const Record& b) { return a.offset < b.offset; });
+        const RecordIndex index(RecordWalk{std::move(chain), std::nullopt, {}});
+        if (const Record* at = index.AtNameOffset(r.nameOffset())) Emit(index, *at);
+        return true;
+    }
+
+    void Emit(const RecordIndex& index, const Record& r) {
+        const auto [pos, fromHolder] = PositionUsed(index, r);
+        if (!IsNear(pos, player_)) return;
+        ListedItem row;
+        row.fromRecords = true;
+        row.item = FoundItem{std::string(r.name()), r.nameOffset(), pos};
+        row.facts = FactsForRecord(index, r);
+        row.kind = KindColumn(index, row.facts);
+        row.positionFromHolder = fromHolder;
+        each_(row);
+    }
+
     // The records of a batch; once the first batch has said whether the file
     // has records, a later batch that disagrees means the file changed.
     std::optional<RecordIndex> Fetch(std::span<const std::int64_t> offsets, std::span<const std::uint32_t> ids) {
@@ -169,6 +220,7 @@ private:
     std::size_t batchRows_;
     std::vector<FoundItem> names_;
     std::vector<Record> found_;
+    RecentRecords recent_;  // of the walk for the records the scan missed
     // The offsets of the listed names that item records hold, in file order:
     // 8 bytes for each row shown, all the list keeps beyond a batch.
     std::vector<std::int64_t> listed_;
@@ -209,6 +261,12 @@ Result<ListSummary> ListRows(ByteSource& source, const ListedItemCallback& each,
 Result<ListSummary> ListNearItems(ByteSource& source, const ListedItemCallback& each, ReadOptions options,
                                   std::size_t batchRows) {
     return ListRows(source, each, options, batchRows);
+}
+
+Result<ListSummary> ListNearItems(const std::filesystem::path& gameDir, int slot, const ListedItemCallback& each) {
+    auto file = OpenSaveTree(gameDir, slot);
+    if (!file) return file.error();
+    return ListRows(*file, each, {}, kListBatchRows);
 }
 
 Result<ItemList> ListItems(ByteSource& source, ReadOptions options, std::size_t batchRows) {

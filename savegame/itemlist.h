@@ -58,8 +58,9 @@ struct ListSummary {
 };
 
 // How many rows of a record tree wait for their records at a time. Each batch
-// costs a walk or two of the file; what it holds, its names, their records
-// and holders, comes to some 300 bytes a row.
+// costs a walk of the file, more only for holders that do not lie just before
+// what they hold; what it holds, its names, their records and holders, comes
+// to some 300 bytes a row.
 inline constexpr std::size_t kListBatchRows = 32768;
 
 // "Find Items" with the facts: passes first every name the scan lists
@@ -67,12 +68,17 @@ inline constexpr std::size_t kListBatchRows = 32768;
 // then the rows only the records find; the facts and rows are those a full
 // RecordIndex gives. In a record tree the scan's names wait in batches of
 // `batchRows`, each fetching only its names' records and their holders; then
-// a walk passes the item records the scan did not list, again in batches.
+// a walk passes the item records the scan did not list, each made a row at
+// once when its holders are among the records just before it, the others in
+// batches.
 // Beyond a batch the list keeps 8 bytes for each name an item record holds.
 // A file that is no record tree is scanned name by name as always, in the
 // scan's memory. A record tree that changes between the walks is a ReadError.
 Result<ListSummary> ListNearItems(ByteSource& source, const ListedItemCallback& each, ReadOptions options = {},
                                   std::size_t batchRows = kListBatchRows);
+// The same for a slot of the game folder: the window fills its own rows from
+// `each` and never holds the core's.
+Result<ListSummary> ListNearItems(const std::filesystem::path& gameDir, int slot, const ListedItemCallback& each);
 
 struct ItemList {
     ScanSummary scan;

@@ -128,14 +128,28 @@ Result<RecordIndex> ReadRecordsFor(ByteSource& source, std::span<const std::int6
     wanted.clear();
     std::size_t from = 0;
     auto next = nameOffsets.begin();  // the walk's name offsets ascend too
+    // Holders mostly lie just before what they hold: those among the last
+    // records, surely the first with their ids, are kept at once, and only
+    // the rest wait for a further walk.
+    RecentRecords recent;
     auto walk = WalkRecords(
-        source,
+        source, [](const Record&) { return true; },
         [&](const Record& r) {
             while (next != nameOffsets.end() && *next < r.nameOffset()) ++next;
-            if (next != nameOffsets.end() && *next == r.nameOffset()) return true;
-            return round.Take(r.id);  // the first with the id only
+            const bool named = next != nameOffsets.end() && *next == r.nameOffset();
+            if (round.Take(r.id) || named) {  // by id, the first with it only
+                kept.push_back(r);
+                for (std::uint32_t id = r.parentId; id != 0 && !asked.contains(id);) {
+                    const Record* holder = recent.First(id);
+                    if (!holder) break;
+                    asked.insert(id);
+                    kept.push_back(*holder);
+                    id = holder->parentId;
+                }
+            }
+            recent.Remember(r);
         },
-        [&](const Record& r) { kept.push_back(r); }, options);
+        options);
     if (!walk) return walk.error();
     // Each further round fetches the holders of the records the last one kept.
     for (int depth = 0; !walk->unreadable && depth <= kMaxHolderDepth; ++depth) {

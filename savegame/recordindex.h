@@ -2,6 +2,9 @@
 
 // A file's records in hand, looked up by where a name starts and by record id.
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -66,6 +69,46 @@ inline constexpr int kMaxHolderDepth = 16;
 // names and records gives what the whole index gives.
 Result<RecordIndex> ReadRecordsFor(ByteSource& source, std::span<const std::int64_t> nameOffsets,
                                    std::span<const std::uint32_t> ids, ReadOptions options = {});
+
+// The last records of a walk, each marked when it is surely the first in the
+// file with its id, as a whole index's look-up by id takes it: its id is
+// above every id before it. The game numbers records as it makes them, so
+// that most are; the rest only cost a walk.
+class RecentRecords {
+public:
+    // Whether `id` is above every id remembered so far.
+    bool New(std::uint32_t id) const { return id != 0 && (!any_ || id > highest_); }
+
+    void Remember(const Record& r) {
+        if (r.id == 0) return;
+        Kept& kept = ring_[next_++ % ring_.size()];
+        kept.record = r;
+        kept.first = New(r.id);
+        if (kept.first) highest_ = r.id;
+        any_ = true;
+    }
+
+    // The recent record with `id`, when it is surely the first in the file.
+    const Record* First(std::uint32_t id) const {
+        const std::size_t kept = std::min<std::size_t>(next_, ring_.size());
+        for (std::size_t back = 1; back <= kept; ++back) {
+            const Kept& k = ring_[(next_ - back) % ring_.size()];
+            if (k.record.id == id) return k.first ? &k.record : nullptr;
+        }
+        return nullptr;
+    }
+
+private:
+    struct Kept {
+        Record record;
+        bool first = false;
+    };
+    // A holder lies a few records before what it holds.
+    std::array<Kept, 64> ring_{};
+    std::size_t next_ = 0;
+    std::uint32_t highest_ = 0;
+    bool any_ = false;
+};
 
 // Whether `r` holds a name starting at `offset`: its first byte at data +71,
 // inside the record. The one rule, whichever way the record was looked up.

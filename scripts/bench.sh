@@ -137,6 +137,12 @@ peak_rows() {  # label, small dir, big dir, tarnholt-cli commands (words of each
   done
   # The window's list: the core's rows in the table model, without the window.
   peak_row "the window's item list" "$label" "$small_dir" "$big_dir" "$list_memory"
+  # The same less what the program takes with no list at all (its libraries).
+  local empty
+  empty=($("$measure" 3 "$list_memory" --empty))
+  local small_above=$(( m[1] - empty[1] )) big_above=$(( m[4] - empty[1] ))
+  printf '%-44s %-40s %-15s %-26s %s\n' "  the same, above $(mb "${empty[1]}") with no list" \
+    "$(mb "$small_above") vs $(mb "$big_above")" "" "" ""
 }
 "$make_tree" "$work/g1024" 1024
 peak_rows "filler 10 MB vs 1 GB" "$work/g10" "$work/g1024" "items 0" "find 0 $absent"

@@ -24,30 +24,38 @@ QString factsLine(const NameFacts& facts) {
     return line;
 }
 
+QString factsLine(const ItemRow& row) {
+    // A row's kind is KindText of its facts, as the list takes it.
+    QString line = fromUtf8(row.kind);
+    if (!row.holderName.empty()) line += QStringLiteral(" (%1)").arg(fromGameText(row.holderName));
+    if (row.questId != 0) line += tr(", quest %1").arg(row.questId);
+    return line;
+}
+
 double horizontalDistance(const MapPos& item, const MapPos& player) {
     return std::hypot(static_cast<double>(Delta(item.X, player.X)), static_cast<double>(Delta(item.Y, player.Y)));
 }
 
-QString distanceCell(const ListedItem& row, const MapPos& player) {
-    const QString blocks = QString::number(horizontalDistance(row.item.pos, player) / kBlockSize, 'f', 1);
+QString distanceCell(const ItemRow& row, const MapPos& player) {
+    const QString blocks = QString::number(horizontalDistance(row.pos, player) / kBlockSize, 'f', 1);
     return row.positionFromHolder ? QLatin1Char('~') + blocks : blocks;
 }
 
-QString rowToolTip(const ListedItem& row, const MapPos& player, bool hasRecords) {
+QString rowToolTip(const ItemRow& row, const MapPos& player, bool hasRecords) {
     if (!hasRecords) return {};
-    QStringList lines{fromGameText(row.item.name)};
-    if (row.facts) {
-        lines << factsLine(*row.facts);
-        if (row.facts->questId != 0)
-            lines << tr("quest %1: its record's quest id, taken to mark a quest object").arg(row.facts->questId);
-        lines << tr("record %1 at offset %2").arg(row.facts->id).arg(row.facts->recordOffset);
+    QStringList lines{fromGameText(row.name)};
+    if (row.hasFacts) {
+        lines << factsLine(row);
+        if (row.questId != 0)
+            lines << tr("quest %1: its record's quest id, taken to mark a quest object").arg(row.questId);
+        lines << tr("record %1 at offset %2").arg(row.recordId).arg(row.recordOffset());
     } else {
         lines << tr("(not a record): no record holds this name, so its position is only a guess");
     }
     if (row.fromRecords) lines << tr("found by the records: the name scan does not list it");
     if (row.positionFromHolder)
         lines << tr("its own position is 0,0,0: measured to its holder, assumed to lie where it lies");
-    lines << fromUtf8(BlockDistanceText(row.item.pos, player));
+    lines << fromUtf8(BlockDistanceText(row.pos, player));
     return lines.join(QLatin1Char('\n'));
 }
 

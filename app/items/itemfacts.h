@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "app/items/itemtablemodel.h"
 #include "savegame/mappos.h"
 #include "savegame/itemlist.h"
 
@@ -15,15 +16,17 @@ namespace tarnholt {
 // The kind with the holder's name and the quest: "item carried by a monster
 // (Skeletal warrior), quest 3".
 QString factsLine(const NameFacts& facts);
+// The same for a listed row, from what the list keeps of its facts.
+QString factsLine(const ItemRow& row);
 
 // The straight-line horizontal distance in blocks, for the list's column:
 // "1.5"; "~1.5" when it is measured to the holder's position.
-QString distanceCell(const ListedItem& row, const MapPos& player);
+QString distanceCell(const ItemRow& row, const MapPos& player);
 double horizontalDistance(const MapPos& item, const MapPos& player);
 
 // Every fact of a row, one a line, for its tooltip; empty in a save whose
 // records did not parse, where nothing but the name is known.
-QString rowToolTip(const ListedItem& row, const MapPos& player, bool hasRecords);
+QString rowToolTip(const ItemRow& row, const MapPos& player, bool hasRecords);
 
 // The line under a found name: its facts, "(not a record)", or nothing in a
 // save without readable records. Where the directions lead to a holder, the

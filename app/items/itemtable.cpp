@@ -33,7 +33,7 @@ public:
 protected:
     bool filterAcceptsRow(int row, const QModelIndex&) const override {
         // What the player carries is no thing to find.
-        return !onlyItems_ || !source_->hasRecords() || (source_->isItem(row) && !source_->item(row).facts->carried);
+        return !onlyItems_ || !source_->hasRecords() || (source_->isItem(row) && !source_->item(row).carried);
     }
 
 private:
@@ -79,7 +79,7 @@ ItemTable::ItemTable(int rowHeight, QWidget* parent) : QTreeView(parent) {
     });
 
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
-        if (index.isValid()) emit leadTo(model_->item(proxy_->mapToSource(index).row()).item.offset);
+        if (index.isValid()) emit leadTo(model_->item(proxy_->mapToSource(index).row()).offset);
     });
 
     // A change of the current row by a sort, a filter or new rows is no pick.
@@ -88,7 +88,7 @@ ItemTable::ItemTable(int rowHeight, QWidget* parent) : QTreeView(parent) {
     });
 }
 
-void ItemTable::setItems(std::vector<ListedItem> items, const MapPos& player, bool hasRecords) {
+void ItemTable::setItems(ItemRows items, const MapPos& player, bool hasRecords) {
     rearranging_ = true;
     model_->setRows(std::move(items), player, hasRecords);
     rearranging_ = false;
@@ -200,8 +200,8 @@ void ItemTable::setOnlyItems(bool only) {
 
 void ItemTable::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (const ListedItem* row = currentItem()) {
-            emit leadTo(row->item.offset);
+        if (const auto row = currentItem()) {
+            emit leadTo(row->offset);
             event->accept();
             return;
         }
@@ -209,10 +209,10 @@ void ItemTable::keyPressEvent(QKeyEvent* event) {
     QTreeView::keyPressEvent(event);
 }
 
-const ListedItem* ItemTable::currentItem() const {
+std::optional<ItemRow> ItemTable::currentItem() const {
     const QModelIndex current = currentIndex();
-    if (!current.isValid()) return nullptr;
-    return &model_->item(proxy_->mapToSource(current).row());
+    if (!current.isValid()) return std::nullopt;
+    return model_->item(proxy_->mapToSource(current).row());
 }
 
 int ItemTable::count() const { return proxy_->rowCount(); }
@@ -226,12 +226,11 @@ QString ItemTable::currentName() const {
 
 std::vector<CompassDot> ItemTable::dots() const {
     std::vector<CompassDot> dots;
-    for (const ListedItem& row : model_->items()) {
+    for (const ItemRow row : model_->items()) {
         // In a save with records, only names an item record holds are items.
-        if (model_->hasRecords() && !ItemTableModel::IsItem(row)) continue;
-        if (row.facts && row.facts->carried) continue;  // it lies where the player stands
-        if (const auto at = DotOnDisc(row.item.pos, model_->player()))
-            dots.push_back({*at, row.facts && row.facts->questId != 0});
+        if (model_->hasRecords() && !row.item) continue;
+        if (row.carried) continue;  // it lies where the player stands
+        if (const auto at = DotOnDisc(row.pos, model_->player())) dots.push_back({*at, row.questId != 0});
     }
     return dots;
 }

@@ -2,6 +2,7 @@
 
 #include <QTreeView>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "app/items/itemtablemodel.h"
@@ -28,7 +29,7 @@ public:
 
     // The rows of "Find Items", the scan's first; `hasRecords` false when the
     // save's records did not parse, so that no row can say what it is.
-    void setItems(std::vector<ListedItem> items, const MapPos& player, bool hasRecords);
+    void setItems(ItemRows items, const MapPos& player, bool hasRecords);
     void clearItems();
 
     // Hides every row that is not an item record, and what the player carries.
@@ -42,9 +43,9 @@ public:
     QString currentName() const;
     // The row the user picked, as the list read it: its raw name and where
     // that name starts in the save. Nothing when no row is current.
-    const ListedItem* currentItem() const;
+    std::optional<ItemRow> currentItem() const;
     // Every listed row in file order, shown or hidden.
-    const std::vector<ListedItem>& items() const { return model_->items(); }
+    const ItemRows& items() const { return model_->items(); }
 
     // The width at which every kind word and the listed names read whole
     // beside the distances, frame and scroll bar included; the window gives

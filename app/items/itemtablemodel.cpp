@@ -2,6 +2,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <algorithm>
+#include <functional>
+#include <numeric>
 
 #include "app/items/itemfacts.h"
 #include "app/text/gametext.h"
@@ -13,38 +16,130 @@ namespace {
 
 constexpr QColor kGrey{0x80, 0x80, 0x80};
 
+std::size_t NameHash(std::string_view name) { return std::hash<std::string_view>{}(name); }
+
 }  // namespace
 
-void ItemTableModel::setRows(std::vector<ListedItem> items, const MapPos& player, bool hasRecords) {
+std::string_view ItemRows::nameText(std::uint32_t id) const {
+    const std::uint32_t start = id == 0 ? 0 : nameEnds_[id - 1];
+    return std::string_view(names_).substr(start, nameEnds_[id] - start);
+}
+
+std::uint32_t ItemRows::intern(std::string_view name) {
+    if (2 * (nameEnds_.size() + 1) > nameSlots_.size()) {
+        // Half full at most, so that a probe ends soon.
+        std::size_t size = 64;  // a power of two, for the mask
+        while (size < 4 * (nameEnds_.size() + 1)) size *= 2;
+        nameSlots_.assign(size, 0);
+        const std::size_t mask = nameSlots_.size() - 1;
+        for (std::uint32_t id = 0; id < nameEnds_.size(); ++id) {
+            std::size_t at = NameHash(nameText(id)) & mask;
+            while (nameSlots_[at] != 0) at = (at + 1) & mask;
+            nameSlots_[at] = id + 1;
+        }
+    }
+    const std::size_t mask = nameSlots_.size() - 1;
+    std::size_t at = NameHash(name) & mask;
+    for (; nameSlots_[at] != 0; at = (at + 1) & mask)
+        if (nameText(nameSlots_[at] - 1) == name) return nameSlots_[at] - 1;
+    names_.append(name);
+    nameEnds_.push_back(static_cast<std::uint32_t>(names_.size()));
+    nameSlots_[at] = static_cast<std::uint32_t>(nameEnds_.size());
+    return static_cast<std::uint32_t>(nameEnds_.size() - 1);
+}
+
+std::uint16_t ItemRows::internKind(std::string_view kind) {
+    const auto [it, added] = kindIds_.try_emplace(kind, static_cast<std::uint16_t>(kinds_.size()));
+    if (added) kinds_.push_back(kind);
+    return it->second;
+}
+
+void ItemRows::add(const ListedItem& row) {
+    Packed packed{};
+    const auto offset = static_cast<std::uint64_t>(row.item.offset);
+    packed.offsetLow = static_cast<std::uint32_t>(offset);
+    packed.offsetHigh = static_cast<std::uint8_t>(offset >> 32);
+    packed.pos = row.item.pos;
+    packed.name = intern(row.item.name);
+    packed.kind = internKind(row.kind);
+    if (row.fromRecords) packed.flags |= kFromRecords;
+    if (row.positionFromHolder) packed.flags |= kPositionFromHolder;
+    if (const auto& facts = row.facts) {
+        packed.flags |= kHasFacts;
+        if (facts->type == record_type::kItem) packed.flags |= kItem;
+        if (facts->carried) packed.flags |= kCarried;
+        packed.questId = facts->questId;
+        packed.recordId = facts->id;
+        if (!facts->holderName.empty()) packed.holder = intern(facts->holderName) + 1;
+    }
+    rows_.push_back(packed);
+}
+
+ItemRow ItemRows::operator[](std::size_t at) const {
+    const Packed& packed = rows_[at];
+    ItemRow row;
+    row.name = nameText(packed.name);
+    row.offset = static_cast<std::int64_t>((std::uint64_t{packed.offsetHigh} << 32) | packed.offsetLow);
+    row.pos = packed.pos;
+    row.kind = kinds_[packed.kind];
+    row.hasFacts = (packed.flags & kHasFacts) != 0;
+    row.item = (packed.flags & kItem) != 0;
+    row.carried = (packed.flags & kCarried) != 0;
+    row.fromRecords = (packed.flags & kFromRecords) != 0;
+    row.positionFromHolder = (packed.flags & kPositionFromHolder) != 0;
+    row.questId = packed.questId;
+    row.recordId = packed.recordId;
+    if (packed.holder != 0) row.holderName = nameText(packed.holder - 1);
+    return row;
+}
+
+void ItemTableModel::setRows(ItemRows rows, const MapPos& player, bool hasRecords) {
     beginResetModel();
-    items_ = std::move(items);
-    names_.assign(items_.size(), QString());
-    kinds_.assign(items_.size(), QString());
+    rows_ = std::move(rows);
+    kindTexts_.clear();
+    nameRanks_.clear();
     hasRecords_ = hasRecords;
     player_ = player;
     endResetModel();
 }
 
-bool ItemTableModel::IsItem(const ListedItem& row) { return row.facts && row.facts->type == record_type::kItem; }
+QString ItemTableModel::name(int at) const { return fromGameText(item(at).name); }
 
-const QString& ItemTableModel::name(int at) const {
-    QString& name = names_[static_cast<std::size_t>(at)];
-    if (name.isNull()) name = fromGameText(item(at).item.name);
-    return name;
-}
-
-const QString& ItemTableModel::kind(int at) const {
-    QString& kind = kinds_[static_cast<std::size_t>(at)];
+QString ItemTableModel::kind(int at) const {
+    const auto row = static_cast<std::size_t>(at);
+    if (kindTexts_.empty()) kindTexts_.resize(2 * rows_.kindCount());
+    const bool fromRecords = item(at).fromRecords;
+    QString& kind = kindTexts_[2 * rows_.kindId(row) + (fromRecords ? 1 : 0)];
     if (kind.isNull()) {
-        const ListedItem& row = item(at);
-        kind = fromUtf8(row.kind);
-        if (row.fromRecords) kind += tr(", found by the records");
+        kind = fromUtf8(rows_.kindText(rows_.kindId(row)));
+        if (fromRecords) kind += tr(", found by the records");
     }
     return kind;
 }
 
+std::uint32_t ItemTableModel::nameRank(int at) const {
+    if (nameRanks_.empty() && rows_.nameCount() != 0) {
+        std::vector<QString> texts;
+        texts.reserve(rows_.nameCount());
+        for (std::uint32_t id = 0; id < rows_.nameCount(); ++id) texts.push_back(fromGameText(rows_.nameText(id)));
+        std::vector<std::uint32_t> order(texts.size());
+        std::iota(order.begin(), order.end(), 0u);
+        const auto compare = [&](std::uint32_t a, std::uint32_t b) {
+            return QString::compare(texts[a], texts[b], Qt::CaseInsensitive);
+        };
+        std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return compare(a, b) < 0; });
+        nameRanks_.resize(order.size());
+        std::uint32_t rank = 0;
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            if (i > 0 && compare(order[i - 1], order[i]) != 0) ++rank;
+            nameRanks_[order[i]] = rank;
+        }
+    }
+    return nameRanks_[rows_.nameId(static_cast<std::size_t>(at))];
+}
+
 int ItemTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(items_.size());
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
 int ItemTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 3; }
@@ -52,22 +147,23 @@ int ItemTableModel::columnCount(const QModelIndex& parent) const { return parent
 QVariant ItemTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     const int at = index.row();
-    const ListedItem& row = item(at);
     const auto column = static_cast<Column>(index.column());
     switch (role) {
     case Qt::DisplayRole:
-        if (column == DistanceColumn) return distanceCell(row, player_);
+        if (column == DistanceColumn) return distanceCell(item(at), player_);
         return column == NameColumn ? name(at) : kind(at);
     case SortRole:
-        if (column == DistanceColumn) return horizontalDistance(row.item.pos, player_);
-        return column == NameColumn ? name(at) : kind(at);
+        if (column == DistanceColumn) return horizontalDistance(item(at).pos, player_);
+        if (column == NameColumn) return nameRank(at);
+        return kind(at);
     case Qt::ToolTipRole:
-        return rowToolTip(row, player_, hasRecords_);
+        return rowToolTip(item(at), player_, hasRecords_);
     case Qt::ForegroundRole:
         if (isGrey(at)) return kGrey;
         return {};
     case Qt::FontRole: {
-        const bool quest = row.facts && row.facts->questId != 0;
+        const ItemRow row = item(at);
+        const bool quest = row.hasFacts && row.questId != 0;
         if (!quest && !row.fromRecords) return {};
         QFont font;
         font.setBold(quest);

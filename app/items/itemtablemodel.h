@@ -5,12 +5,116 @@
 
 #include <QAbstractTableModel>
 #include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
-#include "savegame/mappos.h"
 #include "savegame/itemlist.h"
+#include "savegame/mappos.h"
+#include "savegame/record.h"
 
 namespace tarnholt {
+
+// One listed row as the table shows it and as a chosen row leads on: what the
+// core's ListedItem says of it, less the facts no view of the row uses. The
+// texts are views into the ItemRows that gave the row.
+struct ItemRow {
+    std::string_view name;  // raw code-page bytes
+    std::int64_t offset = 0;  // of the name's first byte
+    MapPos pos;               // the position used
+    std::string_view kind;    // KindColumn
+    bool hasFacts = false;    // a record holds the name
+    bool item = false;        // an item record holds it
+    bool carried = false;     // one of the player's own things
+    bool fromRecords = false;
+    bool positionFromHolder = false;
+    std::uint8_t questId = 0;
+    std::uint32_t recordId = 0;   // with facts
+    std::string_view holderName;  // raw bytes; empty when the holder has none
+    // Of the record's length word: a record holds a name at data +71.
+    std::int64_t recordOffset() const { return offset - 4 - kRecordNameAt; }
+};
+
+// The rows of a list, some 36 bytes each, filled one by one from the core's
+// callback: each distinct name and kind is kept once, as names repeat a lot,
+// and the rows lie in blocks, so that no copy of them all is ever made.
+class ItemRows {
+public:
+    void add(const ListedItem& row);
+
+    std::size_t size() const { return rows_.size(); }
+    bool empty() const { return rows_.empty(); }
+    ItemRow operator[](std::size_t at) const;
+
+    // The distinct names, for sorting by name without a text for every row.
+    std::size_t nameCount() const { return nameEnds_.size(); }
+    std::uint32_t nameId(std::size_t at) const { return rows_[at].name; }
+    std::string_view nameText(std::uint32_t id) const;
+    // The distinct kinds, by id.
+    std::uint16_t kindId(std::size_t at) const { return rows_[at].kind; }
+    std::size_t kindCount() const { return kinds_.size(); }
+    std::string_view kindText(std::uint16_t id) const { return kinds_[id]; }
+
+    class const_iterator {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = ItemRow;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = ItemRow;
+        const_iterator(const ItemRows* rows, std::size_t at) : rows_(rows), at_(at) {}
+        ItemRow operator*() const { return (*rows_)[at_]; }
+        const_iterator& operator++() {
+            ++at_;
+            return *this;
+        }
+        bool operator==(const const_iterator& other) const { return at_ == other.at_; }
+
+    private:
+        const ItemRows* rows_;
+        std::size_t at_;
+    };
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, rows_.size()}; }
+
+private:
+    enum Flag : std::uint8_t {
+        kHasFacts = 1,
+        kItem = 2,
+        kCarried = 4,
+        kFromRecords = 8,
+        kPositionFromHolder = 16,
+    };
+    struct Packed {
+        std::uint32_t offsetLow;
+        MapPos pos;
+        std::uint32_t name;
+        std::uint32_t holder;  // a name's id + 1; 0 for none
+        std::uint32_t recordId;
+        std::uint16_t kind;
+        std::uint8_t questId;
+        std::uint8_t offsetHigh;
+        std::uint8_t flags;
+    };
+
+    std::uint32_t intern(std::string_view name);
+    std::uint16_t internKind(std::string_view kind);
+
+    std::deque<Packed> rows_;
+    std::string names_;                    // every distinct name, one after another
+    std::vector<std::uint32_t> nameEnds_;  // where each ends in names_
+    // Open addressing on the names: a name's id + 1, or 0 for an empty slot.
+    std::vector<std::uint32_t> nameSlots_;
+    // The kinds are views of the core's word table, which lives as long as
+    // the program.
+    std::vector<std::string_view> kinds_;
+    std::unordered_map<std::string_view, std::uint16_t> kindIds_;
+};
 
 class ItemTableModel : public QAbstractTableModel {
     Q_OBJECT
@@ -25,22 +129,21 @@ public:
 
     // The rows of "Find Items"; `hasRecords` false when the save's records did
     // not parse, so that no row can say what it is.
-    void setRows(std::vector<ListedItem> items, const MapPos& player, bool hasRecords);
+    void setRows(ItemRows rows, const MapPos& player, bool hasRecords);
 
-    const std::vector<ListedItem>& items() const { return items_; }
+    const ItemRows& items() const { return rows_; }
     bool hasRecords() const { return hasRecords_; }
     const MapPos& player() const { return player_; }
 
-    const ListedItem& item(int at) const { return items_[static_cast<std::size_t>(at)]; }
+    ItemRow item(int at) const { return rows_[static_cast<std::size_t>(at)]; }
     // An item record holds the name.
-    bool isItem(int at) const { return IsItem(item(at)); }
-    static bool IsItem(const ListedItem& row);
+    bool isItem(int at) const { return item(at).item; }
     // No record holds it, in a save with records.
-    bool isGrey(int at) const { return hasRecords_ && !item(at).facts; }
+    bool isGrey(int at) const { return hasRecords_ && !item(at).hasFacts; }
 
     // The name as the game spells it, and the kind, as shown.
-    const QString& name(int at) const;
-    const QString& kind(int at) const;
+    QString name(int at) const;
+    QString kind(int at) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -48,11 +151,16 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    std::vector<ListedItem> items_;
-    // Each text is made when first shown or sorted by, so that a list of many
-    // thousand names fills in little more than the time the core takes to
-    // read them.
-    mutable std::vector<QString> names_, kinds_;
+    // Where a row's name comes in the order of names as shown, letter case
+    // aside; names equal but for case share a place.
+    std::uint32_t nameRank(int at) const;
+
+    ItemRows rows_;
+    // Made when first needed: a text for each distinct kind (with and without
+    // "found by the records"), and each distinct name's place when sorting by
+    // name. Never one for every row.
+    mutable std::vector<QString> kindTexts_;
+    mutable std::vector<std::uint32_t> nameRanks_;
     bool hasRecords_ = false;
     MapPos player_;
 };

@@ -678,7 +678,10 @@ void MainWindow::listItems(int slot) {
     itemList_->clearItems();
     compass_->setDots({});
     findItemsLight_->working();
-    auto list = game_.folder() && IsSlot(slot) ? ListItems(*game_.folder(), slot) : Result<ItemList>(ReadError{});
+    ItemRows rows;
+    auto list = game_.folder() && IsSlot(slot)
+                    ? ListNearItems(*game_.folder(), slot, [&](const ListedItem& row) { rows.add(row); })
+                    : Result<ListSummary>(ReadError{});
     if (!list) {
         // Left red: the save tree could not be read.
         findItemsLight_->failed(game_.folder() ? tr("the chosen save's items could not be read")
@@ -689,13 +692,13 @@ void MainWindow::listItems(int slot) {
     // The list is what lies near this position, so it is shown with it.
     showPlayer(list->scan.player);
     if (list->scan.lastJudged) game_.setItem(*list->scan.lastJudged);
-    showItemList(std::move(*list));
+    showItemList(std::move(rows), *list);
     findItemsLight_->resting();
     findItemsLight_->done();
 }
 
-void MainWindow::showItemList(ItemList list) {
-    itemList_->setItems(std::move(list.items), list.scan.player, list.hasRecords());
+void MainWindow::showItemList(ItemRows rows, const ListSummary& list) {
+    itemList_->setItems(std::move(rows), list.scan.player, list.hasRecords());
     compass_->setDots(itemList_->dots());
     onlyItemsBox_->setToolTip(list.hasRecords() ? tr("Hide the names that no item record of the save holds.")
                                                 : tr("This save's %1: no name is known to be an item or not.")
@@ -704,8 +707,8 @@ void MainWindow::showItemList(ItemList list) {
 
 namespace {
 
-Target targetOf(const ListedItem& row) {
-    return {row.item.name, row.item.offset, row.facts ? std::optional(row.facts->id) : std::nullopt, row.item.pos};
+Target targetOf(const ItemRow& row) {
+    return {std::string(row.name), row.offset, row.hasFacts ? std::optional(row.recordId) : std::nullopt, row.pos};
 }
 
 }  // namespace
@@ -713,15 +716,15 @@ Target targetOf(const ListedItem& row) {
 void MainWindow::chooseItem() {
     searchEdit_->setText(itemList_->currentName());
     markSearchReady();
-    if (const ListedItem* row = itemList_->currentItem()) game_.setPicked(targetOf(*row));
+    if (const auto row = itemList_->currentItem()) game_.setPicked(targetOf(*row));
 }
 
 void MainWindow::leadTo(std::int64_t nameOffset) {
     runGuarded(errorBox_, [&] {
         Target at;
         at.nameOffset = nameOffset;
-        for (const ListedItem& row : itemList_->items())
-            if (row.item.offset == nameOffset) at = targetOf(row);
+        for (const ItemRow row : itemList_->items())
+            if (row.offset == nameOffset) at = targetOf(row);
         searchAt(at);
     });
 }
@@ -858,8 +861,8 @@ QString MainWindow::notFoundHint() const {
     const QString text = searchEdit_->text();
     if (static_cast<std::size_t>(text.size()) < kMinPattern)
         return tr("The search needs at least %1 characters.").arg(kMinPattern);
-    for (const ListedItem& row : itemList_->items()) {
-        const QString name = fromGameText(row.item.name);
+    for (const ItemRow row : itemList_->items()) {
+        const QString name = fromGameText(row.name);
         if (name.contains(text, Qt::CaseInsensitive))
             return tr("Letter case counts: the list has \u201C%1\u201D.").arg(name);
     }

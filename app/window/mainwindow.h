@@ -16,6 +16,7 @@
 #include "app/widgets/buttonstatus.h"
 #include "app/widgets/designsize.h"
 #include "app/window/errorbox.h"
+#include "app/items/itemtablemodel.h"
 #include "savegame/mappos.h"
 #include "savegame/itemlist.h"
 #include "savegame/questsearch.h"
@@ -177,7 +178,7 @@ private:
     QString targetNote_;  // what searchTargetAgain found, for the status line
     QString questLineFor(const RecordIndex& records, std::int64_t nameStart, int slot) const;
     void showFound(const Found& found);
-    void showItemList(ItemList list);
+    void showItemList(ItemRows rows, const ListSummary& list);
     void showDirections();
     void resetDirections();
     void setDirectionLines(const QString& eastWest, const QString& northSouth, const QString& upDown);

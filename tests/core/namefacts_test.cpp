@@ -260,7 +260,8 @@ TEST(ItemList, AFileWhoseRecordsDoNotParseListsAsTheScanDoes) {
 // Record trees with random names, holders and noise in their data, the player
 // near 0,0,0 or not: whatever the records add, the scan's rows come first and
 // unchanged, and the list, which keeps only the records it can need, gives
-// the facts and rows the whole file's records give, in batches of any size.
+// the facts and rows the whole file's records give, in batches and blocks of
+// any size.
 TEST(ItemList, TheScansAnswersStayExactlyAsTheyAre) {
     for (std::uint32_t seed = 1; seed <= 60; ++seed) {
         const std::size_t batchRows = std::array<std::size_t, 4>{1, 2, 7, kListBatchRows}[seed % 4];
@@ -280,7 +281,11 @@ TEST(ItemList, TheScansAnswersStayExactlyAsTheyAre) {
         }
         const Bytes& bytes = tree.bytes();
         MemorySource source(bytes);
-        const auto list = ListItems(source, {}, batchRows);
+        // Blocks of any size, so that a name and its record's field fall in
+        // one read or in two.
+        ReadOptions options;
+        options.blockSize = std::array<std::size_t, 3>{256, 1000, options.blockSize}[seed % 3];
+        const auto list = ListItems(source, options, batchRows);
         ASSERT_TRUE(list);
         const std::vector<FoundItem> scan = Scanned(bytes);
         const RecordIndex whole = Index(bytes);
@@ -319,6 +324,22 @@ TEST(ItemList, AHolderFarFromTheItemIsStillFound) {
     EXPECT_TRUE(list->items[0].facts->holderFound);
     EXPECT_EQ(list->items[0].facts->holderName, "Skeleton");
     EXPECT_EQ(list->items[0].kind, "item carried by a monster");
+}
+
+TEST(ItemList, AHolderIsTheFirstRecordWithItsIdEvenWhenTheItemSharesIt) {
+    // The chest's parent id 7 is the pile's, which comes first; the key in
+    // the chest has id 7 as well, so the climb goes chest, pile: near.
+    RecordTree tree(kPlayer);
+    tree.Record({0x21, kNear, 7});
+    tree.Record({0x34, kNowhere, 8, 0, 7, 0x21});
+    tree.Item("Rusty key", kNowhere, 7, 8, 0x34);
+    const auto list = Listed(tree.bytes());
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->items.size(), 1u);
+    EXPECT_EQ(list->items[0].item.name, "Rusty key");
+    EXPECT_EQ(list->items[0].item.pos, kNear);
+    EXPECT_TRUE(list->items[0].positionFromHolder);
+    EXPECT_TRUE(list->items[0].fromRecords);
 }
 
 }  // namespace

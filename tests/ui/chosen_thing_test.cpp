@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <optional>
 
 #include "app/items/itemtable.h"
 #include "app/window/mainwindow.h"
@@ -196,15 +197,15 @@ private slots:
     // The entry point other views call, a quest's item for one.
     void leadToTakesANameOffset() {
         const Window window = Open();
-        const ListedItem* row = nullptr;
-        for (const ListedItem& item : window.itemList()->items())
-            if (item.item.name == "Long shirt") row = &item;
+        std::optional<ItemRow> row;
+        for (const ItemRow item : window.itemList()->items())
+            if (item.name == "Long shirt") row = item;
         QVERIFY(row);
-        window_->leadTo(row->item.offset);
+        window_->leadTo(row->offset);
         QCOMPARE(window.searchEdit()->text(), QStringLiteral("Long shirt"));
         QCOMPARE(Go(window, "goNorthSouth"), QStringLiteral("Go North 4096"));
         // An offset where no name starts finds nothing.
-        window_->leadTo(row->item.offset + 1);
+        window_->leadTo(row->offset + 1);
         QCOMPARE(window.text("foundName"), QStringLiteral("Not found once"));
     }
 };

@@ -7,10 +7,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSortFilterProxyModel>
 #include <QTest>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/items/itemtable.h"
+#include "app/items/itemtablemodel.h"
 #include "app/window/mainwindow.h"
 #include "fixture.h"
 #include "offscreen_main.h"
@@ -332,6 +336,70 @@ private slots:
         QCOMPARE(window.compass()->dots().size(), std::size_t(2));
         // The letter, 0.75 of the near limit out, is now the farthest: (138.3, 138.3).
         QCOMPARE(window.compassPicture().pixelColor(138, 138), plain);
+    }
+
+    // The list keeps each distinct name once and its rows in blocks: among
+    // many names, some repeated, and offsets past 4 GiB, every row still
+    // gives back its own name, offset, position and facts.
+    void everyRowGivesBackItsOwnNameOffsetAndFacts() {
+        ItemRows rows;
+        std::vector<ListedItem> given;
+        for (int i = 0; i < 300; ++i) {
+            ListedItem row;
+            row.item = {"Name " + std::to_string(i % 150), (std::int64_t{i} << 27) + 75, Off(i, -i)};
+            row.kind = i % 3 == 0 ? std::string_view("item") : kNotARecord;
+            if (i % 3 == 0) {
+                NameFacts facts;
+                facts.type = i % 2 == 0 ? record_type::kItem : record_type::kMonster;
+                facts.id = 1000 + static_cast<std::uint32_t>(i);
+                facts.questId = i % 5 == 0 ? 7 : 0;
+                facts.carried = i % 4 == 0;
+                if (i % 6 == 0) facts.holderName = "Holder " + std::to_string(i);
+                row.facts = facts;
+            }
+            row.fromRecords = i % 7 == 0;
+            row.positionFromHolder = i % 11 == 0;
+            rows.add(row);
+            given.push_back(row);
+        }
+        QCOMPARE(rows.size(), given.size());
+        for (std::size_t i = 0; i < given.size(); ++i) {
+            const ListedItem& want = given[i];
+            const ItemRow got = rows[i];
+            QCOMPARE(got.name, std::string_view(want.item.name));
+            QCOMPARE(got.offset, want.item.offset);
+            QCOMPARE(got.recordOffset(), want.item.offset - 75);
+            QVERIFY(got.pos == want.item.pos);
+            QCOMPARE(got.kind, want.kind);
+            QCOMPARE(got.fromRecords, want.fromRecords);
+            QCOMPARE(got.positionFromHolder, want.positionFromHolder);
+            QCOMPARE(got.hasFacts, want.facts.has_value());
+            QCOMPARE(got.item, want.facts && want.facts->type == record_type::kItem);
+            QCOMPARE(got.carried, want.facts && want.facts->carried);
+            QCOMPARE(got.questId, want.facts ? want.facts->questId : 0);
+            QCOMPARE(got.recordId, want.facts ? want.facts->id : 0);
+            QCOMPARE(got.holderName, want.facts ? std::string_view(want.facts->holderName) : std::string_view());
+        }
+    }
+
+    // By name, letter case aside: names equal but for case keep file order.
+    void sortingByNameIgnoresCaseAndKeepsEqualNamesInFileOrder() {
+        ItemRows rows;
+        const std::vector<std::string> names{"beta", "Alpha", "alpha", "Gamma", "ALPHA", "beta"};
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            ListedItem row;
+            row.item = {names[i], static_cast<std::int64_t>(100 + i), kPlayer};
+            rows.add(row);
+        }
+        ItemTableModel model;
+        model.setRows(std::move(rows), kPlayer, false);
+        QSortFilterProxyModel sorted;
+        sorted.setSourceModel(&model);
+        sorted.setSortRole(ItemTableModel::SortRole);
+        sorted.sort(ItemTableModel::NameColumn, Qt::AscendingOrder);
+        QStringList order;
+        for (int row = 0; row < sorted.rowCount(); ++row) order << sorted.index(row, 0).data().toString();
+        QCOMPARE(order, (QStringList{"Alpha", "alpha", "ALPHA", "beta", "beta", "Gamma"}));
     }
 };
 
