@@ -9,7 +9,6 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -60,8 +59,6 @@ QuestView::QuestView(double scale, QWidget* parent) : QWidget(parent, Qt::Window
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->addButton(leadButton_, QDialogButtonBox::ActionRole);
     connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     connect(leadButton_, &QPushButton::clicked, this, &QuestView::leadToCurrent);
     connect(tree_, &QAbstractItemView::doubleClicked, this, &QuestView::leadToCurrent);
@@ -147,8 +144,23 @@ bool QuestView::eventFilter(QObject* watched, QEvent* event) {
             leadToCurrent();
             return true;
         }
+        if (key == Qt::Key_Escape) {
+            close();
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// Esc closes it from whichever of its widgets has the focus, as a dialog's
+// does: the key itself, not a shortcut, so that it works the moment the
+// window has the keyboard, before the window system calls it active.
+void QuestView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 }  // namespace tarnholt

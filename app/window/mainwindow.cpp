@@ -332,11 +332,15 @@ void MainWindow::shareGrowth() {
     // Past that a wider table shows no more of a name or a kind: most of the
     // rest goes to the compass, whose dots stand further apart.
     const int table = growth <= wanted ? growth : wanted + (growth - wanted) / 4;
-    // The stretches are the pixels themselves; with no growth, the column
-    // still leads when the window grows.
-    grid_->setColumnStretch(tableLeftColumn_, std::max(table / 2, 1));
-    grid_->setColumnStretch(tableRightColumn_, std::max(table - table / 2, 1));
-    grid_->setColumnStretch(compassColumn_, growth - table);
+    // The layout gives growing columns widths in proportion to their
+    // stretches, so each stretch is the column's whole width: its designed
+    // width and the growth it gets.
+    const auto widenBy = [&](int column, int growth) {
+        grid_->setColumnStretch(column, grid_->columnMinimumWidth(column) + growth);
+    };
+    widenBy(tableLeftColumn_, table / 2);
+    widenBy(tableRightColumn_, table - table / 2);
+    widenBy(compassColumn_, growth - table);
     grid_->activate();
 }
 

@@ -154,9 +154,8 @@ private slots:
         QCOMPARE(heading.left() - table.left(), 8);
         QCOMPARE(box.left() - table.left(), 8);
         QCOMPARE(button.width(), 145);
-        // Centred as the eye sees it: the layout shares pixels out by whole
-        // stretches, so the two gaps may differ by a few.
-        QVERIFY2(std::abs((button.left() - table.left()) - (table.right() - button.right())) <= 8,
+        // Centred to the pixel the layout's rounding leaves.
+        QVERIFY2(std::abs((button.left() - table.left()) - (table.right() - button.right())) <= 2,
                  qPrintable(QStringLiteral("button %1..%2 under table %3..%4")
                                 .arg(button.left()).arg(button.right()).arg(table.left()).arg(table.right())));
     }

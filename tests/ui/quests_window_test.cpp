@@ -143,9 +143,7 @@ private slots:
         auto* view = window_->findChild<QuestView*>(QStringLiteral("questView"));
         QVERIFY(view);
         QTRY_VERIFY(view->isVisible());
-        // Esc is the window's shortcut, which only an active window takes.
-        view->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(view));
+        // Esc closes it from its list, as from any of its widgets.
         QTest::keyClick(Tree(view), Qt::Key_Escape);
         QTRY_VERIFY(!view->isVisible());
     }
