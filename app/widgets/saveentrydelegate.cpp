@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QStyle>
+#include <utility>
 
 namespace tarnholt {
 
@@ -36,25 +37,28 @@ void SaveEntryDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     }
     QStyleOptionViewItem item = option;
     initStyleOption(&item, index);
-    const QString name = item.text;
-    item.text.clear();
     const QStyle* style = item.widget ? item.widget->style() : QApplication::style();
-    // The row's background, selection and focus, then the two texts on it.
-    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
-    const QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, &item, item.widget)
-                           .adjusted(2, 0, -2, 0);
+    const QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, &item, item.widget);
     const QFontMetrics& metrics = item.fontMetrics;
     const int gap = metrics.horizontalAdvance(QStringLiteral("  "));
-    const QRect nameRoom = room.adjusted(0, 0, -(metrics.horizontalAdvance(when) + gap), 0);
-    const QPalette::ColorGroup group = (item.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
-    painter->save();
-    painter->setFont(item.font);
-    painter->setPen(item.palette.color(group, (item.state & QStyle::State_Selected) ? QPalette::HighlightedText
-                                                                                     : QPalette::Text));
-    painter->drawText(nameRoom, Qt::AlignLeft | Qt::AlignVCenter,
-                      metrics.elidedText(name, Qt::ElideRight, nameRoom.width()));
-    painter->drawText(room, Qt::AlignRight | Qt::AlignVCenter, when);
-    painter->restore();
+    // The row is drawn twice by the style, once for each text and each
+    // clipped to its own part, so that every pixel is drawn once and both
+    // texts take the colour the style gives a row in its state (the Windows
+    // style keeps dark text on its light selection, Fusion turns it white).
+    const int split = room.right() - metrics.horizontalAdvance(when) - gap / 2;
+    QStyleOptionViewItem nameItem = item;
+    nameItem.text = metrics.elidedText(item.text, Qt::ElideRight, split - room.left() - gap / 2);
+    QStyleOptionViewItem whenItem = item;
+    whenItem.text = when;
+    whenItem.displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+    const QRect row = item.rect;
+    for (const auto& [part, drawn] : {std::pair{QRect(QPoint(row.left(), row.top()), QPoint(split, row.bottom())), &nameItem},
+                                      std::pair{QRect(QPoint(split + 1, row.top()), row.bottomRight()), &whenItem}}) {
+        painter->save();
+        painter->setClipRect(part, Qt::IntersectClip);
+        style->drawControl(QStyle::CE_ItemViewItem, drawn, painter, item.widget);
+        painter->restore();
+    }
 }
 
 }  // namespace tarnholt

@@ -7,7 +7,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleFactory>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <cmath>
 #include <filesystem>
@@ -56,6 +59,24 @@ void MakeGame(test::GameDir& game) {
     game.Tree(1, below.bytes());
 }
 
+// A style that draws a selected row's text in a colour of its own.
+class SelectedTextMarked : public QProxyStyle {
+public:
+    static constexpr QColor kMark{255, 0, 255};
+    SelectedTextMarked() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option);
+        if (element != CE_ItemViewItem || !item || !(item->state & State_Selected)) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        QStyleOptionViewItem marked = *item;
+        marked.palette.setColor(QPalette::HighlightedText, kMark);
+        QProxyStyle::drawControl(element, &marked, painter, widget);
+    }
+};
+
 const char* const kReadouts[] = {"playerEastWest", "playerNorthSouth", "playerUpDown",
                                  "itemEastWest",   "itemNorthSouth",   "itemUpDown"};
 const char* const kHeadings[] = {"eastWestHeading", "northSouthHeading", "upDownHeading", "playerHeading",
@@ -67,6 +88,7 @@ class ReadableTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<test::GameDir> game_;
+    std::unique_ptr<QStyle> style_;  // outlives the window that uses it
     std::unique_ptr<MainWindow> window_;
 
     test::Window Open() {
@@ -319,6 +341,27 @@ private slots:
     }
 
     // A red Search still answers its access key, mark and all.
+    // The chosen save's name and time take the colour the style gives the
+    // text of a selected row: the Windows style keeps it dark on its light
+    // selection, where a fixed white could not be read.
+    void theChosenSaveReadsInTheStylesOwnColours() {
+        const test::Window w = Open();
+        QListWidget* list = w.saveList();
+        QCOMPARE(list->currentRow(), 0);
+        style_ = std::make_unique<SelectedTextMarked>();
+        list->setStyle(style_.get());
+        const QRect row = list->visualItemRect(list->item(0));
+        const QImage picture = list->viewport()->grab(row).toImage();
+        const auto marked = [&](int from, int to) {
+            int n = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = from; x < to; ++x) n += picture.pixelColor(x, y) == SelectedTextMarked::kMark;
+            return n;
+        };
+        QVERIFY2(marked(0, picture.width() / 2) > 10, "the name");
+        QVERIFY2(marked(picture.width() * 3 / 4, picture.width()) > 10, "the time");
+    }
+
     void aFailedSearchStillAnswersItsAccessKey() {
         const test::Window w = Open();
         w.w.activateWindow();
