@@ -4,13 +4,12 @@
 // one device pixel to the point and one of two.
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
 
 #include "app/widgets/compasswidget.h"
+#include "offscreen_main.h"
 
 using namespace tarnholt;
 
@@ -113,31 +112,9 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) {
-    const QString name = QStringLiteral("tarnholt-compass-test-%1.json").arg(QCoreApplication::applicationPid());
-#ifdef Q_OS_WIN
-    // Qt splits the platform's options at every ':', so a drive letter cuts
-    // the path short: the file lies in the working directory instead.
-    const QString config = name;
-#else
-    const QString config = QDir::temp().filePath(name);
-#endif
-    {
-        QFile file(config);
-        if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(config));
-        file.write(R"({"screens": [
+TARNHOLT_QTEST_MAIN_ON_SCREENS(CompassTest, "compass-test",
+                               R"({"screens": [
             {"name": "plain", "x": 0, "y": 0, "width": 1000, "height": 800, "dpr": 1},
-            {"name": "dense", "x": 1000, "y": 0, "width": 1000, "height": 800, "dpr": 2}]})");
-    }
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
-    int status;
-    {
-        QApplication application(argc, argv);
-        CompassTest test;
-        status = QTest::qExec(&test, argc, argv);
-    }
-    QFile::remove(config);
-    return status;
-}
+            {"name": "dense", "x": 1000, "y": 0, "width": 1000, "height": 800, "dpr": 2}]})")
 
 #include "compass_test.moc"

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QTest>
 
 #define TARNHOLT_QTEST_MAIN_ON(TestObject, platform)              \
@@ -17,3 +19,35 @@
     }
 
 #define TARNHOLT_QTEST_MAIN(TestObject) TARNHOLT_QTEST_MAIN_ON(TestObject, "offscreen")
+
+// Runs TestObject on the offscreen screens that `screens` describes (the
+// offscreen platform's JSON), written to a file of the run's own.
+template <typename TestObject>
+int RunOnScreens(int argc, char** argv, const char* name, const char* screens) {
+    const QString file =
+        QStringLiteral("tarnholt-%1-%2.json").arg(QLatin1String(name)).arg(QCoreApplication::applicationPid());
+#ifdef Q_OS_WIN
+    // Qt splits the platform's options at every ':', so a drive letter cuts
+    // the path short: the file lies in the working directory instead.
+    const QString config = file;
+#else
+    const QString config = QDir::temp().filePath(file);
+#endif
+    {
+        QFile out(config);
+        if (!out.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(config));
+        out.write(screens);
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
+    int status;
+    {
+        QApplication application(argc, argv);
+        TestObject test;
+        status = QTest::qExec(&test, argc, argv);
+    }
+    QFile::remove(config);
+    return status;
+}
+
+#define TARNHOLT_QTEST_MAIN_ON_SCREENS(TestObject, name, screens) \
+    int main(int argc, char** argv) { return RunOnScreens<TestObject>(argc, argv, name, screens); }

@@ -4,8 +4,6 @@
 // 1600x1200.
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QHeaderView>
 #include <QScreen>
 #include <QSettings>
@@ -17,6 +15,7 @@
 
 #include "app/window/mainwindow.h"
 #include "savegame/kindwords.h"
+#include "offscreen_main.h"
 #include "windowwidgets.h"
 
 using namespace tarnholt;
@@ -161,30 +160,8 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) {
-    const QString name = QStringLiteral("tarnholt-opening-size-test-%1.json").arg(QCoreApplication::applicationPid());
-#ifdef Q_OS_WIN
-    // Qt splits the platform's options at every ':', so a drive letter cuts
-    // the path short: the file lies in the working directory instead.
-    const QString config = name;
-#else
-    const QString config = QDir::temp().filePath(name);
-#endif
-    {
-        QFile file(config);
-        if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(config));
-        file.write(R"({"screens": [{"name": "roomy", "x": 0, "y": 0, "width": 1600, "height": 1200,
-                                    "logicalDpi": 120, "logicalBaseDpi": 120, "dpr": 1}]})");
-    }
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
-    int status;
-    {
-        QApplication application(argc, argv);
-        OpeningSizeTest test;
-        status = QTest::qExec(&test, argc, argv);
-    }
-    QFile::remove(config);
-    return status;
-}
+TARNHOLT_QTEST_MAIN_ON_SCREENS(OpeningSizeTest, "opening-size-test",
+                               R"({"screens": [{"name": "roomy", "x": 0, "y": 0, "width": 1600, "height": 1200,
+                                                "logicalDpi": 120, "logicalBaseDpi": 120, "dpr": 1}]})")
 
 #include "opening_size_test.moc"

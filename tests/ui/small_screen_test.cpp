@@ -4,8 +4,6 @@
 // screen of that size.
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -17,6 +15,7 @@
 #include "app/widgets/designsize.h"
 #include "app/window/mainwindow.h"
 #include "fixture.h"
+#include "offscreen_main.h"
 #include "windowwidgets.h"
 
 using namespace tarnholt;
@@ -123,30 +122,8 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) {
-    const QString name = QStringLiteral("tarnholt-small-screen-test-%1.json").arg(QCoreApplication::applicationPid());
-#ifdef Q_OS_WIN
-    // Qt splits the platform's options at every ':', so a drive letter cuts
-    // the path short: the file lies in the working directory instead.
-    const QString config = name;
-#else
-    const QString config = QDir::temp().filePath(name);
-#endif
-    {
-        QFile file(config);
-        if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(config));
-        file.write(R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": 640, "height": 480, "logicalDpi": 120, "logicalBaseDpi": 120,
-                                    "dpr": 1}]})");
-    }
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
-    int status;
-    {
-        QApplication application(argc, argv);
-        SmallScreenTest test;
-        status = QTest::qExec(&test, argc, argv);
-    }
-    QFile::remove(config);
-    return status;
-}
+TARNHOLT_QTEST_MAIN_ON_SCREENS(SmallScreenTest, "small-screen-test",
+                               R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": 640, "height": 480,
+                                                "logicalDpi": 120, "logicalBaseDpi": 120, "dpr": 1}]})")
 
 #include "small_screen_test.moc"
