@@ -133,7 +133,7 @@ Result<RecordIndex> ReadRecordsFor(ByteSource& source, std::span<const std::int6
     // the rest wait for a further walk.
     RecentRecords recent;
     auto walk = WalkRecords(
-        source, [](const Record&) { return true; },
+        source,
         [&](const Record& r) {
             while (next != nameOffsets.end() && *next < r.nameOffset()) ++next;
             const bool named = next != nameOffsets.end() && *next == r.nameOffset();

@@ -77,7 +77,7 @@ Result<RecordIndex> ReadRecordsFor(ByteSource& source, std::span<const std::int6
 class RecentRecords {
 public:
     // Whether `id` is above every id remembered so far.
-    bool New(std::uint32_t id) const { return id != 0 && (!any_ || id > highest_); }
+    bool New(std::uint32_t id) const { return id > highest_; }
 
     void Remember(const Record& r) {
         if (r.id == 0) return;
@@ -85,7 +85,6 @@ public:
         kept.record = r;
         kept.first = New(r.id);
         if (kept.first) highest_ = r.id;
-        any_ = true;
     }
 
     // The recent record with `id`, when it is surely the first in the file.
@@ -106,8 +105,7 @@ private:
     // A holder lies a few records before what it holds.
     std::array<Kept, 64> ring_{};
     std::size_t next_ = 0;
-    std::uint32_t highest_ = 0;
-    bool any_ = false;
+    std::uint32_t highest_ = 0;  // a record of id 0 is never remembered
 };
 
 // Whether `r` holds a name starting at `offset`: its first byte at data +71,

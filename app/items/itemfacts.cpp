@@ -15,22 +15,20 @@ namespace {
 
 QString tr(const char* text) { return QCoreApplication::translate("ItemFacts", text); }
 
+// "KIND (HOLDER), quest N", from a record's facts or what a listed row keeps of them.
+QString factsLine(std::string_view kind, std::string_view holderName, std::uint8_t questId) {
+    QString line = fromUtf8(kind);
+    if (!holderName.empty()) line += QStringLiteral(" (%1)").arg(fromGameText(holderName));
+    if (questId != 0) line += tr(", quest %1").arg(questId);
+    return line;
+}
+
 }  // namespace
 
-QString factsLine(const NameFacts& facts) {
-    QString line = fromUtf8(KindText(facts));
-    if (!facts.holderName.empty()) line += QStringLiteral(" (%1)").arg(fromGameText(facts.holderName));
-    if (facts.questId != 0) line += tr(", quest %1").arg(facts.questId);
-    return line;
-}
+QString factsLine(const NameFacts& facts) { return factsLine(KindText(facts), facts.holderName, facts.questId); }
 
-QString factsLine(const ItemRow& row) {
-    // A row's kind is KindText of its facts, as the list takes it.
-    QString line = fromUtf8(row.kind);
-    if (!row.holderName.empty()) line += QStringLiteral(" (%1)").arg(fromGameText(row.holderName));
-    if (row.questId != 0) line += tr(", quest %1").arg(row.questId);
-    return line;
-}
+// A row's kind is KindText of its facts, as the list takes it.
+QString factsLine(const ItemRow& row) { return factsLine(row.kind, row.holderName, row.questId); }
 
 double horizontalDistance(const MapPos& item, const MapPos& player) {
     return std::hypot(static_cast<double>(Delta(item.X, player.X)), static_cast<double>(Delta(item.Y, player.Y)));

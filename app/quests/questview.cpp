@@ -144,10 +144,6 @@ bool QuestView::eventFilter(QObject* watched, QEvent* event) {
             leadToCurrent();
             return true;
         }
-        if (key == Qt::Key_Escape) {
-            close();
-            return true;
-        }
     }
     return QWidget::eventFilter(watched, event);
 }

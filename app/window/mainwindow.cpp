@@ -78,6 +78,9 @@ constexpr QSize kOpeningSize{1000, 600};
 // is known: a title bar and borders as thick as common desktops draw them.
 constexpr QSize kFrameGuess{16, 40};
 constexpr int kItemTableWidth = 177;
+// Over and under the item table, whose growth keeps their places.
+constexpr QRect kItemsHeadingPlace{24, 112, 169, 20};
+constexpr QRect kFindItemsPlace{32, 408, 145, 25};
 const QString kGeometryKey = QStringLiteral("window/geometry");
 
 // An empty slot's entry: greyed, still 5:1 on the list's white.
@@ -90,6 +93,7 @@ QString findItemsCaption() { return MainWindow::tr("&Find Items"); }
 // What the green and the red of Search and Again say in words.
 QString readyWords() { return MainWindow::tr("a search may start"); }
 QString noSaveWords() { return MainWindow::tr("no saved game is chosen"); }
+QString noFolderWords() { return MainWindow::tr("no game folder is chosen"); }
 
 }  // namespace
 
@@ -296,8 +300,8 @@ void MainWindow::layOut(double scale) {
     grid.place(gameFolderButton_, {496, 152, 128, 25});
     grid.place(compass_, {432, 184, 169, 169});
     grid.place(itemList_, {16, 136, kItemTableWidth, 265});
-    grid.place(itemsHeading_, {24, 112, 169, 20});
-    grid.place(findItemsButton_, {32, 408, 145, 25});
+    grid.place(itemsHeading_, kItemsHeadingPlace);
+    grid.place(findItemsButton_, kFindItemsPlace);
     grid.place(searchButton_, {216, 192, 75, 25});
     grid.place(againButton_, {328, 192, 75, 25});
     grid.place(searchEdit_, {213, 224, 190, 28});
@@ -320,8 +324,8 @@ void MainWindow::layOut(double scale) {
     // size. Six saves never need more rows.
     grid.stretchRow(284, 1);
     grid_ = grid.install(this);
-    tableLeftColumn_ = grid.columnAt(24);
-    tableRightColumn_ = grid.columnAt(32 + 145);
+    tableLeftColumn_ = grid.columnAt(kItemsHeadingPlace.left());
+    tableRightColumn_ = grid.columnAt(kFindItemsPlace.left() + kFindItemsPlace.width());
     compassColumn_ = grid.columnAt(492);
     connect(itemList_, &ItemTable::wholeWidthChanged, this, &MainWindow::shareGrowth);
 }
@@ -335,8 +339,8 @@ void MainWindow::shareGrowth() {
     // The layout gives growing columns widths in proportion to their
     // stretches, so each stretch is the column's whole width: its designed
     // width and the growth it gets.
-    const auto widenBy = [&](int column, int growth) {
-        grid_->setColumnStretch(column, grid_->columnMinimumWidth(column) + growth);
+    const auto widenBy = [&](int column, int extra) {
+        grid_->setColumnStretch(column, grid_->columnMinimumWidth(column) + extra);
     };
     widenBy(tableLeftColumn_, table / 2);
     widenBy(tableRightColumn_, table - table / 2);
@@ -429,7 +433,7 @@ void MainWindow::useGameFolder(const std::optional<std::filesystem::path>& folde
     if (folder)
         findItemsLight_->resting();
     else
-        findItemsLight_->failed(tr("no game folder is chosen"));
+        findItemsLight_->failed(noFolderWords());
     showStatus(QString());
     showSlots();
     chooseFirstSave();
@@ -504,8 +508,9 @@ void MainWindow::showSave(int slot) {
 
 void MainWindow::showEmptySlot() {
     showPlayer(ReadError{});
-    searchLight_->failed(tr("this slot holds no saved game"));
-    againLight_->failed(tr("this slot holds no saved game"));
+    const QString empty = tr("this slot holds no saved game");
+    searchLight_->failed(empty);
+    againLight_->failed(empty);
     setFoundName(tr("This slot holds no saved game"));
 }
 
@@ -689,7 +694,7 @@ void MainWindow::listItems(int slot) {
     if (!list) {
         // Left red: the save tree could not be read.
         findItemsLight_->failed(game_.folder() ? tr("the chosen save's items could not be read")
-                                               : tr("no game folder is chosen"));
+                                               : noFolderWords());
         findItemsLight_->done();
         return;
     }
@@ -805,8 +810,9 @@ void MainWindow::searchAt(const std::optional<Target>& at) {
         showFound(*found);
     } else {
         setFoundName(tr("Not found once"));
-        searchLight_->failed(tr("the last search found nothing"));
-        againLight_->failed(tr("the last search found nothing"));
+        const QString nothing = tr("the last search found nothing");
+        searchLight_->failed(nothing);
+        againLight_->failed(nothing);
         resetDirections();
         // A text refused outright says why, as a search would never find it.
         if (const auto why = SearchTextRefusal(searchEdit_->text().toStdString()))

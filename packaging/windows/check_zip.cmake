@@ -1,7 +1,8 @@
 # The Windows zip as a player gets it: unpacked into an empty folder, with no
 # DLL reachable but its own and Windows', tarnholt.exe started there on the
-# sample game must come up with its window on that game.
-#   cmake -DZIP=... -DWINE=wine64 -DGAME=sample-game -DWORK=... -DCHECK=windowcheck.exe -P check_zip.cmake
+# sample game must come up with its window on that game, showing each text of
+# WANT (the title, the first save's position) as the checker reads it out.
+#   cmake -DZIP=... -DWINE=wine64 -DGAME=sample-game -DWORK=... -DCHECK=windowcheck.exe "-DWANT=TEXT;..." -P check_zip.cmake
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/unpacked")
 file(ARCHIVE_EXTRACT INPUT "${ZIP}" DESTINATION "${WORK}/unpacked")

@@ -193,7 +193,6 @@ int wmain(int argc, wchar_t** argv) {
             std::string id, name;
             if (!Read(automation, child, id, name)) {
                 idOf[child] = "";  // hung: never asked again
-                if (Known(shown, position)) break;
                 continue;
             }
             idOf[child] = id;
