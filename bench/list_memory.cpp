@@ -27,8 +27,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     tarnholt::ItemRows rows;
-    auto list = tarnholt::ListNearItems(std::filesystem::path(argv[1]), 0,
-                                        [&](const tarnholt::ListedItem& row) { rows.add(row); });
+    auto list = tarnholt::ListNearItems(
+        std::filesystem::path(argv[1]), 0, [&](const tarnholt::ListedItem& row) { rows.add(row); },
+        [&](const tarnholt::MapPos& player) { rows.setPlayer(player); });
     if (!list) {
         std::fprintf(stderr, "%s: %s\n", list.error().path.c_str(), list.error().reason.c_str());
         return 2;

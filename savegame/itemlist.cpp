@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "savegame/savetree.h"
 
@@ -43,6 +44,39 @@ ReadError ChangedWhileRead(const ByteSource& source) {
     return ReadError{source.Name(), "the save changed while it was read; read it again"};
 }
 
+// Ascending offsets, each kept as its distance from the one before in 7-bit
+// groups: names lie some bytes apart, so that most take one or two bytes,
+// not eight. Read back in the same order by a cursor.
+class AscendingOffsets {
+public:
+    void Add(std::int64_t offset) {
+        auto gap = static_cast<std::uint64_t>(offset - last_);
+        last_ = offset;
+        for (; gap >= 0x80; gap >>= 7) bytes_.push_back(static_cast<std::uint8_t>(gap | 0x80));
+        bytes_.push_back(static_cast<std::uint8_t>(gap));
+    }
+
+    // Whether `offset` was added; asked with offsets that never go down.
+    bool Contains(std::int64_t offset) {
+        while (readAt_ < bytes_.size() && (!current_ || *current_ < offset)) {
+            std::uint64_t gap = 0;
+            for (int shift = 0;; shift += 7) {
+                const std::uint8_t byte = bytes_[readAt_++];
+                gap |= std::uint64_t{byte & 0x7Fu} << shift;
+                if ((byte & 0x80) == 0) break;
+            }
+            current_ = current_.value_or(0) + static_cast<std::int64_t>(gap);
+        }
+        return current_ == offset;
+    }
+
+private:
+    std::vector<std::uint8_t> bytes_;
+    std::int64_t last_ = 0;
+    std::size_t readAt_ = 0;
+    std::optional<std::int64_t> current_;
+};
+
 // The rows of a record tree in batches: the scan's names wait only until a
 // batch is full, then come out with the facts of just the records they need.
 // Afterwards a walk passes the item records the scan did not list, again in
@@ -79,7 +113,7 @@ public:
                 // 0,0,0 may take its holder's.
                 const bool wanted = r.type == record_type::kItem && r.hasName() &&
                                     (r.pos == MapPos{} || IsNear(r.pos, player)) &&
-                                    !std::binary_search(listed_.begin(), listed_.end(), r.nameOffset());
+                                    !listed_.Contains(r.nameOffset());
                 // Before it joins the recent records, so that its own id
                 // counts as seen only if an earlier record had it.
                 if (wanted) Found(r);
@@ -174,7 +208,7 @@ private:
             row.facts = factsFor(row.item.offset);
             row.kind = KindColumn(*index, row.facts);
             // Only names that item records hold can meet a record's row again.
-            if (row.facts && row.facts->type == record_type::kItem) listed_.push_back(row.item.offset);
+            if (row.facts && row.facts->type == record_type::kItem) listed_.Add(row.item.offset);
             each_(row);
         }
         names_.clear();
@@ -222,17 +256,18 @@ private:
     std::vector<Record> found_;
     RecentRecords recent_;  // of the walk for the records the scan missed
     // The offsets of the listed names that item records hold, in file order:
-    // 8 bytes for each row shown, all the list keeps beyond a batch.
-    std::vector<std::int64_t> listed_;
+    // a byte or two for each row shown, all the list keeps beyond a batch.
+    AscendingOffsets listed_;
     std::optional<std::optional<RecordsUnreadable>> known_;
     std::optional<ReadError> failed_;
 };
 
 Result<ListSummary> ListRows(ByteSource& source, const ListedItemCallback& each, ReadOptions options,
-                             std::size_t batchRows) {
+                             std::size_t batchRows, const PlayerCallback& onPlayer = {}) {
     // The scan's own failure for a file too short for the player's position.
     const auto player = ReadPlayerPos(source);
     if (!player) return player.error();
+    if (onPlayer) onPlayer(*player);
 
     // A file that is no record tree is scanned as it always was, name by name.
     if (!LooksLikeRecords(source)) {
@@ -263,10 +298,11 @@ Result<ListSummary> ListNearItems(ByteSource& source, const ListedItemCallback& 
     return ListRows(source, each, options, batchRows);
 }
 
-Result<ListSummary> ListNearItems(const std::filesystem::path& gameDir, int slot, const ListedItemCallback& each) {
+Result<ListSummary> ListNearItems(const std::filesystem::path& gameDir, int slot, const ListedItemCallback& each,
+                                  const PlayerCallback& player) {
     auto file = OpenSaveTree(gameDir, slot);
     if (!file) return file.error();
-    return ListRows(*file, each, {}, kListBatchRows);
+    return ListRows(*file, each, {}, kListBatchRows, player);
 }
 
 Result<ItemList> ListItems(ByteSource& source, ReadOptions options, std::size_t batchRows) {

@@ -71,14 +71,18 @@ inline constexpr std::size_t kListBatchRows = 32768;
 // a walk passes the item records the scan did not list, each made a row at
 // once when its holders are among the records just before it, the others in
 // batches.
-// Beyond a batch the list keeps 8 bytes for each name an item record holds.
+// Beyond a batch the list keeps a byte or two for each name an item record
+// holds.
 // A file that is no record tree is scanned name by name as always, in the
 // scan's memory. A record tree that changes between the walks is a ReadError.
 Result<ListSummary> ListNearItems(ByteSource& source, const ListedItemCallback& each, ReadOptions options = {},
                                   std::size_t batchRows = kListBatchRows);
 // The same for a slot of the game folder: the window fills its own rows from
-// `each` and never holds the core's.
-Result<ListSummary> ListNearItems(const std::filesystem::path& gameDir, int slot, const ListedItemCallback& each);
+// `each` and never holds the core's. `player`, when given, hears the player's
+// position before the first row, for a list that keeps the nearest rows.
+using PlayerCallback = std::function<void(const MapPos&)>;
+Result<ListSummary> ListNearItems(const std::filesystem::path& gameDir, int slot, const ListedItemCallback& each,
+                                  const PlayerCallback& player = {});
 
 struct ItemList {
     ScanSummary scan;

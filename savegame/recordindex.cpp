@@ -114,14 +114,16 @@ Result<RecordIndex> ReadRecordIndex(ByteSource& source, ReadOptions options) {
 
 Result<RecordIndex> ReadRecordsFor(ByteSource& source, std::span<const std::int64_t> nameOffsets,
                                    std::span<const std::uint32_t> ids, ReadOptions options) {
-    std::vector<Record> kept;
-    kept.reserve(nameOffsets.size() + ids.size());
     std::unordered_set<std::uint32_t> asked;  // ids whose first record has been looked for
     std::vector<std::uint32_t> wanted;
     const auto ask = [&](std::uint32_t id) {
         if (id != 0 && asked.insert(id).second) wanted.push_back(id);
     };
     for (const std::uint32_t id : ids) ask(id);
+    // Room for a holder beside each name's record, as a record usually has
+    // one: growing the vector later would hold its old and new room at once.
+    std::vector<Record> kept;
+    kept.reserve(2 * (nameOffsets.size() + wanted.size()));
 
     // The names' records first, with the first round of ids.
     IdRound round(wanted);

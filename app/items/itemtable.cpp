@@ -32,8 +32,11 @@ public:
 
 protected:
     bool filterAcceptsRow(int row, const QModelIndex&) const override {
-        // What the player carries is no thing to find.
-        return !onlyItems_ || !source_->hasRecords() || (source_->isItem(row) && !source_->item(row).carried);
+        // Each view has its own nearest rows, so that a long list of names
+        // does not crowd the items out.
+        const auto at = static_cast<std::size_t>(row);
+        if (onlyItems_ && source_->hasRecords()) return source_->items().nearestOfItems(at);
+        return source_->items().nearestOfAll(at);
     }
 
 private:
@@ -194,8 +197,20 @@ void ItemTable::clearItems() { setItems({}, {}, false); }
 
 void ItemTable::setOnlyItems(bool only) {
     rearranging_ = true;
+    onlyItems_ = only;
     static_cast<ItemFilter*>(proxy_)->setOnlyItems(only);
     rearranging_ = false;
+}
+
+QString ItemTable::cutNote() const {
+    const ItemRows& rows = model_->items();
+    const bool items = onlyItems_ && model_->hasRecords();
+    const std::size_t seen = items ? rows.itemsSeen() : rows.rowsSeen();
+    if (seen <= rows.keep()) return {};
+    return (items ? tr("only the %L1 nearest of %L2 items listed; Search finds the others by name")
+                  : tr("only the %L1 nearest of %L2 names listed; Search finds the others by name"))
+        .arg(static_cast<qulonglong>(rows.keep()))
+        .arg(static_cast<qulonglong>(seen));
 }
 
 void ItemTable::keyPressEvent(QKeyEvent* event) {

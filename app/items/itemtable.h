@@ -36,6 +36,10 @@ public:
     // Nothing is hidden in a save whose records did not parse, as nothing is
     // known of its names.
     void setOnlyItems(bool only);
+    // What the rows shown leave out, when the save lists more names than the
+    // table keeps (the nearest of them), to follow a "; " in the status line;
+    // empty when every one is shown.
+    QString cutNote() const;
 
     // The rows shown, and the name in a shown row, as the game spells it.
     int count() const;
@@ -44,7 +48,7 @@ public:
     // The row the user picked, as the list read it: its raw name and where
     // that name starts in the save. Nothing when no row is current.
     std::optional<ItemRow> currentItem() const;
-    // Every listed row in file order, shown or hidden.
+    // Every row kept in file order, shown or hidden.
     const ItemRows& items() const { return model_->items(); }
 
     // The width at which every kind word and the listed names read whole
@@ -84,6 +88,7 @@ private:
     ItemTableModel* model_;
     QSortFilterProxyModel* proxy_;
     bool rearranging_ = false;
+    bool onlyItems_ = false;
     mutable QString kindWidthFont_;
     mutable int kindWidth_ = 0;
 };

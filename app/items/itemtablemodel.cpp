@@ -18,6 +18,11 @@ constexpr QColor kGrey{0x80, 0x80, 0x80};
 
 std::size_t NameHash(std::string_view name) { return std::hash<std::string_view>{}(name); }
 
+// What "Show only items" shows: what the player carries is no thing to find.
+bool IsItemToFind(const ListedItem& row) {
+    return row.facts && row.facts->type == record_type::kItem && !row.facts->carried;
+}
+
 }  // namespace
 
 std::string_view ItemRows::nameText(std::uint32_t id) const {
@@ -55,11 +60,39 @@ std::uint16_t ItemRows::internKind(std::string_view kind) {
 }
 
 void ItemRows::add(const ListedItem& row) {
+    const auto order = static_cast<std::uint32_t>(rowsSeen_++);
+    const bool toFind = IsItemToFind(row);
+    if (toFind) ++itemsSeen_;
+    const Ranked ranked{horizontalDistance(row.item.pos, player_), order, 0};
+    const bool ofAll = admits(nearestOfAll_, ranked);
+    const bool ofItems = toFind && admits(nearestOfItems_, ranked);
+    if (!ofAll && !ofItems) return;
+    const Ranked kept{ranked.distance, order, place(row, order)};
+    if (ofAll) enter(nearestOfAll_, kept, kNearestOfAll);
+    if (ofItems) enter(nearestOfItems_, kept, kNearestOfItems);
+    if (nameEnds_.size() > 2 * namesKept_ + 4096) dropUnusedNames();
+}
+
+void ItemRows::enter(std::vector<Ranked>& nearest, const Ranked& row, Flag mark) {
+    rows_[row.slot].flags |= mark;
+    if (nearest.size() == keep_) {
+        std::pop_heap(nearest.begin(), nearest.end(), Nearer);
+        Packed& out = rows_[nearest.back().slot];
+        out.flags &= static_cast<std::uint8_t>(~mark);
+        if ((out.flags & (kNearestOfAll | kNearestOfItems)) == 0) freeSlots_.push_back(nearest.back().slot);
+        nearest.pop_back();
+    }
+    nearest.push_back(row);
+    std::push_heap(nearest.begin(), nearest.end(), Nearer);
+}
+
+std::uint32_t ItemRows::place(const ListedItem& row, std::uint32_t order) {
     Packed packed{};
     const auto offset = static_cast<std::uint64_t>(row.item.offset);
     packed.offsetLow = static_cast<std::uint32_t>(offset);
     packed.offsetHigh = static_cast<std::uint8_t>(offset >> 32);
     packed.pos = row.item.pos;
+    packed.order = order;
     packed.name = intern(row.item.name);
     packed.kind = internKind(row.kind);
     if (row.fromRecords) packed.flags |= kFromRecords;
@@ -72,7 +105,57 @@ void ItemRows::add(const ListedItem& row) {
         packed.recordId = facts->id;
         if (!facts->holderName.empty()) packed.holder = intern(facts->holderName) + 1;
     }
-    rows_.push_back(packed);
+    if (freeSlots_.empty()) {
+        rows_.push_back(packed);
+        return static_cast<std::uint32_t>(rows_.size() - 1);
+    }
+    const std::uint32_t slot = freeSlots_.back();
+    freeSlots_.pop_back();
+    rows_[slot] = packed;
+    return slot;
+}
+
+void ItemRows::dropUnusedNames() {
+    const std::string names = std::move(names_);
+    const std::vector<std::uint32_t> ends = std::move(nameEnds_);
+    names_.clear();
+    nameEnds_.clear();
+    nameSlots_.clear();
+    const auto text = [&](std::uint32_t id) {
+        const std::uint32_t start = id == 0 ? 0 : ends[id - 1];
+        return std::string_view(names).substr(start, ends[id] - start);
+    };
+    std::vector<bool> freed(rows_.size(), false);
+    for (const std::uint32_t slot : freeSlots_) freed[slot] = true;
+    for (std::size_t slot = 0; slot < rows_.size(); ++slot) {
+        if (freed[slot]) continue;
+        Packed& row = rows_[slot];
+        row.name = intern(text(row.name));
+        if (row.holder != 0) row.holder = intern(text(row.holder - 1)) + 1;
+    }
+    namesKept_ = nameEnds_.size();
+}
+
+void ItemRows::finish() {
+    if (freeSlots_.empty() && std::is_sorted(rows_.begin(), rows_.end(), [](const Packed& a, const Packed& b) {
+            return a.order < b.order;
+        })) {
+        nearestOfAll_ = {};
+        nearestOfItems_ = {};
+        return;
+    }
+    dropUnusedNames();
+    std::vector<bool> freed(rows_.size(), false);
+    for (const std::uint32_t slot : freeSlots_) freed[slot] = true;
+    std::vector<Packed> kept;
+    kept.reserve(rows_.size() - freeSlots_.size());
+    for (std::size_t slot = 0; slot < rows_.size(); ++slot)
+        if (!freed[slot]) kept.push_back(rows_[slot]);
+    std::sort(kept.begin(), kept.end(), [](const Packed& a, const Packed& b) { return a.order < b.order; });
+    rows_ = std::move(kept);
+    freeSlots_ = {};
+    nearestOfAll_ = {};
+    nearestOfItems_ = {};
 }
 
 ItemRow ItemRows::operator[](std::size_t at) const {
@@ -96,6 +179,7 @@ ItemRow ItemRows::operator[](std::size_t at) const {
 void ItemTableModel::setRows(ItemRows rows, const MapPos& player, bool hasRecords) {
     beginResetModel();
     rows_ = std::move(rows);
+    rows_.finish();
     kindTexts_.clear();
     nameRanks_.clear();
     hasRecords_ = hasRecords;

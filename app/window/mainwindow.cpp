@@ -94,6 +94,16 @@ QString findItemsCaption() { return MainWindow::tr("&Find Items"); }
 QString readyWords() { return MainWindow::tr("a search may start"); }
 QString noSaveWords() { return MainWindow::tr("no saved game is chosen"); }
 QString noFolderWords() { return MainWindow::tr("no game folder is chosen"); }
+QString itemListWords() {
+    return MainWindow::tr("The items lying near the player; choose one to put its name in the search box");
+}
+
+// Words made to follow "; " in the status line, as a line of their own.
+QString startOfLine(const QString& words) {
+    QString line = words.startsWith(QStringLiteral("; ")) ? words.mid(2) : words;
+    if (!line.isEmpty()) line[0] = line[0].toUpper();
+    return line;
+}
 
 }  // namespace
 
@@ -122,7 +132,11 @@ MainWindow::MainWindow(double scale, std::optional<std::filesystem::path> gameDi
     onRowChosen(saveList_, guarded(&MainWindow::chooseSave));
     connect(itemList_, &ItemTable::chosen, this, guarded(&MainWindow::chooseItem));
     connect(itemList_, &ItemTable::leadTo, this, &MainWindow::leadTo);
-    connect(onlyItemsBox_, &QCheckBox::toggled, itemList_, &ItemTable::setOnlyItems);
+    connect(onlyItemsBox_, &QCheckBox::toggled, this, [this](bool only) {
+        itemList_->setOnlyItems(only);
+        noteCut();
+        if (const QString cut = cutWords(); !cut.isEmpty()) showStatus(startOfLine(cut));
+    });
     connect(reReadButton_, &QPushButton::clicked, this, guarded(&MainWindow::reReadSaves));
     connect(gameFolderButton_, &QPushButton::clicked, this, guarded(&MainWindow::chooseGameFolder));
     connect(findItemsButton_, &QPushButton::clicked, this, guarded(&MainWindow::findItems));
@@ -241,8 +255,7 @@ void MainWindow::describeWidgets() {
         describe(button, QString(), text);
     };
     describe(saveList_, tr("Saved games"), tr("The game's six save slots; choose one to show the player's position"));
-    describe(itemList_, tr("Possible quest items"),
-             tr("The items lying near the player; choose one to put its name in the search box"));
+    describe(itemList_, tr("Possible quest items"), itemListWords());
     searchEdit_->setToolTip(tr("The name of the item to search for, or any part of it. The search is "
                                "case-sensitive and needs at least two characters. Enter searches."));
     describe(searchEdit_, tr("Item to search for"), searchEdit_->toolTip());
@@ -579,7 +592,7 @@ QString MainWindow::followedWords(Refresh refresh) const {
         case Refresh::ListedAndSearchedAgain: text = tr("; items listed and searched again"); break;
         default: break;
     }
-    return text + targetNote_;
+    return text + listedWords(refresh) + targetNote_;
 }
 
 // What a reading of the saves did to what is shown, for the status line.
@@ -594,7 +607,24 @@ QString MainWindow::refreshWords(Refresh refresh) const {
         case Refresh::ListedAndSearchedAgain: text = tr("; position re-read, items listed and searched again"); break;
         case Refresh::NowEmpty: text = tr("; the chosen slot holds no saved game"); break;
     }
-    return text + targetNote_;
+    return text + listedWords(refresh) + targetNote_;
+}
+
+QString MainWindow::cutWords() const {
+    const QString cut = itemList_->cutNote();
+    return cut.isEmpty() ? cut : QStringLiteral("; ") + cut;
+}
+
+void MainWindow::noteCut() {
+    // Said where it stays, as the status line's words soon give way.
+    const QString cut = itemList_->cutNote();
+    itemsHeading_->setToolTip(cut.isEmpty() ? QString() : startOfLine(cut));
+    itemList_->setAccessibleDescription(cut.isEmpty() ? itemListWords()
+                                                      : itemListWords() + QStringLiteral(". ") + startOfLine(cut));
+}
+
+QString MainWindow::listedWords(Refresh refresh) const {
+    return refresh == Refresh::ListedAgain || refresh == Refresh::ListedAndSearchedAgain ? cutWords() : QString();
 }
 
 // The names, and for the chosen slot what the game view says must be shown
@@ -681,7 +711,10 @@ void MainWindow::markSearchReady() {
     foundFacts_->setText(QString());
 }
 
-void MainWindow::findItems() { listItems(game_.chosenSlot()); }
+void MainWindow::findItems() {
+    listItems(game_.chosenSlot());
+    if (const QString cut = cutWords(); !cut.isEmpty()) showStatus(startOfLine(cut));
+}
 
 void MainWindow::listItems(int slot) {
     itemList_->clearItems();
@@ -689,7 +722,9 @@ void MainWindow::listItems(int slot) {
     findItemsLight_->working();
     ItemRows rows;
     auto list = game_.folder() && IsSlot(slot)
-                    ? ListNearItems(*game_.folder(), slot, [&](const ListedItem& row) { rows.add(row); })
+                    ? ListNearItems(
+                          *game_.folder(), slot, [&](const ListedItem& row) { rows.add(row); },
+                          [&](const MapPos& player) { rows.setPlayer(player); })
                     : Result<ListSummary>(ReadError{});
     if (!list) {
         // Left red: the save tree could not be read.
@@ -709,6 +744,7 @@ void MainWindow::listItems(int slot) {
 void MainWindow::showItemList(ItemRows rows, const ListSummary& list) {
     itemList_->setItems(std::move(rows), list.scan.player, list.hasRecords());
     compass_->setDots(itemList_->dots());
+    noteCut();
     onlyItemsBox_->setToolTip(list.hasRecords() ? tr("Hide the names that no item record of the save holds.")
                                                 : tr("This save's %1: no name is known to be an item or not.")
                                                       .arg(fromUtf8(list.recordsUnreadable->Text())));

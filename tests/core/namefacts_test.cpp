@@ -273,9 +273,12 @@ TEST(ItemList, TheScansAnswersStayExactlyAsTheyAre) {
             std::string name;
             for (std::size_t n = rng() % 8; n > 0; --n) name += static_cast<char>(rng() % 2 ? 'a' + rng() % 26 : rng());
             const std::uint8_t types[] = {0x02, 0x02, 0x21, 0x34, 0x12};
+            // Now and then a long record, so that names lie from a few bytes
+            // to tens of thousands apart.
+            const std::size_t size = rng() % 8 == 0 ? 71 + 32 + 8 + rng() % 40000 : 0;
             const std::size_t at = tree.Record({types[rng() % 5], pos, id, 0, static_cast<std::uint32_t>(rng() % 40),
                                                 static_cast<std::int32_t>(types[rng() % 5])},
-                                               name);
+                                               name, size);
             if (!name.empty())
                 for (int k = 0; k < 4; ++k) tree.bytes()[at + 4 + 75 + rng() % 30] = static_cast<std::uint8_t>(rng());
         }

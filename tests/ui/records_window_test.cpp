@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QTest>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -362,6 +363,7 @@ private slots:
             rows.add(row);
             given.push_back(row);
         }
+        rows.finish();
         QCOMPARE(rows.size(), given.size());
         for (std::size_t i = 0; i < given.size(); ++i) {
             const ListedItem& want = given[i];
@@ -380,6 +382,116 @@ private slots:
             QCOMPARE(got.recordId, want.facts ? want.facts->id : 0);
             QCOMPARE(got.holderName, want.facts ? std::string_view(want.facts->holderName) : std::string_view());
         }
+    }
+
+    // A list longer than it keeps holds the nearest rows of all, and apart
+    // from them the nearest items to find, so that "Show only items" is not
+    // crowded out by names; what it shows comes in file order, ties going to
+    // the earlier row, and the note says how many it left out.
+    void aLongListKeepsTheNearestNamesAndTheNearestItemsInFileOrder() {
+        struct Given {
+            const char* name;
+            std::int32_t east;
+            bool item;
+            bool carried;
+        };
+        const Given given[] = {
+            {"A", 5000, false, false}, {"B", 1000, true, false}, {"C", 3000, false, false},
+            {"D", 9000, true, false},  {"E", 2000, false, false}, {"F", 7000, true, false},
+            {"G", 1000, false, false}, {"H", 500, true, true},  // carried: no item to find
+        };
+        ItemRows rows(3);
+        rows.setPlayer(kPlayer);
+        for (std::size_t i = 0; i < std::size(given); ++i) {
+            ListedItem row;
+            row.item = {given[i].name, static_cast<std::int64_t>(100 * (i + 1)), Off(given[i].east, 0)};
+            NameFacts facts;
+            facts.type = given[i].item ? record_type::kItem : record_type::kMonster;
+            facts.carried = given[i].carried;
+            row.facts = facts;
+            rows.add(row);
+        }
+        QCOMPARE(rows.rowsSeen(), std::size_t(8));
+        QCOMPARE(rows.itemsSeen(), std::size_t(3));
+
+        ItemTable table(20);
+        table.setItems(std::move(rows), kPlayer, true);
+        QCOMPARE(Column(&table, 0), (QStringList{"B", "G", "H"}));
+        QCOMPARE(table.cutNote(), QStringLiteral("only the 3 nearest of 8 names listed; Search finds the others by name"));
+        table.setOnlyItems(true);
+        QCOMPARE(Column(&table, 0), (QStringList{"B", "D", "F"}));
+        QCOMPARE(table.cutNote(), QString());
+        // Every row kept, for the compass and for a lead to a row.
+        QStringList kept;
+        for (const ItemRow row : table.items()) kept << QString::fromLatin1(row.name.data(), int(row.name.size()));
+        QCOMPARE(kept, (QStringList{"B", "D", "F", "G", "H"}));
+    }
+
+    // Names of rows let go are dropped as they outnumber the kept ones: after
+    // many thousands of distinct names, each kept row still has its own name
+    // and holder, and the names held are the kept rows' alone.
+    void rowsLetGoTakeTheirNamesWithThem() {
+        ItemRows rows(2);
+        rows.setPlayer(kPlayer);
+        for (int i = 0; i < 10000; ++i) {
+            ListedItem row;
+            // Each nearer than the last, so that each new row lets one go.
+            row.item = {"Name " + std::to_string(i), 100 + i, Off(20000 - i, 0)};
+            NameFacts facts;
+            facts.type = record_type::kItem;
+            facts.holderName = "Holder " + std::to_string(i);
+            row.facts = facts;
+            rows.add(row);
+        }
+        rows.finish();
+        QCOMPARE(rows.size(), std::size_t(2));
+        QCOMPARE(rows[0].name, std::string_view("Name 9998"));
+        QCOMPARE(rows[0].holderName, std::string_view("Holder 9998"));
+        QCOMPARE(rows[0].offset, std::int64_t(100 + 9998));
+        QCOMPARE(rows[1].name, std::string_view("Name 9999"));
+        QCOMPARE(rows[1].holderName, std::string_view("Holder 9999"));
+        QCOMPARE(rows.nameCount(), std::size_t(4));
+    }
+
+    // A save with more names near the player than the window keeps: the
+    // nearest are listed and the status line says so; the far items still
+    // show with "Show only items", and Search still finds them by name.
+    void aSaveOfMoreNamesThanTheListKeepsSaysSo() {
+        test::GameDir game;
+        game.SixNames();
+        test::RecordTree tree(kPlayer);
+        const int names = static_cast<int>(kKeptRows);
+        for (int i = 0; i < names; ++i) {
+            char name[32];
+            std::snprintf(name, sizeof name, "Skeleton %05d", i);
+            tree.Record({0x12, Off(i / 2, 0), static_cast<std::uint32_t>(i + 1)}, name);
+        }
+        for (int i = 0; i < 5; ++i)
+            tree.Item("Far sword " + std::to_string(i), Off(15000 + i, 15000), static_cast<std::uint32_t>(names + i + 1));
+        tree.Close();
+        game.Tree(0, tree.bytes());
+        window_ = std::make_unique<MainWindow>(1.0, game.path());
+        window_->show();
+        const Window window{*window_};
+        test::ClickEntry(window.saveList(), 0);
+        QTest::mouseClick(window.findItems(), Qt::LeftButton);
+
+        ItemTable* list = window.itemList();
+        QCOMPARE(list->count(), names);
+        QCOMPARE(Entry(list, names - 1), QStringLiteral("Skeleton 19999"));
+        const QString note = QStringLiteral("Only the 20,000 nearest of 20,005 names listed; Search finds the others by name");
+        QCOMPARE(window.text("statusLine"), note);
+        QCOMPARE(window.get<QLabel>("itemsHeading")->toolTip(), note);
+        QVERIFY(list->accessibleDescription().endsWith(note));
+
+        window.onlyItems()->setChecked(true);
+        QCOMPARE(Column(list, 0),
+                 (QStringList{"Far sword 0", "Far sword 1", "Far sword 2", "Far sword 3", "Far sword 4"}));
+        QCOMPARE(window.get<QLabel>("itemsHeading")->toolTip(), QString());
+
+        window.onlyItems()->setChecked(false);
+        Search(window, "Far sword 4");
+        QCOMPARE(window.text("foundName"), QStringLiteral("Far sword 4"));
     }
 
     // By name, letter case aside: names equal but for case keep file order.
