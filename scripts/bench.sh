@@ -133,7 +133,7 @@ peak_rows() {  # label, small dir, big dir, tarnholt-cli commands (words of each
   local cmd
   for cmd in "$@"; do
     read -r -a words <<<"$cmd"
-    peak_row "${words[0]}" "$label" "$small_dir" "$big_dir" "$cli" -C \; "${words[@]}"
+    peak_row "${words[0]}${words[2]:+ ${words[2]}}" "$label" "$small_dir" "$big_dir" "$cli" -C \; "${words[@]}"
   done
   # The window's list: the core's rows in the table model, without the window.
   peak_row "the window's item list" "$label" "$small_dir" "$big_dir" "$list_memory"
@@ -143,6 +143,15 @@ peak_rows() {  # label, small dir, big dir, tarnholt-cli commands (words of each
   local small_above=$(( m[1] - empty[1] )) big_above=$(( m[4] - empty[1] ))
   printf '%-44s %-40s %-15s %-26s %s\n' "  the same, above $(mb "${empty[1]}") with no list" \
     "$(mb "$small_above") vs $(mb "$big_above")" "" "" ""
+  # The shown window after a click on Find Items, beside the same window at
+  # rest: what the table, its sorting proxy and its view add on top. The
+  # window at rest is mostly Qt, its fonts and the platform, so this is
+  # shown, not held to the target.
+  local win=(bash -c 'exec env QT_QPA_PLATFORM=offscreen "$@" 2>/dev/null' window "$window_bench")
+  m=($("$measure" 3 "${win[@]}" "$small_dir" --benchmark_filter=BM_FindItemsClick \; \
+    "${win[@]}" "$big_dir" --benchmark_filter=BM_FindItemsClick \; "${win[@]}" "$big_dir" --benchmark_filter=NONE))
+  printf '%-44s %-40s %-15s %-26s %s\n' "  the shown window after Find Items" \
+    "$(mb "${m[1]}") vs $(mb "${m[4]}"), $(mb "${m[7]}") at rest" "" "" ""
 }
 "$make_tree" "$work/g1024" 1024
 peak_rows "filler 10 MB vs 1 GB" "$work/g10" "$work/g1024" "items 0" "find 0 $absent"
