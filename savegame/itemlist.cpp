@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+#include "savegame/printable.h"
 #include "savegame/savetree.h"
 
 namespace tarnholt {
@@ -42,6 +43,21 @@ bool LooksLikeRecords(ByteSource& source) {
 
 ReadError ChangedWhileRead(const ByteSource& source) {
     return ReadError{source.Name(), "the save changed while it was read; read it again"};
+}
+
+// Whether item record `r` alone shows that the scan lists its name, as the
+// scan judges a run: one begins where a printable byte follows one that is
+// not, and is a name when 4 or more long and its position group, 64 bytes
+// before it (the record's own position), lies near. False when it does not,
+// and when bytes outside the record decide: the byte before the name (the
+// top byte of the holder's type) is printable, so a run may have begun
+// earlier, or the record ends within the name's first four bytes.
+bool ScanSurelyListsName(const Record& r, const MapPos& player) {
+    if (IsPrintable(static_cast<std::uint8_t>(static_cast<std::uint32_t>(r.parentType) >> 24))) return false;
+    if (r.nameSize < kMinRun) return false;
+    for (std::size_t i = 0; i < kMinRun; ++i)
+        if (!IsPrintable(static_cast<std::uint8_t>(r.nameBytes[i]))) return false;
+    return IsNear(r.pos, player);
 }
 
 // Ascending offsets, each kept as its distance from the one before in 7-bit
@@ -113,7 +129,7 @@ public:
                 // 0,0,0 may take its holder's.
                 const bool wanted = r.type == record_type::kItem && r.hasName() &&
                                     (r.pos == MapPos{} || IsNear(r.pos, player)) &&
-                                    !listed_.Contains(r.nameOffset());
+                                    !Listed(r);
                 // Before it joins the recent records, so that its own id
                 // counts as seen only if an earlier record had it.
                 if (wanted) Found(r);
@@ -207,8 +223,12 @@ private:
             row.item = std::move(item);
             row.facts = factsFor(row.item.offset);
             row.kind = KindColumn(*index, row.facts);
-            // Only names that item records hold can meet a record's row again.
-            if (row.facts && row.facts->type == record_type::kItem) listed_.Add(row.item.offset);
+            // Only names that item records hold can meet a record's row
+            // again, and of those only the ones the record alone cannot tell.
+            if (row.facts && row.facts->type == record_type::kItem) {
+                const Record* r = index->AtNameOffset(row.item.offset);
+                if (!r || !ScanSurelyListsName(*r, player_)) listed_.Add(row.item.offset);
+            }
             each_(row);
         }
         names_.clear();
@@ -255,8 +275,15 @@ private:
     std::vector<FoundItem> names_;
     std::vector<Record> found_;
     RecentRecords recent_;  // of the walk for the records the scan missed
-    // The offsets of the listed names that item records hold, in file order:
-    // a byte or two for each row shown, all the list keeps beyond a batch.
+    // Whether the scan listed an item record's name: told by the record
+    // itself where it can be, so that nothing is kept for most names.
+    bool Listed(const Record& r) {
+        return ScanSurelyListsName(r, player_) || listed_.Contains(r.nameOffset());
+    }
+
+    // The offsets of the listed names that item records hold where the
+    // records alone cannot tell, in file order: all the list keeps beyond a
+    // batch, a byte or two for each.
     AscendingOffsets listed_;
     std::optional<std::optional<RecordsUnreadable>> known_;
     std::optional<ReadError> failed_;

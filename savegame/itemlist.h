@@ -72,7 +72,8 @@ inline constexpr std::size_t kListBatchRows = 32768;
 // once when its holders are among the records just before it, the others in
 // batches.
 // Beyond a batch the list keeps a byte or two for each name an item record
-// holds.
+// holds whose listing its record alone cannot tell (the byte before the
+// name printable, or the record ending inside its first four bytes).
 // A file that is no record tree is scanned name by name as always, in the
 // scan's memory. A record tree that changes between the walks is a ReadError.
 Result<ListSummary> ListNearItems(ByteSource& source, const ListedItemCallback& each, ReadOptions options = {},

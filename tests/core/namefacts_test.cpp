@@ -263,23 +263,31 @@ TEST(ItemList, AFileWhoseRecordsDoNotParseListsAsTheScanDoes) {
 // the facts and rows the whole file's records give, in batches and blocks of
 // any size.
 TEST(ItemList, TheScansAnswersStayExactlyAsTheyAre) {
-    for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+    for (std::uint32_t seed = 1; seed <= 200; ++seed) {
         const std::size_t batchRows = std::array<std::size_t, 4>{1, 2, 7, kListBatchRows}[seed % 4];
         std::mt19937 rng(seed);
         RecordTree tree({static_cast<std::int32_t>(rng() % 40000), static_cast<std::int32_t>(rng() % 40000), 0});
         for (std::uint32_t id = 1; id <= 30; ++id) {
             const auto spread = [&] { return static_cast<std::int32_t>(rng() % 50000) - 5000; };
             const MapPos pos = rng() % 3 == 0 ? kNowhere : MapPos{spread(), spread(), 0};
+            // Names of any bytes; some fill the 32-byte field and run on.
             std::string name;
-            for (std::size_t n = rng() % 8; n > 0; --n) name += static_cast<char>(rng() % 2 ? 'a' + rng() % 26 : rng());
+            for (std::size_t n = rng() % 5 == 0 ? 28 + rng() % 12 : rng() % 8; n > 0; --n)
+                name += static_cast<char>(rng() % 2 ? 'a' + rng() % 26 : rng());
             const std::uint8_t types[] = {0x02, 0x02, 0x21, 0x34, 0x12};
             // Now and then a long record, so that names lie from a few bytes
-            // to tens of thousands apart.
-            const std::size_t size = rng() % 8 == 0 ? 71 + 32 + 8 + rng() % 40000 : 0;
-            const std::size_t at = tree.Record({types[rng() % 5], pos, id, 0, static_cast<std::uint32_t>(rng() % 40),
-                                                static_cast<std::int32_t>(types[rng() % 5])},
-                                               name, size);
-            if (!name.empty())
+            // to tens of thousands apart, or one that ends inside its name.
+            std::size_t size = 0;
+            if (rng() % 8 == 0) size = 71 + 32 + 8 + rng() % 40000;
+            else if (!name.empty() && rng() % 8 == 0) size = 72 + rng() % 32;
+            // The holder's type ends just before the name: now and then with
+            // a printable top byte, so that a run may begin before the name.
+            auto parentType = static_cast<std::int32_t>(types[rng() % 5]);
+            if (rng() % 4 == 0) parentType |= static_cast<std::int32_t>((32 + rng() % 91) << 24);
+            const std::size_t at =
+                tree.Record({types[rng() % 5], pos, id, 0, static_cast<std::uint32_t>(rng() % 40), parentType}, name,
+                            size);
+            if (!name.empty() && size == 0)
                 for (int k = 0; k < 4; ++k) tree.bytes()[at + 4 + 75 + rng() % 30] = static_cast<std::uint8_t>(rng());
         }
         const Bytes& bytes = tree.bytes();
@@ -312,6 +320,26 @@ TEST(ItemList, TheScansAnswersStayExactlyAsTheyAre) {
             for (const FoundItem& item : scan) EXPECT_NE(item.offset, row.item.offset) << seed;
         }
     }
+}
+
+// A record that ends three bytes into its name: the scan reads on into the
+// next record's length word (111, the letter 'o') and lists "Mapo", which the
+// record holds, so that the walk for the items the scan missed must not add
+// the record's "Map" a second time.
+TEST(ItemList, ANameTheScanReadsPastItsRecordIsListedOnce) {
+    RecordTree tree(kPlayer);
+    const std::size_t map = RecordTree::NameAt(tree.Record({0x02, kNear, 21}, "Map", 71 + 3));
+    const std::size_t sword = RecordTree::NameAt(tree.Item("Longsword", kNear, 22));
+    tree.Close();
+    const auto list = Listed(tree.bytes());
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->items.size(), 2u);
+    EXPECT_EQ(list->items[0].item.name, "Mapo");
+    EXPECT_EQ(list->items[0].item.offset, static_cast<std::int64_t>(map));
+    EXPECT_EQ(list->items[0].kind, "item");
+    EXPECT_EQ(list->items[1].item.name, "Longsword");
+    EXPECT_EQ(list->items[1].item.offset, static_cast<std::int64_t>(sword));
+    for (const ListedItem& row : list->items) EXPECT_FALSE(row.fromRecords);
 }
 
 TEST(ItemList, AHolderFarFromTheItemIsStillFound) {
