@@ -151,7 +151,9 @@ TEST_P(ReplacingTest, WhileTheSaveIsRead) {
 #else
     const bool mustBeAllowed = true;
 #endif
-    if (mustBeAllowed) EXPECT_TRUE(replaced);
+    if (mustBeAllowed) {
+        EXPECT_TRUE(replaced);
+    }
     RecordProperty("replaced_while_read", replaced ? "yes" : "no");
     std::cout << GetParam().what << " while read: " << (replaced ? "allowed" : "refused") << "\n";
 
