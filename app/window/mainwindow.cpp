@@ -532,6 +532,7 @@ void MainWindow::clearSearchResult() {
     game_.clearItem();
     coordinates_->showItem(std::nullopt);
     itemList_->clearItems();
+    noteCut();
     compass_->setDots({});
     setFoundName(tr("???"));
     foundFacts_->setText(QString());
@@ -718,6 +719,7 @@ void MainWindow::findItems() {
 
 void MainWindow::listItems(int slot) {
     itemList_->clearItems();
+    noteCut();
     compass_->setDots({});
     findItemsLight_->working();
     ItemRows rows;

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QTest>
@@ -479,7 +480,9 @@ private slots:
         ItemTable* list = window.itemList();
         QCOMPARE(list->count(), names);
         QCOMPARE(Entry(list, names - 1), QStringLiteral("Skeleton 19999"));
-        const QString note = QStringLiteral("Only the 20,000 nearest of 20,005 names listed; Search finds the others by name");
+        // The counts as the player's locale writes them: "20,000" in English.
+        const QString note = QStringLiteral("Only the %1 nearest of %2 names listed; Search finds the others by name")
+                                 .arg(QLocale().toString(20000), QLocale().toString(20005));
         QCOMPARE(window.text("statusLine"), note);
         QCOMPARE(window.get<QLabel>("itemsHeading")->toolTip(), note);
         QVERIFY(list->accessibleDescription().endsWith(note));
@@ -489,7 +492,12 @@ private slots:
                  (QStringList{"Far sword 0", "Far sword 1", "Far sword 2", "Far sword 3", "Far sword 4"}));
         QCOMPARE(window.get<QLabel>("itemsHeading")->toolTip(), QString());
 
+        // A save chosen again leaves no word of the old list behind.
         window.onlyItems()->setChecked(false);
+        QCOMPARE(window.get<QLabel>("itemsHeading")->toolTip(), note);
+        test::ClickEntry(window.saveList(), 1);
+        QCOMPARE(window.get<QLabel>("itemsHeading")->toolTip(), QString());
+        test::ClickEntry(window.saveList(), 0);
         Search(window, "Far sword 4");
         QCOMPARE(window.text("foundName"), QStringLiteral("Far sword 4"));
     }
