@@ -138,8 +138,8 @@ public:
                   << (quest.data.rewarded ? "rewarded" : "not rewarded") << '\n';
         for (const QuestTarget& t : quest.targets) {
             std::string line = "  " + std::string(QuestRoleWord(t.slot.role));
-            if (const auto targetName = TargetName(t)) line += " " + ForTerminal(*targetName);
-            line += ", record " + std::to_string(t.slot.objectId) + ": " + std::string(t.kind);
+            if (const auto targetName = TargetName(t)) line.append(" ").append(ForTerminal(*targetName));
+            line.append(", record ").append(std::to_string(t.slot.objectId)).append(": ").append(t.kind);
             std::cout << line << '\n';
             if (!t.record || t.carried) continue;
             std::cout << "    East-West " << t.pos.X << ", Up-Down " << t.pos.U << ", North-South " << t.pos.Y

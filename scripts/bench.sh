@@ -121,7 +121,9 @@ peak_row() {  # what, label, small dir, big dir, command before the dir..., ';',
   local small_mb big_mb
   small_mb=$(( $(stat -c %s "$(tree "$small_dir")") / 1048576 ))
   big_mb=$(( $(stat -c %s "$(tree "$big_dir")") / 1048576 ))
-  m=($("$measure" 3 "${before[@]}" "$small_dir" "${after[@]}" \; "${before[@]}" "$big_dir" "${after[@]}"))
+  # Standard error too goes, as `quests` names every record of the generated
+  # trees that does not read as a quest.
+  m=($("$measure" 3 "${before[@]}" "$small_dir" "${after[@]}" \; "${before[@]}" "$big_dir" "${after[@]}" 2>/dev/null))
   local small=${m[1]} big=${m[4]}
   ok=$(( small < 32768 && big < 32768 ))
   row "peak memory, $what, $label" "$(mb "$small") vs $(mb "$big")" \
@@ -147,9 +149,10 @@ peak_rows() {  # label, small dir, big dir, tarnholt-cli commands (words of each
   # rest: what the table, its sorting proxy and its view add on top. The
   # window at rest is mostly Qt, its fonts and the platform, so this is
   # shown, not held to the target.
-  local win=(bash -c 'exec env QT_QPA_PLATFORM=offscreen "$@" 2>/dev/null' window "$window_bench")
+  local win=(env QT_QPA_PLATFORM=offscreen "$window_bench")
   m=($("$measure" 3 "${win[@]}" "$small_dir" --benchmark_filter=BM_FindItemsClick \; \
-    "${win[@]}" "$big_dir" --benchmark_filter=BM_FindItemsClick \; "${win[@]}" "$big_dir" --benchmark_filter=NONE))
+    "${win[@]}" "$big_dir" --benchmark_filter=BM_FindItemsClick \; "${win[@]}" "$big_dir" --benchmark_filter=NONE \
+    2>/dev/null))
   printf '%-44s %-40s %-15s %-26s %s\n' "  the shown window after Find Items" \
     "$(mb "${m[1]}") vs $(mb "${m[4]}"), $(mb "${m[7]}") at rest" "" "" ""
 }
@@ -158,7 +161,8 @@ peak_rows "filler 10 MB vs 1 GB" "$work/g10" "$work/g1024" "items 0" "find 0 $ab
 rm -rf "$work/g1024"
 "$make_tree" "$work/g10r" 10 records
 "$make_tree" "$work/g1024r" 1024 records
-peak_rows "records 10 MB vs 1 GB" "$work/g10r" "$work/g1024r" "items 0" "find 0 $absent" "find 0 Longsword" "records 0"
+peak_rows "records 10 MB vs 1 GB" "$work/g10r" "$work/g1024r" "items 0" "find 0 $absent" "find 0 Longsword" "records 0" \
+  "quests 0"
 rm -rf "$work/g1024r" "$work/g10r"
 
 if (( ! memory_only )); then
