@@ -17,7 +17,7 @@
 
 int main(int argc, char** argv) {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: %s GAME_DIR\n", argv[0]);
+        std::fprintf(stderr, "usage: %s GAME_DIR | --empty\n", argv[0]);
         return 2;
     }
     if (std::string_view(argv[1]) == "--empty") {

@@ -124,7 +124,6 @@ public:
             source_,
             [&](const Record&) { return !failed_; },
             [&](const Record& r) {
-                if (failed_) return;
                 // An item with a position of its own is judged by it; one at
                 // 0,0,0 may take its holder's.
                 const bool wanted = r.type == record_type::kItem && r.hasName() &&
@@ -181,6 +180,13 @@ private:
         return true;
     }
 
+    // Whether the scan listed an item record's name: told by the record
+    // itself where it can be, so that nothing is kept for most names.
+    bool Listed(const Record& r) {
+        return ScanSurelyListsName(r, player_) || listed_.Contains(r.nameOffset());
+    }
+
+    // The row of an item record the scan did not list, when it lies near.
     void Emit(const RecordIndex& index, const Record& r) {
         const auto [pos, fromHolder] = PositionUsed(index, r);
         if (!IsNear(pos, player_)) return;
@@ -250,19 +256,8 @@ private:
             // adding these records changes no look-up by id that is made.
             index->Add(std::move(found_));
             // The same facts and position a whole index gives.
-            ListedItem row;
-            row.fromRecords = true;
-            for (const std::int64_t offset : offsets) {
-                const Record* r = index->AtNameOffset(offset);
-                if (!r) continue;
-                const auto [pos, fromHolder] = PositionUsed(*index, *r);
-                if (!IsNear(pos, player_)) continue;
-                row.item = FoundItem{std::string(r->name()), offset, pos};
-                row.facts = FactsForRecord(*index, *r);
-                row.kind = KindColumn(*index, row.facts);
-                row.positionFromHolder = fromHolder;
-                each_(row);
-            }
+            for (const std::int64_t offset : offsets)
+                if (const Record* r = index->AtNameOffset(offset)) Emit(*index, *r);
         }
         found_.clear();
     }
@@ -275,12 +270,6 @@ private:
     std::vector<FoundItem> names_;
     std::vector<Record> found_;
     RecentRecords recent_;  // of the walk for the records the scan missed
-    // Whether the scan listed an item record's name: told by the record
-    // itself where it can be, so that nothing is kept for most names.
-    bool Listed(const Record& r) {
-        return ScanSurelyListsName(r, player_) || listed_.Contains(r.nameOffset());
-    }
-
     // The offsets of the listed names that item records hold where the
     // records alone cannot tell, in file order: all the list keeps beyond a
     // batch, a byte or two for each.

@@ -29,6 +29,7 @@ public:
         onlyItems_ = only;
         invalidateFilter();
     }
+    bool onlyItems() const { return onlyItems_; }
 
 protected:
     bool filterAcceptsRow(int row, const QModelIndex&) const override {
@@ -97,6 +98,7 @@ void ItemTable::setItems(ItemRows items, const MapPos& player, bool hasRecords) 
     rearranging_ = false;
     fitColumns();
     emit wholeWidthChanged();
+    emit cutNoteChanged();
 }
 
 void ItemTable::resizeEvent(QResizeEvent* event) {
@@ -197,14 +199,14 @@ void ItemTable::clearItems() { setItems({}, {}, false); }
 
 void ItemTable::setOnlyItems(bool only) {
     rearranging_ = true;
-    onlyItems_ = only;
     static_cast<ItemFilter*>(proxy_)->setOnlyItems(only);
     rearranging_ = false;
+    emit cutNoteChanged();
 }
 
 QString ItemTable::cutNote() const {
     const ItemRows& rows = model_->items();
-    const bool items = onlyItems_ && model_->hasRecords();
+    const bool items = static_cast<const ItemFilter*>(proxy_)->onlyItems() && model_->hasRecords();
     const std::size_t seen = items ? rows.itemsSeen() : rows.rowsSeen();
     if (seen <= rows.keep()) return {};
     return (items ? tr("only the %L1 nearest of %L2 items listed; Search finds the others by name")

@@ -72,6 +72,8 @@ signals:
     void leadTo(std::int64_t nameOffset);
     // New rows or a new sort ask for another wholeWidth().
     void wholeWidthChanged();
+    // New rows or "Show only items" may change cutNote().
+    void cutNoteChanged();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -88,7 +90,6 @@ private:
     ItemTableModel* model_;
     QSortFilterProxyModel* proxy_;
     bool rearranging_ = false;
-    bool onlyItems_ = false;
     mutable QString kindWidthFont_;
     mutable int kindWidth_ = 0;
 };

@@ -137,25 +137,21 @@ void ItemRows::dropUnusedNames() {
 }
 
 void ItemRows::finish() {
-    if (freeSlots_.empty() && std::is_sorted(rows_.begin(), rows_.end(), [](const Packed& a, const Packed& b) {
-            return a.order < b.order;
-        })) {
-        nearestOfAll_ = {};
-        nearestOfItems_ = {};
-        return;
-    }
-    dropUnusedNames();
+    nearestOfAll_ = {};
+    nearestOfItems_ = {};
+    const auto byOrder = [](const Packed& a, const Packed& b) { return a.order < b.order; };
+    // A list that let no row go is whole and in order already.
+    if (freeSlots_.empty() && std::is_sorted(rows_.begin(), rows_.end(), byOrder)) return;
     std::vector<bool> freed(rows_.size(), false);
     for (const std::uint32_t slot : freeSlots_) freed[slot] = true;
     std::vector<Packed> kept;
     kept.reserve(rows_.size() - freeSlots_.size());
     for (std::size_t slot = 0; slot < rows_.size(); ++slot)
         if (!freed[slot]) kept.push_back(rows_[slot]);
-    std::sort(kept.begin(), kept.end(), [](const Packed& a, const Packed& b) { return a.order < b.order; });
+    std::sort(kept.begin(), kept.end(), byOrder);
     rows_ = std::move(kept);
     freeSlots_ = {};
-    nearestOfAll_ = {};
-    nearestOfItems_ = {};
+    dropUnusedNames();
 }
 
 ItemRow ItemRows::operator[](std::size_t at) const {

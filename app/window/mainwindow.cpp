@@ -99,10 +99,9 @@ QString itemListWords() {
 }
 
 // Words made to follow "; " in the status line, as a line of their own.
-QString startOfLine(const QString& words) {
-    QString line = words.startsWith(QStringLiteral("; ")) ? words.mid(2) : words;
-    if (!line.isEmpty()) line[0] = line[0].toUpper();
-    return line;
+QString startOfLine(QString words) {
+    if (!words.isEmpty()) words[0] = words[0].toUpper();
+    return words;
 }
 
 }  // namespace
@@ -134,9 +133,9 @@ MainWindow::MainWindow(double scale, std::optional<std::filesystem::path> gameDi
     connect(itemList_, &ItemTable::leadTo, this, &MainWindow::leadTo);
     connect(onlyItemsBox_, &QCheckBox::toggled, this, [this](bool only) {
         itemList_->setOnlyItems(only);
-        noteCut();
-        if (const QString cut = cutWords(); !cut.isEmpty()) showStatus(startOfLine(cut));
+        showCutInStatus();
     });
+    connect(itemList_, &ItemTable::cutNoteChanged, this, &MainWindow::noteCut);
     connect(reReadButton_, &QPushButton::clicked, this, guarded(&MainWindow::reReadSaves));
     connect(gameFolderButton_, &QPushButton::clicked, this, guarded(&MainWindow::chooseGameFolder));
     connect(findItemsButton_, &QPushButton::clicked, this, guarded(&MainWindow::findItems));
@@ -532,7 +531,6 @@ void MainWindow::clearSearchResult() {
     game_.clearItem();
     coordinates_->showItem(std::nullopt);
     itemList_->clearItems();
-    noteCut();
     compass_->setDots({});
     setFoundName(tr("???"));
     foundFacts_->setText(QString());
@@ -611,11 +609,6 @@ QString MainWindow::refreshWords(Refresh refresh) const {
     return text + listedWords(refresh) + targetNote_;
 }
 
-QString MainWindow::cutWords() const {
-    const QString cut = itemList_->cutNote();
-    return cut.isEmpty() ? cut : QStringLiteral("; ") + cut;
-}
-
 void MainWindow::noteCut() {
     // Said where it stays, as the status line's words soon give way.
     const QString cut = itemList_->cutNote();
@@ -624,8 +617,14 @@ void MainWindow::noteCut() {
                                                       : itemListWords() + QStringLiteral(". ") + startOfLine(cut));
 }
 
+void MainWindow::showCutInStatus() {
+    if (const QString cut = itemList_->cutNote(); !cut.isEmpty()) showStatus(startOfLine(cut));
+}
+
 QString MainWindow::listedWords(Refresh refresh) const {
-    return refresh == Refresh::ListedAgain || refresh == Refresh::ListedAndSearchedAgain ? cutWords() : QString();
+    const bool listed = refresh == Refresh::ListedAgain || refresh == Refresh::ListedAndSearchedAgain;
+    const QString cut = listed ? itemList_->cutNote() : QString();
+    return cut.isEmpty() ? cut : QStringLiteral("; ") + cut;
 }
 
 // The names, and for the chosen slot what the game view says must be shown
@@ -714,12 +713,11 @@ void MainWindow::markSearchReady() {
 
 void MainWindow::findItems() {
     listItems(game_.chosenSlot());
-    if (const QString cut = cutWords(); !cut.isEmpty()) showStatus(startOfLine(cut));
+    showCutInStatus();
 }
 
 void MainWindow::listItems(int slot) {
     itemList_->clearItems();
-    noteCut();
     compass_->setDots({});
     findItemsLight_->working();
     ItemRows rows;
@@ -746,7 +744,6 @@ void MainWindow::listItems(int slot) {
 void MainWindow::showItemList(ItemRows rows, const ListSummary& list) {
     itemList_->setItems(std::move(rows), list.scan.player, list.hasRecords());
     compass_->setDots(itemList_->dots());
-    noteCut();
     onlyItemsBox_->setToolTip(list.hasRecords() ? tr("Hide the names that no item record of the save holds.")
                                                 : tr("This save's %1: no name is known to be an item or not.")
                                                       .arg(fromUtf8(list.recordsUnreadable->Text())));

@@ -175,9 +175,11 @@ private:
     // After a save: the thing shown before, found again by GameView's rule;
     // says in the status line's words whether it was.
     void searchTargetAgain(int slot);
-    // The status line's words for a list that holds only the nearest names.
-    QString cutWords() const;
+    // A list that holds only the nearest names says so: where it stays
+    // (the heading's tooltip, the table's description), in the status line,
+    // and after a re-read's words there.
     void noteCut();
+    void showCutInStatus();
     QString listedWords(Refresh refresh) const;
     QString targetNote_;  // what searchTargetAgain found, for the status line
     QString questLineFor(const RecordIndex& records, std::int64_t nameStart, int slot) const;
