@@ -3,7 +3,8 @@
 # mingw-w64 (the windows-cross preset) against Qt built by
 # scripts/build-qt-windows.sh, runs every test as a Windows program under wine
 # (the window tests on Qt's offscreen platform), then makes the zip a player
-# unpacks and checks it on its own.
+# unpacks and the installer a player runs, and checks each on its own: the
+# installer in a wine prefix of its own, installed, upgraded and uninstalled.
 #   scripts/test-windows.sh          (JOBS=N to use N cores rather than all)
 # The wine prefix is the build folder's own (build/windows-cross/wineprefix),
 # so nothing of the user's ~/.wine is touched, and only the wineserver started
@@ -46,7 +47,12 @@ if [[ -x build/default/cli/tarnholt-cli ]]; then
 fi
 
 mkdir -p "$WINEPREFIX"
-stop_wineserver() { "$wineserver" -k 2>/dev/null || true; }
+# The installer's check has a prefix, and so a wineserver, of its own.
+msi_prefix="$build/msi-prefix"
+stop_wineserver() {
+  "$wineserver" -k 2>/dev/null || true
+  [[ ! -d $msi_prefix ]] || WINEPREFIX="$msi_prefix" "$wineserver" -k 2>/dev/null || true
+}
 trap stop_wineserver EXIT
 # One persistent wineserver for the build's test listing and all the tests,
 # rather than one starting and stopping with every program. (One left running
@@ -124,3 +130,20 @@ WINEPATH= DISPLAY= xvfb-run -a -s "-screen 0 1280x1024x24" cmake "-DZIP=$zip" "-
   "-DCHECK=$build/tests/windowcheck.exe" "-DWANT=title: Tarnholt — ;game;Player east-west: 123456;Player up-down: 768;Player north-south: -654321" \
   -P "$here/packaging/windows/check_zip.cmake"
 echo "$zip"
+
+echo "== windows-cross installer"
+cmake --build --preset windows-cross --target tarnholt-msi
+msi="$build/tarnholt-$version-win64.msi"
+[[ -f $msi ]] || { echo "test-windows.sh: the build made no $msi" >&2; exit 1; }
+# The same files as the next version, to upgrade to.
+newer="${version%.*}.$((${version##*.} + 1))"
+newer_msi="$build/msi-newer/tarnholt-$newer-win64.msi"
+cmake "-DSETTINGS=$build/packaging/msi-settings.cmake" "-DVERSION=$newer" "-DSTAGE=$build/msi-newer/stage" \
+  "-DOUT=$newer_msi" -P "$here/packaging/windows/make_msi.cmake"
+publisher="$(sed -n 's/^TARNHOLT_PUBLISHER:STRING=//p' "$build/CMakeCache.txt")"
+WINEPREFIX="$msi_prefix" WINEPATH= DISPLAY= xvfb-run -a -s "-screen 0 1280x1024x24" cmake "-DWINE=$wine" \
+  "-DMSI=$msi" "-DVERSION=$version" "-DNEWER=$newer_msi" "-DNEWER_VERSION=$newer" \
+  "-DSTAGE=$build/packaging/msi-stage" "-DPUBLISHER=$publisher" "-DGAME=$here/sample-game" "-DWORK=$build/msi-check" \
+  "-DCHECK=$build/tests/windowcheck.exe" "-DWANT=title: Tarnholt — ;game;Player east-west: 123456;Player up-down: 768;Player north-south: -654321" \
+  -P "$here/packaging/windows/check_msi.cmake"
+echo "$msi"

@@ -2,7 +2,9 @@
 """Draws Tarnholt's icon: a navy compass disc with a white cross and a red
 needle pointing north-east, in the 16-colour palette: the 32x32 XPM the window
 shows, the same pixels as a PNG, and a smooth 256x256 PNG of the same design
-for desktops that draw icons large.
+for desktops that draw icons large; and a Windows .ico of 16, 32, 48 and 256
+pixels for the program file, its Start-menu entry and the installed-programs
+list.
 
     python3 tools/make_icon.py [XPM] [PNG_DIR]
         (default: app/icon/tarnholt.xpm packaging/icons)
@@ -83,7 +85,7 @@ def rendering(size, samples):
     return rows
 
 
-def write_png(path, rows):
+def png_bytes(rows):
     def chunk(kind, data):
         body = kind + data
         return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
@@ -94,8 +96,26 @@ def write_png(path, rows):
     png += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
     png += chunk(b"IDAT", zlib.compress(raw, 9))
     png += chunk(b"IEND", b"")
+    return png
+
+
+def write_png(path, rows):
     with open(path, "wb") as out:
-        out.write(png)
+        out.write(png_bytes(rows))
+
+
+def write_ico(path, sizes):
+    """An .ico whose images are PNGs, as Windows reads them since Vista."""
+    images = [(size, png_bytes(rendering(size, 1 if size == SIZE else 4))) for size in sizes]
+    ico = struct.pack("<HHH", 0, 1, len(images))
+    offset = 6 + 16 * len(images)
+    for size, png in images:
+        # A width or height of 256 is written as 0.
+        ico += struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 32, len(png), offset)
+        offset += len(png)
+    ico += b"".join(png for _, png in images)
+    with open(path, "wb") as out:
+        out.write(ico)
 
 
 def write_xpm(path):
@@ -116,6 +136,7 @@ def main(xpm, png_dir):
     os.makedirs(png_dir, exist_ok=True)
     write_png(os.path.join(png_dir, "tarnholt-32.png"), rendering(SIZE, 1))
     write_png(os.path.join(png_dir, "tarnholt-256.png"), rendering(256, 4))
+    write_ico(os.path.join(png_dir, "tarnholt.ico"), [16, 32, 48, 256])
 
 
 if __name__ == "__main__":
