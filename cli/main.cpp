@@ -179,7 +179,8 @@ int Run(int argc, char** argv) {
     CLI::App* quests = app.add_subcommand(
         "quests", "Each quest of the save: its faction, whether rewarded, and where each thing it uses lies");
     addSlot(quests);
-    for (CLI::App* command : {saves, player, items, find, records, quests}) {
+    // Every command takes -C and --json, one added later too.
+    for (CLI::App* command : app.get_subcommands([](CLI::App*) { return true; })) {
         addDir(command);
         addJson(command);
     }
