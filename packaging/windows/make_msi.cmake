@@ -69,7 +69,7 @@ list(SORT folders)
 
 # Component GUIDs come from the folder's path: the same folder keeps its
 # component from one version to the next.
-set(guid_namespace "9F4C1E7B-2D3A-4B6E-8C5D-0A1B2C3D4E5F")
+set(guid_namespace "EFD719C9-8446-4F14-8EB9-35E034F2162C")
 
 # One component per folder: its files, a key value in HKCU (a per-user
 # install keeps no key path in the profile's folders) and the folder's removal
