@@ -226,7 +226,7 @@ public:
                 targets.push_back(target);
                 continue;
             }
-            const tarnholt::Record& r = *t.record;
+            const TargetRecord& r = *t.record;
             Json record{{"offset", r.offset}, {"type", r.type}};
             if (const auto name = TargetName(t)) {
                 record["name"] = Cp1252ToUtf8(*name);
