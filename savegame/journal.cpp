@@ -98,8 +98,8 @@ QuestJournal JournalOf(const Quest& quest, const QuestList& list, const QuestTex
     journal.textFile = texts.path;
     journal.textsMissing = texts.problem;
     if (texts.problem && quest.data.textFile != 0)
-        *journal.textsMissing += "; the quest names its texts by number (" + std::to_string(quest.data.textFile) +
-                                 "), a file name the sources do not spell, so its name was tried";
+        *journal.textsMissing += "; the quest names its texts by number " + std::to_string(quest.data.textFile) +
+                                 ", whose file name the sources do not give";
     const LogbookSlot* slot = list.logbook ? list.logbook->ForQuest(quest.data.id) : nullptr;
     if (!slot) return journal;
     journal.inLogbook = true;
