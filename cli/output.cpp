@@ -36,7 +36,7 @@ std::string ForTerminal(std::string bytes) {
 // "Longsword  item in a treasure pile, quest 3": what the name is, after two
 // blanks, when the file has records; the bare name as before when it has none.
 std::string NameLine(const std::string& name, std::string_view kind, const std::optional<NameFacts>& facts) {
-    std::string line = ForTerminal(name);
+    std::string line = ForTerminal(WithoutItMacro(name));
     if (!kind.empty()) line.append("  ").append(kind);
     if (facts && facts->questId != 0) line += ", quest " + std::to_string(facts->questId);
     return line;
@@ -137,7 +137,7 @@ public:
                           static_cast<unsigned>(r.questId), static_cast<unsigned long>(r.parentId),
                           static_cast<long>(r.pos.X), static_cast<long>(r.pos.U), static_cast<long>(r.pos.Y));
             line += root;
-            if (r.hasName()) line += "  " + ForTerminal(std::string(r.name()));
+            if (r.hasName()) line += "  " + ForTerminal(WithoutItMacro(r.name()));
         }
         std::cout << line << '\n';
     }

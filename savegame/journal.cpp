@@ -47,11 +47,7 @@ struct EntryContext {
     std::optional<std::string> rawPlace;  // the entry's place as the save spells it
 };
 
-std::string WithoutIt(std::string_view rawName) {
-    std::string name(rawName);
-    for (std::size_t at; (at = name.find("%it")) != std::string::npos;) name.replace(at, 3, "[item]");
-    return name;
-}
+std::string WithoutIt(std::string_view rawName) { return WithoutItMacro(rawName); }
 
 // What the save tells of a symbol, as raw code-page bytes; nothing when it
 // does not.
@@ -90,6 +86,12 @@ std::optional<std::string> FillFromSave(const TextSymbol& symbol, const EntryCon
 }
 
 }  // namespace
+
+std::string WithoutItMacro(std::string_view rawName) {
+    std::string name(rawName);
+    for (std::size_t at; (at = name.find("%it")) != std::string::npos;) name.replace(at, 3, "[item]");
+    return name;
+}
 
 std::string ShownItemName(std::string_view rawName) { return Cp1252ToUtf8(WithoutIt(rawName)); }
 

@@ -26,8 +26,9 @@ QuestJournal JournalOf(const Quest& quest, const QuestList& list, const QuestTex
 std::string QuestTitle(const Quest& quest, const QuestList& list);
 std::string QuestCode(const Quest& quest);  // "K0C00Y06" (UTF-8), "(no name)"
 
-// An item's name as shown: `%it`, which the game fills with the item's kind,
-// said plainly.
+// An item's name as shown (UTF-8): `%it`, which the game fills with the
+// item's kind, said plainly. WithoutItMacro does the same to the raw bytes.
 std::string ShownItemName(std::string_view rawName);
+std::string WithoutItMacro(std::string_view rawName);
 
 }  // namespace tarnholt

@@ -173,3 +173,16 @@ TEST(Logbook, ReadsEachSlotInUseAndNothingFromAShortRecord) {
 
 }  // namespace
 }  // namespace tarnholt
+
+namespace tarnholt {
+namespace {
+
+TEST(Journal, AnItemsNameNeverShowsTheGamesMacroRaw) {
+    EXPECT_EQ(ShownItemName("%it of Fire"), "[item] of Fire");
+    EXPECT_EQ(ShownItemName("Ring of %it and %it"), "Ring of [item] and [item]");
+    EXPECT_EQ(ShownItemName("50% off"), "50% off");
+    EXPECT_EQ(ShownItemName("Caf\xE9"), "Caf\u00E9");  // the code page's letters as UTF-8
+}
+
+}  // namespace
+}  // namespace tarnholt
