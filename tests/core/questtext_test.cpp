@@ -119,3 +119,23 @@ TEST(QuestText, TheDateIsTheDayAndMonthOfTheGameMinute) {
 
 }  // namespace
 }  // namespace tarnholt
+
+namespace tarnholt {
+namespace {
+
+// The quest's name comes from the save: it never leads out of ARENA2.
+TEST(QuestText, AQuestNameThatWouldLeaveArena2OpensNothing) {
+    test::GameDir game;
+    std::filesystem::create_directories(game.path() / "ARENA2");
+    test::WriteFile(game.path() / "SECRET.QRC", test::QuestTextFile({{1, "Not a quest's."}}));
+    for (const std::string name : {"../SECRET", "..\\SECRE", "/etc/pas", "C:SECRET", ""}) {
+        const QuestTextFile read = ReadQuestTexts(game.path(), name);
+        EXPECT_FALSE(read.texts) << name;
+        EXPECT_EQ(read.problem, "the quest's name makes no file name") << name;
+    }
+    test::WriteFile(game.path() / "ARENA2" / "SECRET.QRC", test::QuestTextFile({{1, "A quest's."}}));
+    EXPECT_TRUE(ReadQuestTexts(game.path(), "SECRET").texts);
+}
+
+}  // namespace
+}  // namespace tarnholt
