@@ -190,6 +190,7 @@ QuestTextFile ReadQuestTexts(const std::filesystem::path& gameDir, std::string_v
         read.problem = file.error().reason;
         return read;
     }
+    read.opened = true;
     std::vector<std::uint8_t> bytes;
     std::array<std::uint8_t, 16384> block{};
     for (;;) {

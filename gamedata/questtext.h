@@ -78,6 +78,7 @@ struct QuestTextFile {
     std::optional<QuestTexts> texts;
     std::string path;  // as the user would recognise it
     std::optional<std::string> problem;
+    bool opened = false;  // the file is there: a problem is in its bytes
 };
 QuestTextFile ReadQuestTexts(const std::filesystem::path& gameDir, std::string_view questName);
 

@@ -99,7 +99,7 @@ QuestJournal JournalOf(const Quest& quest, const QuestList& list, const QuestTex
     QuestJournal journal;
     journal.textFile = texts.path;
     journal.textsMissing = texts.problem;
-    if (texts.problem && quest.data.textFile != 0)
+    if (texts.problem && !texts.opened && quest.data.textFile != 0)
         *journal.textsMissing += "; the quest names its texts by number " + std::to_string(quest.data.textFile) +
                                  ", whose file name the sources do not give";
     const LogbookSlot* slot = list.logbook ? list.logbook->ForQuest(quest.data.id) : nullptr;
