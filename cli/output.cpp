@@ -54,7 +54,7 @@ std::string FactionText(const Quest& quest, bool factionsRead) {
 std::optional<std::string> TargetName(const QuestTarget& target) {
     if (!target.record) return std::nullopt;
     if (target.record->hasName()) return ShownItemName(target.record->name());
-    if (!target.record->factionName.empty()) return Cp1252ToUtf8(target.record->factionName);
+    if (!target.record->factionName().empty()) return Cp1252ToUtf8(target.record->factionName());
     return std::nullopt;
 }
 
@@ -265,8 +265,8 @@ public:
                 record["name"] = ShownItemName(r.name());
                 record["name_offset"] = r.nameOffset();
             }
-            if (!r.placeName.empty()) record["place"] = Cp1252ToUtf8(r.placeName);
-            if (!r.factionName.empty()) record["faction"] = Cp1252ToUtf8(r.factionName);
+            if (!r.placeName().empty()) record["place"] = Cp1252ToUtf8(r.placeName());
+            if (!r.factionName().empty()) record["faction"] = Cp1252ToUtf8(r.factionName());
             target["record"] = record;
             target["kind"] = std::string(t.kind);
             if (t.carried) {

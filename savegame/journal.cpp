@@ -77,7 +77,7 @@ std::optional<std::string> FillFromSave(const TextSymbol& symbol, const EntryCon
         const TargetRecord& r = *target->record;
         if (wholeName && role == QuestRole::Item && r.hasName()) filled = WithoutIt(r.name());
         else if (wholeName && role == QuestRole::Person && r.hasName()) filled = std::string(r.name());
-        else if (symbol.underscores == 3 && !r.placeName.empty()) filled = r.placeName;
+        else if (symbol.underscores == 3 && !r.placeName().empty()) filled = std::string(r.placeName());
     }
     if (filled) return filled;
     // Unfilled, but the quest tells what it stands for.

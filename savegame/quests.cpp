@@ -174,13 +174,13 @@ Result<TargetRecord> KeptRecord(ByteSource& tree, const Record& r, const std::op
         std::array<std::uint8_t, 32> place{};
         auto got = tree.ReadAt(r.dataOffset() + kRecordRootSize + 26, place);
         if (!got) return got.error();
-        if (*got == place.size()) kept.placeName = Text(place.data(), place.size());
+        if (*got == place.size()) kept.otherName = Text(place.data(), place.size());
     } else if (r.type == record_type::kQuestPerson && factions) {
         std::array<std::uint8_t, 2> id{};
         auto got = tree.ReadAt(r.dataOffset() + 25, id);
         if (!got) return got.error();
         if (*got == id.size())
-            if (const Faction* f = factions->ById(static_cast<std::uint16_t>(Short(id.data())))) kept.factionName = f->name;
+            if (const Faction* f = factions->ById(static_cast<std::uint16_t>(Short(id.data())))) kept.otherName = f->name;
     }
     return kept;
 }

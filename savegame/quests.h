@@ -28,6 +28,7 @@
 #include "savegame/readoptions.h"
 #include "savegame/record.h"
 #include "savegame/recordindex.h"
+#include "savegame/records.h"
 #include "savegame/result.h"
 
 namespace tarnholt {
@@ -83,9 +84,15 @@ struct TargetRecord {
     // What the texts and the windows call a thing whose record keeps no name
     // of its own (raw bytes; empty when the save does not tell): the town a
     // quest place (0x28) or a quest person's mark (0x29) lies in, at data
-    // +26; the faction of a quest person (0x41), by the id at root +25.
-    std::string placeName;
-    std::string factionName;
+    // +26; the faction of a quest person (0x41), by the id at root +25. One
+    // field for both, as a record is only ever one of them.
+    std::string otherName;
+    std::string_view placeName() const {
+        return type == record_type::kQuestPerson ? std::string_view() : std::string_view(otherName);
+    }
+    std::string_view factionName() const {
+        return type == record_type::kQuestPerson ? std::string_view(otherName) : std::string_view();
+    }
 
     std::int64_t nameOffset() const { return offset + 4 + kRecordNameAt; }
     bool hasName() const { return nameSize > 0; }

@@ -97,8 +97,8 @@ TEST(Journal, EntriesNewestFirstDatedPlacedAndFilledFromTheSave) {
 
     // The person is named by their faction, the place by its town.
     ASSERT_EQ(quest.targets.size(), 3u);
-    EXPECT_EQ(quest.targets[1].record->factionName, "The Knights of the Owl");
-    EXPECT_EQ(quest.targets[2].record->placeName, "Castle Wayrest");
+    EXPECT_EQ(quest.targets[1].record->factionName(), "The Knights of the Owl");
+    EXPECT_EQ(quest.targets[2].record->placeName(), "Castle Wayrest");
 }
 
 TEST(Journal, WithoutItsTextsAQuestKeepsEverythingElseAndSaysWhereTheyWouldBe) {
