@@ -169,12 +169,14 @@ Result<TargetRecord> KeptRecord(ByteSource& tree, const Record& r, const std::op
     kept.type = r.type;
     kept.nameSize = r.nameSize;
     kept.nameBytes = r.nameBytes;
-    if ((r.type == record_type::kQuestPlace || r.type == record_type::kQuestPersonMark) &&
-        r.length >= kRecordRootSize + 26 + 32) {
+    constexpr std::int64_t kPlaceAt = kRecordRootSize + 26;
+    if ((r.type == record_type::kQuestPlace || r.type == record_type::kQuestPersonMark) && r.length > kPlaceAt) {
+        // The name may end with the record, short of its 32 bytes.
         std::array<std::uint8_t, 32> place{};
-        auto got = tree.ReadAt(r.dataOffset() + kRecordRootSize + 26, place);
+        const auto room = static_cast<std::size_t>(std::min<std::int64_t>(r.length - kPlaceAt, 32));
+        auto got = tree.ReadAt(r.dataOffset() + kPlaceAt, std::span(place).first(room));
         if (!got) return got.error();
-        if (*got == place.size()) kept.otherName = Text(place.data(), place.size());
+        if (*got == room) kept.otherName = Text(place.data(), room);
     } else if (r.type == record_type::kQuestPerson && factions) {
         std::array<std::uint8_t, 2> id{};
         auto got = tree.ReadAt(r.dataOffset() + 25, id);
