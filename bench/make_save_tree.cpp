@@ -1,6 +1,6 @@
 // Writes a game directory with one large save tree, for the benchmarks:
 //
-//     tarnholt_make_save_tree OUT_DIR MEGABYTES [records]
+//     tarnholt_make_save_tree OUT_DIR MEGABYTES [records|quests]
 //
 // OUT_DIR gets SAVE0..SAVE5/SAVENAME.TXT and SAVE0/SAVETREE.DAT of the given
 // size. The tree is item records in binary filler, laid out as the game lays
@@ -14,7 +14,10 @@
 // 100 MB tree lists tens of thousands of names. Now and then a record carries
 // a long text, so runs are cut at 63 too. The same arguments give the same
 // bytes on every machine: only the generator's raw output is used, never a
-// library distribution.
+// library distribution. With `quests` the tree of records is mostly quests,
+// each of hundreds of item slots naming the items before it (and now and
+// then an id no record holds), as a crafted save could be: the quest-heavy
+// tree that the quests' memory is measured on.
 
 #include <array>
 #include <cstdint>
@@ -179,6 +182,34 @@ public:
         }
     }
 
+    // A few items, then a quest whose item slots name them and earlier ones.
+    void QuestGroup() {
+        const std::uint32_t first = id_ + 1;
+        for (auto n = 1 + w_.Below(4); n > 0; --n)
+            RecordData(w_, 0x02, kPlayerX, kPlayerY, kPlayerU, ++id_, 0, 0, kNames[w_.Below(kNames.size())], 4);
+        const std::uint32_t slots = 200 + w_.Below(800);
+        const std::uint32_t size = 71 + 60 + 19 * slots;
+        Bytes& out = w_.bytes();
+        w_.Long(static_cast<std::int32_t>(size));
+        const std::size_t data = out.size();
+        out.resize(data + size, 0);
+        out[data] = 0x0E;
+        const auto put = [&](std::size_t at, std::uint32_t v, int bytes) {
+            for (int k = 0; k < bytes; ++k) out[data + at + k] = static_cast<std::uint8_t>(v >> (8 * k));
+        };
+        put(31, ++id_, 4);
+        const std::size_t q = 71;
+        put(q + 0, id_ & 0x7FFF, 2);
+        put(q + 2, 42, 2);
+        for (int s = 0; s < 10; ++s) put(q + 36 + 2 * s, 60 + 19 * slots, 2);
+        put(q + 16, slots, 2);
+        put(q + 36, 60, 2);
+        for (std::uint32_t i = 0; i < slots; ++i) {
+            const std::uint32_t named = w_.Below(50) == 0 ? 0x7FFFFFFF - w_.Below(1000) : 1 + w_.Below(first + 3);
+            put(q + 60 + 19 * i + 11, named, 4);
+        }
+    }
+
 private:
     Writer& w_;
     std::uint32_t id_ = 0;
@@ -193,9 +224,10 @@ bool WriteAll(const std::filesystem::path& path, const Bytes& bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool records = argc == 4 && std::string_view(argv[3]) == "records";
+    const bool quests = argc == 4 && std::string_view(argv[3]) == "quests";
+    const bool records = argc == 4 && (std::string_view(argv[3]) == "records" || quests);
     if (argc != 3 && !records) {
-        std::fprintf(stderr, "usage: %s OUT_DIR MEGABYTES [records]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s OUT_DIR MEGABYTES [records|quests]\n", argv[0]);
         return 2;
     }
     const std::filesystem::path dir = argv[1];
@@ -233,7 +265,7 @@ int main(int argc, char** argv) {
     while (written < size) {
         // Records are never cut: the last one ends at the size or just past it.
         while (w.bytes().size() < (1u << 20) && (!records || written + w.bytes().size() < size))
-            records ? tree.Group() : Record(w);
+            quests ? tree.QuestGroup() : records ? tree.Group() : Record(w);
         if (records) {
             const std::uint64_t n = w.bytes().size();
             out.write(reinterpret_cast<const char*>(w.bytes().data()), static_cast<std::streamsize>(n));

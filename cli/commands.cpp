@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "savegame/itemlist.h"
+#include "savegame/journal.h"
 #include "savegame/quests.h"
 #include "savegame/records.h"
 #include "savegame/savenames.h"
@@ -90,18 +91,26 @@ int Records(ByteSource& tree, Output& out) {
     return kAnswered;
 }
 
-int Quests(ByteSource& tree, const std::optional<FactionTable>& factions, Output& out) {
+int Quests(ByteSource& tree, const std::optional<FactionTable>& factions, const std::filesystem::path& gameDir,
+           Output& out) {
     const auto player = ReadPlayerPos(tree);
     if (!player) return CannotRead(player.error());
-    const auto list = ReadQuests(tree, factions);
+    auto list = ReadQuests(tree, factions);
     if (!list) return CannotRead(list.error());
+    AddJournals(gameDir, *list);
     if (list->recordsUnreadable) {
         ErrorLine(tree.Name() + ": " + list->recordsUnreadable->Text());
         return kNotFound;
     }
     for (const std::int64_t offset : list->rejected)
         ErrorLine(tree.Name() + ": the quest record at offset " + std::to_string(offset) + " does not read as a quest");
-    for (const Quest& quest : list->quests) out.QuestRow(quest, list->factionsRead, *player);
+    if (list->rejectedCount > list->rejected.size())
+        ErrorLine(tree.Name() + ": " + std::to_string(list->rejectedCount - list->rejected.size()) +
+                  " more quest records do not read as quests");
+    for (const Quest& quest : list->quests) out.QuestRow(quest, *list, *player);
+    if (list->questsLeftOut > 0)
+        ErrorLine(tree.Name() + ": " + std::to_string(list->questsLeftOut) + " more quests are left out, past the first " +
+                  std::to_string(list->quests.size()));
     if (list->quests.empty()) {
         out.NoQuests();
         return kNotFound;

@@ -26,8 +26,10 @@ int Find(ByteSource& tree, const std::string& text, bool all, Output& out);
 int Records(ByteSource& tree, Output& out);
 
 // Each quest of the save tree with what it uses and where each thing lies
-// from the player; `factions` from the slot's SAVEVARS.DAT (SlotFactions).
-int Quests(ByteSource& tree, const std::optional<FactionTable>& factions, Output& out);
+// from the player, and its journal with the texts from `gameDir`'s ARENA2;
+// `factions` from the slot's SAVEVARS.DAT (SlotFactions).
+int Quests(ByteSource& tree, const std::optional<FactionTable>& factions, const std::filesystem::path& gameDir,
+           Output& out);
 // The slot's factions, or none when its SAVEVARS.DAT is missing or does not
 // read as one: then only the names are left out.
 std::optional<FactionTable> SlotFactions(const std::filesystem::path& gameDir, int slot);

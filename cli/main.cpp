@@ -223,7 +223,7 @@ int Run(int argc, char** argv) {
     if (find->parsed()) onTree = [&](ByteSource& tree, Output& out) { return Find(tree, text, all, out); };
     if (records->parsed()) onTree = Records;
     if (quests->parsed())
-        onTree = [&](ByteSource& tree, Output& out) { return Quests(tree, SlotFactions(*gameDir, slot), out); };
+        onTree = [&](ByteSource& tree, Output& out) { return Quests(tree, SlotFactions(*gameDir, slot), *gameDir, out); };
 
     const auto out = MakeOutput(json);
     int status = kTrouble;

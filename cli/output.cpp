@@ -13,6 +13,7 @@
 #include "directions/mapdots.h"
 #include "directions/readout.h"
 #include "savegame/cp1252.h"
+#include "savegame/journal.h"
 #include "savegame/savetree.h"
 
 namespace tarnholt::cli {
@@ -35,7 +36,7 @@ std::string ForTerminal(std::string bytes) {
 // "Longsword  item in a treasure pile, quest 3": what the name is, after two
 // blanks, when the file has records; the bare name as before when it has none.
 std::string NameLine(const std::string& name, std::string_view kind, const std::optional<NameFacts>& facts) {
-    std::string line = ForTerminal(name);
+    std::string line = ForTerminal(WithoutItMacro(name));
     if (!kind.empty()) line.append("  ").append(kind);
     if (facts && facts->questId != 0) line += ", quest " + std::to_string(facts->questId);
     return line;
@@ -48,10 +49,24 @@ std::string FactionText(const Quest& quest, bool factionsRead) {
     return id + (factionsRead ? " (not in SAVEVARS.DAT)" : " (SAVEVARS.DAT does not read)");
 }
 
-// A record's name, when it has one, as the game spells it.
+// A record's name, when it has one, as the game spells it; a quest person
+// by their faction. UTF-8.
 std::optional<std::string> TargetName(const QuestTarget& target) {
-    if (!target.record || !target.record->hasName()) return std::nullopt;
-    return std::string(target.record->name());
+    if (!target.record) return std::nullopt;
+    if (target.record->hasName()) return ShownItemName(target.record->name());
+    if (!target.record->factionName().empty()) return Cp1252ToUtf8(target.record->factionName());
+    return std::nullopt;
+}
+
+// "The Mages Guild, in Castle Wayrest: K0C00Y06, not rewarded": the quest's
+// name, then its code unless the name is the code, the faction's number
+// when its name is missing, and whether it is rewarded.
+std::string QuestHeading(const Quest& quest, const QuestList& list) {
+    const std::string title = QuestTitle(quest, list);
+    std::string line = Escaped(title) + ": ";
+    if (title != "Quest " + QuestCode(quest)) line += Escaped(QuestCode(quest)) + ", ";
+    if (!quest.factionName) line += FactionText(quest, list.factionsRead) + ", ";
+    return line + (quest.data.rewarded ? "rewarded" : "not rewarded");
 }
 
 // The horizontal distance in blocks, to a tenth, as BlockDistanceText rounds it.
@@ -122,7 +137,7 @@ public:
                           static_cast<unsigned>(r.questId), static_cast<unsigned long>(r.parentId),
                           static_cast<long>(r.pos.X), static_cast<long>(r.pos.U), static_cast<long>(r.pos.Y));
             line += root;
-            if (r.hasName()) line += "  " + ForTerminal(std::string(r.name()));
+            if (r.hasName()) line += "  " + ForTerminal(WithoutItMacro(r.name()));
         }
         std::cout << line << '\n';
     }
@@ -130,15 +145,13 @@ public:
     // "Quest NAME: FACTION, rewarded", then each thing it uses: its role,
     // name and record id, what it is and, unless the player carries it,
     // where it lies and the way there. A blank line between quests.
-    void QuestRow(const Quest& quest, bool factionsRead, const MapPos& player) override {
+    void QuestRow(const Quest& quest, const QuestList& list, const MapPos& player) override {
         if (questShown_) std::cout << '\n';
         questShown_ = true;
-        const std::string name = quest.data.name.empty() ? "(no name)" : ForTerminal(quest.data.name);
-        std::cout << "Quest " << name << ": " << FactionText(quest, factionsRead) << ", "
-                  << (quest.data.rewarded ? "rewarded" : "not rewarded") << '\n';
+        std::cout << QuestHeading(quest, list) << '\n';
         for (const QuestTarget& t : quest.targets) {
             std::string line = "  " + std::string(QuestRoleWord(t.slot.role));
-            if (const auto targetName = TargetName(t)) line.append(" ").append(ForTerminal(*targetName));
+            if (const auto targetName = TargetName(t)) line.append(" ").append(Escaped(*targetName));
             line.append(", record ").append(std::to_string(t.slot.objectId)).append(": ").append(t.kind);
             std::cout << line << '\n';
             if (!t.record || t.carried) continue;
@@ -146,6 +159,26 @@ public:
                       << (t.positionFromHolder ? ", its holder's position" : "") << '\n';
             const Offsets d = OffsetsBetween(t.pos, player);
             std::cout << "    " << BlockDistanceText(t.pos, player) << ": " << WayText(d) << '\n';
+        }
+        JournalLines(quest.journal);
+    }
+
+    // "  journal, newest first:", then each entry's date, minute and place,
+    // and its text a line each; what is missing, and why, in its place.
+    static void JournalLines(const QuestJournal& journal) {
+        if (!journal.inLogbook) {
+            std::cout << "  journal: the logbook holds no entries for this quest\n";
+            return;
+        }
+        std::cout << "  journal, newest first:\n";
+        if (journal.textsMissing)
+            std::cout << "    (no texts: they would be in " << Escaped(journal.textFile) << ": "
+                      << Escaped(*journal.textsMissing) << ")\n";
+        for (const JournalEntry& e : journal.entries) {
+            std::cout << "    " << e.date << " (minute " << e.minute << ")"
+                      << (e.place ? ", in " + Escaped(*e.place) : std::string()) << '\n';
+            for (const std::string& line : e.lines) std::cout << "      " << Escaped(line) << '\n';
+            if (e.problem) std::cout << "      (no text: " << Escaped(*e.problem) << ")\n";
         }
     }
 
@@ -215,7 +248,7 @@ public:
         Print(line);
     }
 
-    void QuestRow(const Quest& quest, bool, const MapPos& player) override {
+    void QuestRow(const Quest& quest, const QuestList& list, const MapPos& player) override {
         Json targets = Json::array();
         for (const QuestTarget& t : quest.targets) {
             Json target{{"role", std::string(QuestRoleWord(t.slot.role))},
@@ -226,12 +259,14 @@ public:
                 targets.push_back(target);
                 continue;
             }
-            const tarnholt::Record& r = *t.record;
+            const TargetRecord& r = *t.record;
             Json record{{"offset", r.offset}, {"type", r.type}};
-            if (const auto name = TargetName(t)) {
-                record["name"] = Cp1252ToUtf8(*name);
+            if (r.hasName()) {
+                record["name"] = ShownItemName(r.name());
                 record["name_offset"] = r.nameOffset();
             }
+            if (!r.placeName().empty()) record["place"] = Cp1252ToUtf8(r.placeName());
+            if (!r.factionName().empty()) record["faction"] = Cp1252ToUtf8(r.factionName());
             target["record"] = record;
             target["kind"] = std::string(t.kind);
             if (t.carried) {
@@ -256,7 +291,28 @@ public:
                {"faction_id", quest.data.factionId},
                {"faction", quest.factionName ? Json(Cp1252ToUtf8(*quest.factionName)) : Json(nullptr)},
                {"rewarded", quest.data.rewarded},
-               {"targets", targets}});
+               {"title", QuestTitle(quest, list)},
+               {"targets", targets},
+               {"journal", JournalJson(quest.journal)}});
+    }
+
+    static Json JournalJson(const QuestJournal& journal) {
+        Json entries = Json::array();
+        for (const JournalEntry& e : journal.entries) {
+            std::string text;
+            for (const std::string& line : e.lines) text += (text.empty() ? "" : "\n") + line;
+            Json entry{{"message", e.messageId},
+                       {"date", e.date},
+                       {"minute", e.minute},
+                       {"place", e.place ? Json(*e.place) : Json(nullptr)},
+                       {"text", e.problem || journal.textsMissing ? Json(nullptr) : Json(text)}};
+            if (e.problem) entry["text_missing"] = *e.problem;
+            entries.push_back(entry);
+        }
+        return {{"in_logbook", journal.inLogbook},
+                {"text_file", journal.textFile},
+                {"texts_missing", journal.textsMissing ? Json(*journal.textsMissing) : Json(nullptr)},
+                {"entries", entries}};
     }
 
     void NoQuests() override {}

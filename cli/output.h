@@ -40,9 +40,9 @@ public:
     virtual void NotFoundAgain() = 0;
     virtual void RecordsHeading() = 0;
     virtual void Record(const tarnholt::Record& record) = 0;
-    // One quest of "quests", with the way to each thing it uses from
-    // `player`; `factionsRead` says whether SAVEVARS.DAT gave faction names.
-    virtual void QuestRow(const Quest& quest, bool factionsRead, const MapPos& player) = 0;
+    // One quest of "quests" of `list`, with the way to each thing it uses
+    // from `player`, and its journal.
+    virtual void QuestRow(const Quest& quest, const QuestList& list, const MapPos& player) = 0;
     virtual void NoQuests() = 0;
 };
 

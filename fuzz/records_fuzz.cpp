@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Check(quests.ok(), "quests in memory always read");
         std::size_t questRecords = 0;
         for (const Record& r : plain.records) questRecords += r.type == 0x0E;
-        fuzz::Check(quests->quests.size() + quests->rejected.size() == questRecords, "each quest record read or rejected");
+        fuzz::Check(quests->quests.size() + quests->questsLeftOut + quests->rejectedCount == questRecords, "each quest record read or rejected");
         MemorySource again(bytes);
         const auto index = ReadRecordIndex(again);
         for (const Quest& q : quests->quests) {

@@ -12,6 +12,8 @@ struct TypeWord {
     std::string_view held;  // what an item it holds is; empty: just "item"
 };
 
+// Where the decompilation and the remake name a type differently, the
+// game's own code holds (docs/save-format.md).
 constexpr TypeWord kTypes[] = {
     {0x01, "world", {}},
     {0x02, "item", {}},
@@ -27,31 +29,35 @@ constexpr TypeWord kTypes[] = {
     {0x0E, "quest data", {}},
     {0x10, "quest holder", {}},
     {0x12, "monster", "item carried by a monster"},
-    {0x13, "trap", {}},
+    {0x13, "soul-trap effect", {}},
     {0x14, "trapped soul", {}},
     {0x17, "options", {}},
     {0x18, "logbook", {}},
     {0x19, "bank accounts", {}},
     {0x1C, "former class", {}},
     {0x1D, "former guild", {}},
+    {0x1E, "blessing", {}},
     {0x1F, "potion recipe", {}},
     {0x20, "door", {}},
     {0x21, "treasure pile", "item in a treasure pile"},
     {0x22, "marker", "item at a marker"},
     {0x24, "goods", "item among goods"},
-    {0x26, "house", {}},
+    {0x26, "town block", {}},
     {0x27, "nonworld", {}},
-    {0x28, "region mark", {}},
-    {0x29, "person mark", {}},
+    {0x28, "quest place", {}},
+    {0x29, "quest person", {}},
     {0x2A, "hit effect", {}},
+    {0x2B, "town block data", {}},
     {0x2C, "corpse", "item on a corpse"},
     {0x2D, "person", "item carried by a person"},
     {0x2E, "townsperson", "item carried by a townsperson"},
+    {0x2F, "dungeon block quarter", {}},
     {0x33, "automap", {}},
     {0x34, "container", "item in a container"},
     {0x35, "pedestrian", {}},
     {0x36, "item in repair", {}},
-    {0x40, "tavern room", {}},
+    {0x3A, "rented-room loot pile", "item in a rented room"},
+    {0x40, "stored building", {}},
     {0x41, "quest person", "item carried by a quest person"},
 };
 

@@ -18,6 +18,7 @@ NameFacts FactsOf(const RecordIndex& index, const Record& r) {
     facts.questId = r.questId;
     facts.parentId = r.parentId;
     facts.parentType = r.parentType;
+    facts.picture = r.picture;
     if (const Record* holder = index.ById(r.parentId); holder && holder != &r) {
         facts.holderFound = true;
         facts.holderType = holder->type;
@@ -71,6 +72,12 @@ std::string_view KindText(const NameFacts& facts) {
             if (const std::string_view word = HeldItemWord(static_cast<std::uint8_t>(holder)); !word.empty())
                 return word;
         return "item";
+    }
+    if (facts.type == record_type::kMarker) {
+        // A marker says what it is by its picture.
+        const int kind = (facts.picture & 31) - 2;
+        if (kind == 13) return "random creature marker";
+        if (kind == 14) return "fixed creature marker";
     }
     if (const std::string_view word = RecordTypeWord(facts.type); !word.empty()) return word;
     return {kTypeNumbers[facts.type].data(), 19};

@@ -37,6 +37,7 @@ struct NameFacts {
     std::uint8_t questId = 0;  // non-zero: taken to mark a quest object
     std::uint32_t parentId = 0;
     std::int32_t parentType = 0;  // as the record's root gives it
+    std::uint16_t picture = 0;    // root +27; a marker's kind
     // The holder, when a record with the parent id is in the file.
     bool holderFound = false;
     std::uint8_t holderType = 0;  // the holder record's own type byte

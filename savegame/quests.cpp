@@ -6,6 +6,7 @@
 #include <cstring>
 #include <tuple>
 
+#include "savegame/journal.h"
 #include "savegame/namefacts.h"
 #include "savegame/savetree.h"
 
@@ -22,6 +23,9 @@ constexpr std::size_t kFlagsAt = 15;
 constexpr std::uint8_t kRewarded = 1 << 1;
 constexpr std::size_t kCountsAt = 16;
 constexpr std::size_t kOffsetsAt = 36;
+constexpr std::size_t kTextVarsAt = 56;
+constexpr std::int64_t kTextVarSize = 27;
+constexpr std::size_t kTextVarNameSize = 20;
 
 struct SlotSection {
     int section;
@@ -35,6 +39,26 @@ constexpr SlotSection kSlotSections[] = {
 };
 
 std::int16_t Short(const std::uint8_t* b) { return static_cast<std::int16_t>(b[0] | (b[1] << 8)); }
+
+std::string Text(const std::uint8_t* at, std::size_t size) {
+    const void* zero = std::memchr(at, 0, size);
+    return {reinterpret_cast<const char*>(at),
+            zero ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(zero) - at) : size};
+}
+
+// The text variables from `offset` on: as many as read whole before the
+// list's end, the quest's end or kMaxTextVarsKept.
+std::vector<QuestTextVar> TextVars(std::span<const std::uint8_t> quest, std::int64_t offset) {
+    std::vector<QuestTextVar> vars;
+    const auto size = static_cast<std::int64_t>(quest.size());
+    if (offset < kQuestHeaderSize) return vars;
+    for (std::int64_t at = offset; at + kTextVarSize <= size && vars.size() < kMaxTextVarsKept; at += kTextVarSize) {
+        const std::uint8_t* v = quest.data() + at;
+        if (v[0] == 0) break;
+        vars.push_back({Text(v, kTextVarNameSize), v[20], Short(v + 21)});
+    }
+    return vars;
+}
 
 }  // namespace
 
@@ -73,9 +97,7 @@ std::optional<QuestData> ParseQuest(std::span<const std::uint8_t> quest) {
     data.id = Short(q + kIdAt);
     data.factionId = Short(q + kFactionAt);
     data.textFile = Short(q + kTextFileAt);
-    const void* zero = std::memchr(q + kNameAt, 0, kNameSize);
-    data.name.assign(reinterpret_cast<const char*>(q + kNameAt),
-                     zero ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(zero) - (q + kNameAt)) : kNameSize);
+    data.name = Text(q + kNameAt, kNameSize);
     data.rewarded = (q[kFlagsAt] & kRewarded) != 0;
     for (const SlotSection& s : kSlotSections) {
         const std::int16_t count = Short(q + kCountsAt + 2 * s.section);
@@ -86,7 +108,33 @@ std::optional<QuestData> ParseQuest(std::span<const std::uint8_t> quest) {
                                   static_cast<std::uint32_t>(ReadLong(entry + s.objectAt))});
         }
     }
+    data.textVars = TextVars(quest, ReadLong(q + kTextVarsAt));
     return data;
+}
+
+const LogbookSlot* Logbook::ForQuest(std::int16_t questId) const {
+    if (questId == 0) return nullptr;
+    for (const LogbookSlot& s : questSlots)
+        if (s.questId == questId) return &s;
+    return nullptr;
+}
+
+std::optional<Logbook> ParseLogbook(std::span<const std::uint8_t> data) {
+    if (static_cast<std::int64_t>(data.size()) < kLogbookSize) return std::nullopt;
+    const std::uint8_t* b = data.data();
+    Logbook book;
+    for (std::size_t s = 0; s < kLogbookSlots; ++s) {
+        LogbookSlot slot;
+        slot.questId = Short(b + 2 * s);
+        if (slot.questId == 0) continue;
+        for (std::size_t m = 0; m < kLogbookMessages; ++m) {
+            slot.messages[m] = Short(b + 64 + 2 * (s * kLogbookMessages + m));
+            slot.minutes[m] = static_cast<std::uint32_t>(ReadLong(b + 704 + 4 * (s * kLogbookMessages + m)));
+        }
+        slot.place = Text(b + 1984 + 32 * s, 32);
+        book.questSlots.push_back(std::move(slot));
+    }
+    return book;
 }
 
 namespace {
@@ -112,20 +160,51 @@ Result<std::optional<QuestData>> ReadQuestData(ByteSource& tree, const Record& r
     return ParseQuest(bytes);
 }
 
+// What a slot's record gives the quest: its place, its name and, for the
+// records that keep no name, what the texts call them, read from `tree`.
+Result<TargetRecord> KeptRecord(ByteSource& tree, const Record& r, const std::optional<FactionTable>& factions) {
+    TargetRecord kept;
+    kept.offset = r.offset;
+    kept.id = r.id;
+    kept.type = r.type;
+    kept.nameSize = r.nameSize;
+    kept.nameBytes = r.nameBytes;
+    constexpr std::int64_t kPlaceAt = kRecordRootSize + 26;
+    if ((r.type == record_type::kQuestPlace || r.type == record_type::kQuestPersonMark) && r.length > kPlaceAt) {
+        // The name may end with the record, short of its 32 bytes.
+        std::array<std::uint8_t, 32> place{};
+        const auto room = static_cast<std::size_t>(std::min<std::int64_t>(r.length - kPlaceAt, 32));
+        auto got = tree.ReadAt(r.dataOffset() + kPlaceAt, std::span(place).first(room));
+        if (!got) return got.error();
+        if (*got == room) kept.otherName = Text(place.data(), room);
+    } else if (r.type == record_type::kQuestPerson && factions) {
+        std::array<std::uint8_t, 2> id{};
+        auto got = tree.ReadAt(r.dataOffset() + 25, id);
+        if (!got) return got.error();
+        if (*got == id.size())
+            if (const Faction* f = factions->ById(static_cast<std::uint16_t>(Short(id.data())))) kept.otherName = f->name;
+    }
+    return kept;
+}
+
 // Each slot looked up in `index`, which holds the records the slots name
 // and their holders.
-Quest WithTargets(ReadQuest read, const RecordIndex& index, const std::optional<FactionTable>& factions) {
+Result<Quest> WithTargets(ByteSource& tree, ReadQuest read, const RecordIndex& index,
+                          const std::optional<FactionTable>& factions) {
     Quest quest;
     quest.recordOffset = read.recordOffset;
     quest.recordId = read.recordId;
     if (factions)
         if (const Faction* f = factions->ById(static_cast<std::uint16_t>(read.data.factionId))) quest.factionName = f->name;
+    quest.targets.reserve(read.data.objectSlots.size());
     for (const QuestSlot& slot : read.data.objectSlots) {
         QuestTarget target;
         target.slot = slot;
         target.kind = kNoRecordWithId;
         if (const Record* found = index.ById(slot.objectId)) {
-            target.record = *found;
+            auto kept = KeptRecord(tree, *found, factions);
+            if (!kept) return kept.error();
+            target.record = std::move(*kept);
             const NameFacts facts = FactsForRecord(index, *found);
             target.kind = KindText(facts);
             target.carried = facts.carried;
@@ -137,6 +216,44 @@ Quest WithTargets(ReadQuest read, const RecordIndex& index, const std::optional<
     return quest;
 }
 
+// The bounds on what a list keeps, as its quests are read.
+class Keeper {
+public:
+    explicit Keeper(QuestList& list) : list_(list) {}
+    void Reject(std::int64_t offset) {
+        if (list_.rejected.size() < kMaxRejectedKept) list_.rejected.push_back(offset);
+        ++list_.rejectedCount;
+    }
+    // Whether a quest of `slots` slots is kept; one that is not is counted.
+    bool Take(std::size_t slots) {
+        if (kept_ >= kMaxQuestsKept || slots > kMaxQuestSlotsKept - slotsKept_) {
+            ++list_.questsLeftOut;
+            return false;
+        }
+        ++kept_;
+        slotsKept_ += slots;
+        return true;
+    }
+
+private:
+    QuestList& list_;
+    std::size_t kept_ = 0, slotsKept_ = 0;
+};
+
+// The logbook's data read through `tree`: nothing when it is cut short.
+Result<std::optional<Logbook>> ReadLogbook(ByteSource& tree, const Record& r) {
+    if (!r.hasRoot || r.length < kRecordRootSize + kLogbookSize) return std::optional<Logbook>();
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(kLogbookSize));
+    auto got = tree.ReadAt(r.dataOffset() + kRecordRootSize, bytes);
+    if (!got) return got.error();
+    if (*got != bytes.size()) return std::optional<Logbook>();
+    return ParseLogbook(bytes);
+}
+
+bool QuestBookRecord(const Record& r) {
+    return r.type == record_type::kQuestData || r.type == record_type::kLogbook || r.type == record_type::kCharacter;
+}
+
 }  // namespace
 
 Result<QuestList> QuestsOf(ByteSource& tree, const RecordIndex& index, const std::optional<FactionTable>& factions) {
@@ -144,54 +261,83 @@ Result<QuestList> QuestsOf(ByteSource& tree, const RecordIndex& index, const std
     list.recordsUnreadable = index.unreadable();
     list.factionsRead = factions.has_value();
     if (!index.readable()) return list;
+    Keeper keeper(list);
     std::vector<std::uint8_t> bytes;
     for (const Record& r : index.records()) {
+        if (r.type == record_type::kCharacter && !list.playerName && r.hasName()) list.playerName = std::string(r.name());
+        if (r.type == record_type::kLogbook && !list.logbook) {
+            auto book = ReadLogbook(tree, r);
+            if (!book) return book.error();
+            list.logbook = std::move(*book);
+        }
         if (r.type != record_type::kQuestData) continue;
         auto data = ReadQuestData(tree, r, bytes);
         if (!data) return data.error();
         if (!*data) {
-            list.rejected.push_back(r.offset);
+            keeper.Reject(r.offset);
             continue;
         }
-        list.quests.push_back(WithTargets({r.offset, r.id, std::move(**data)}, index, factions));
+        if (!keeper.Take((*data)->objectSlots.size())) continue;
+        auto quest = WithTargets(tree, {r.offset, r.id, std::move(**data)}, index, factions);
+        if (!quest) return quest.error();
+        list.quests.push_back(std::move(*quest));
     }
     return list;
 }
 
 Result<QuestList> ReadQuests(ByteSource& tree, const std::optional<FactionTable>& factions, ReadOptions options) {
     // The quests are read as the walk passes their records, and then only
-    // the records their slots name are fetched: memory follows the quests,
-    // never the file.
+    // the records their slots name are fetched: memory follows the quests
+    // kept, never the file.
     QuestList list;
     list.factionsRead = factions.has_value();
+    Keeper keeper(list);
     std::vector<ReadQuest> read;
     std::vector<std::uint8_t> bytes;
     std::optional<ReadError> failed;
     auto walk = WalkRecords(
-        tree, [](const Record& r) { return r.type == record_type::kQuestData; },
+        tree, QuestBookRecord,
         [&](const Record& r) {
             if (failed) return;
+            if (r.type == record_type::kCharacter) {
+                if (!list.playerName && r.hasName()) list.playerName = std::string(r.name());
+                return;
+            }
+            if (r.type == record_type::kLogbook) {
+                if (list.logbook) return;
+                auto book = ReadLogbook(tree, r);
+                if (!book) failed = book.error();
+                else list.logbook = std::move(*book);
+                return;
+            }
             auto data = ReadQuestData(tree, r, bytes);
             if (!data) failed = data.error();
-            else if (!*data) list.rejected.push_back(r.offset);
-            else read.push_back({r.offset, r.id, std::move(**data)});
+            else if (!*data) keeper.Reject(r.offset);
+            else if (keeper.Take((*data)->objectSlots.size())) read.push_back({r.offset, r.id, std::move(**data)});
         },
         options);
     if (!walk) return walk.error();
     if (failed) return *failed;
     if (walk->unreadable) {
-        list.recordsUnreadable = walk->unreadable;
-        list.rejected.clear();
-        return list;
+        QuestList none;
+        none.factionsRead = list.factionsRead;
+        none.recordsUnreadable = walk->unreadable;
+        return none;
     }
     std::vector<std::uint32_t> ids;
     for (const ReadQuest& q : read)
         for (const QuestSlot& slot : q.data.objectSlots) ids.push_back(slot.objectId);
     auto index = ReadRecordsFor(tree, {}, ids, options);
     if (!index) return index.error();
+    std::vector<std::uint32_t>().swap(ids);
     list.recordsUnreadable = index->unreadable();
     if (!index->readable()) return list;  // changed meanwhile
-    for (ReadQuest& q : read) list.quests.push_back(WithTargets(std::move(q), *index, factions));
+    list.quests.reserve(read.size());
+    for (ReadQuest& q : read) {
+        auto quest = WithTargets(tree, std::move(q), *index, factions);
+        if (!quest) return quest.error();
+        list.quests.push_back(std::move(*quest));
+    }
     return list;
 }
 
@@ -200,7 +346,9 @@ Result<QuestList> ReadQuests(const std::filesystem::path& gameDir, int slot) {
     if (auto read = ReadFactions(gameDir, slot); read) factions = std::move(*read);
     auto file = OpenSaveTree(gameDir, slot);
     if (!file) return file.error();
-    return ReadQuests(*file, factions);
+    auto list = ReadQuests(*file, factions);
+    if (list) AddJournals(gameDir, *list);
+    return list;
 }
 
 const Quest* QuestUsing(const QuestList& quests, const Record& record) {

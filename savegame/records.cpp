@@ -13,12 +13,13 @@ namespace tarnholt {
 
 namespace {
 
-// The types that keep a name at +71 whatever their length: items and the
-// characters (the player, monsters, corpses, people, townspeople).
+// The types that keep a name at +71 whatever their length: items (items in
+// repair too) and the characters (the player, monsters, corpses, people,
+// townspeople).
 constexpr std::array<bool, 256> kNamed = [] {
     std::array<bool, 256> named{};
     for (std::uint8_t t : {record_type::kItem, record_type::kCharacter, record_type::kMonster, record_type::kCorpse,
-                           record_type::kPerson, record_type::kTownsperson})
+                           record_type::kPerson, record_type::kTownsperson, record_type::kItemInRepair})
         named[t] = true;
     return named;
 }();

@@ -30,7 +30,7 @@ absent="Wand"   # in no record of the generated trees
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/tarnholt-bench.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
-need_kb=$(( (1024 + 100 + 100 + 10 + 10 + 64) * 1024 ))
+need_kb=$(( (1024 + 100 + 100 + 10 + 10 + 64) * 1024 ))   # the 1 GB trees exist one at a time
 free_kb=$(df -Pk "$work" | awk 'NR == 2 { print $4 }')
 if (( free_kb < need_kb )); then
   echo "bench.sh: $work needs $((need_kb / 1024)) MB free, has $((free_kb / 1024)) MB" >&2
@@ -164,6 +164,13 @@ rm -rf "$work/g1024"
 peak_rows "records 10 MB vs 1 GB" "$work/g10r" "$work/g1024r" "items 0" "find 0 $absent" "find 0 Longsword" "records 0" \
   "quests 0"
 rm -rf "$work/g1024r" "$work/g10r"
+# Trees that are mostly quests of hundreds of slots each: what the quests
+# keep stays bounded whatever the file holds.
+"$make_tree" "$work/g10q" 10 quests
+"$make_tree" "$work/g1024q" 1024 quests
+peak_row "quests" "quest-heavy 10 MB vs 1 GB" "$work/g10q" "$work/g1024q" "$cli" -C \; quests 0
+peak_row "find Longsword" "quest-heavy 10 MB vs 1 GB" "$work/g10q" "$work/g1024q" "$cli" -C \; find 0 Longsword
+rm -rf "$work/g1024q" "$work/g10q"
 
 if (( ! memory_only )); then
 # "Find Items" in the shown window, until the filled list is drawn.

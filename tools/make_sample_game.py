@@ -25,7 +25,9 @@ character and containers with the things they carry, a monster, a corpse,
 people, a creature's marker, a treasure pile, a chest with a key in it and a
 second key of the same name on the floor, and in the nonworld tree a quest
 whose items, people and places are records of the save (one a person the
-save does not hold); its SAVEVARS.DAT ends with the factions.
+save does not hold); its SAVEVARS.DAT ends with the factions. Its logbook
+holds two journal entries of the quest, whose texts are in
+ARENA2/K0C00Y06.QRC, written here too.
 
 A position is three signed 32-bit values, east-west, up-down (growing
 downward), north-south. Items lie on the floor unless SLOT_RECORDS below puts
@@ -265,6 +267,62 @@ def quest_record(rng, rid, parent, quest):
     return struct.pack("<i", len(data)) + bytes(data)
 
 
+LOGBOOK = 0x18
+YEAR = 1440 * 360
+# The journal of slot 3's quest (its id 1): two entries, the newest logged in
+# Harrowmere Keep; the texts are Tarnholt's own.
+JOURNAL = [(1011, 405 * YEAR + 3 * 1440 + 9 * 60), (1012, 405 * YEAR + 5 * 1440 + 14 * 60)]
+JOURNAL_PLACE = "Harrowmere Keep"
+QUEST_TEXTS = [
+    (1011, "%pcn, the Guild asks a favour of you. Bring back the _totem_\xfc"
+           "from the barrow below ___contact_ before the moon is new.\xfc"
+           "Ask for _contact_, who knows the way in."),
+    (1012, "On %qdt, in %cn, _contact_ told you that the _totem_\xfc"
+           "lies past _vault_.\xffOn %qdt _contact_ said the _totem_ is near."),
+]
+# The names the texts use for the quest's things: (name, section, index).
+TEXT_VARS = [("totem", 0, 0), ("contact", 3, 0), ("vault", 4, 0)]
+
+
+def with_text_vars(quest, text_vars):
+    """The quest with its text variables after it, +56 pointing at them: 27
+    bytes each, a 20-byte name, the section (+20) and the index (+21); a
+    zero name ends the list."""
+    q = bytearray(quest)
+    q[56:60] = struct.pack("<i", len(q))
+    for name, section, index in text_vars:
+        q += name.encode("cp1252")[:19].ljust(20, b"\x00") + struct.pack("<Bh", section, index) + bytes(4)
+    return bytes(q + bytes(27))
+
+
+def logbook_record(rng, rid, parent, quest_id, entries, place):
+    """The logbook (type 0x18), 3008 bytes after its root: 32 quest ids (+0),
+    32 x 10 message ids (+64), 32 x 10 game minutes (+704), 32 places of 32
+    bytes (+1984); the quest takes the first slot."""
+    book = bytearray(3008)
+    book[0:2] = struct.pack("<h", quest_id)
+    for m, (message, minute) in enumerate(entries):
+        book[64 + 2 * m:66 + 2 * m] = struct.pack("<h", message)
+        book[704 + 4 * m:708 + 4 * m] = struct.pack("<I", minute)
+    book[1984:2016] = place.encode("cp1252")[:31].ljust(32, b"\x00")
+    data = bytearray(record(rng, LOGBOOK, (0, 0, 0), rid, 0, parent, size=71)[4:]) + book
+    return struct.pack("<i", len(data)) + bytes(data)
+
+
+def quest_text_file(texts):
+    """A .QRC: +0 u16 the index's length, 6 bytes an entry (u16 id, u32
+    offset from the file's start) with a sentinel last, then the texts, each
+    ended by 0xFE."""
+    length = 6 * (len(texts) + 1)
+    index, body = bytearray(struct.pack("<H", length)), bytearray()
+    start = 2 + length
+    for tid, text in texts:
+        index += struct.pack("<HI", tid, start + len(body))
+        body += text.encode("latin-1") + b"\xfe"
+    index += struct.pack("<HI", 0xFFFF, start + len(body))
+    return bytes(index + body)
+
+
 def dungeon_tree(rng, player, items):
     """Slot 3: every kind of record the game writes in a dungeon."""
     px, py, pu = player
@@ -306,9 +364,12 @@ def dungeon_tree(rng, player, items):
     # The nonworld tree: the quest, its record linked by id to the others.
     add(NONWORLD, (0, 0, 0), 700)
     add(ITEM, (0, 0, 0), 801, totem, (700, NONWORLD), quest=1, twin=101)
-    quest = quest_data([101, 61], [52, 9999], [55], 42, "K0C00Y06")
+    quest = with_text_vars(quest_data([101, 61], [52, 9999], [55], 42, "K0C00Y06"), TEXT_VARS)
     out += quest_record(rng, 800, (700, NONWORLD), quest)
     names.append("K0C00Y06")
+    names.extend(name for name, _, _ in TEXT_VARS)
+    out += logbook_record(rng, 810, (700, NONWORLD), 1, JOURNAL, JOURNAL_PLACE)
+    names.append(JOURNAL_PLACE)
     out += struct.pack("<i", 0)
     out += tail(rng, 3, 2)
     tree = bytes(out)
@@ -355,6 +416,15 @@ def main(out_dir):
         if slot == 3:
             with open(os.path.join(folder, "SAVEVARS.DAT"), "wb") as f:
                 f.write(save_vars(FACTIONS))
+    write_quest_texts(out_dir)
+
+
+def write_quest_texts(out_dir):
+    """ARENA2/ beside the slots, with the texts of slot 3's quest."""
+    arena2 = os.path.join(out_dir, "ARENA2")
+    os.makedirs(arena2, exist_ok=True)
+    with open(os.path.join(arena2, "K0C00Y06.QRC"), "wb") as f:
+        f.write(quest_text_file(QUEST_TEXTS))
 
 
 if __name__ == "__main__":

@@ -102,9 +102,9 @@ void QuestView::showSlot(const std::filesystem::path& gameDir, int slot, const Q
         notes << tr("This save holds no quests.");
     else if (!list->factionsRead)
         notes << tr("SAVEVARS.DAT does not read: the factions are given by number.");
-    if (!list->rejected.empty())
+    if (list->rejectedCount > 0)
         notes << tr("%n quest record(s) do not read as quests and are left out.", nullptr,
-                    static_cast<int>(list->rejected.size()));
+                    static_cast<int>(list->rejectedCount));
     model_->setQuests(std::move(*list), player ? std::optional(*player) : std::nullopt);
     tree_->expandAll();
     for (int column = 0; column < QuestModel::WayColumn; ++column) tree_->resizeColumnToContents(column);

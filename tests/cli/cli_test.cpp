@@ -24,6 +24,7 @@
 #include "fixture.h"
 #include "platformspelling.h"
 #include "questfixture.h"
+#include "savegame/bytesource.h"
 #include "subprocess.h"
 #include "snapshot.h"
 
@@ -190,7 +191,12 @@ void Check(const Case& c) {
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const auto parsed = nlohmann::json::parse(lines[i], nullptr, false);
             ASSERT_FALSE(parsed.is_discarded()) << "not JSON: " << lines[i];
-            EXPECT_EQ(parsed, nlohmann::json::parse(PlatformSpelling(c.out[i], true))) << "line " << i;
+            // A path below the game folder, as JSON spells it.
+            std::string want = PlatformSpelling(c.out[i], true);
+            const std::string dir = nlohmann::json(PathText(game.path())).dump();
+            for (std::size_t at; (at = want.find("{dir}")) != std::string::npos;)
+                want.replace(at, 5, dir.substr(1, dir.size() - 2));
+            EXPECT_EQ(parsed, nlohmann::json::parse(want)) << "line " << i;
         }
     } else {
         EXPECT_THAT(lines, ElementsAreArray(c.out));
@@ -654,14 +660,28 @@ const std::vector<std::string> kFirstQuestUses = {
     "    about 2.5 blocks away: West 4096, South 3072, Down 256",
 };
 
+constexpr const char* kNoJournal = "  journal: the logbook holds no entries for this quest";
+
 std::vector<std::string> QuestLines(const std::string& firstHeading) {
     std::vector<std::string> lines{firstHeading};
     lines.insert(lines.end(), kFirstQuestUses.begin(), kFirstQuestUses.end());
-    lines.insert(lines.end(), {"", "Quest Q1: faction 5 (not in SAVEVARS.DAT), rewarded",
+    lines.insert(lines.end(), {kNoJournal, "", "Quest Q1: faction 5 (not in SAVEVARS.DAT), rewarded",
                                "  item Silver key, record 22: item",
                                "    East-West -1048, Up-Down 512, North-South -2000",
-                               "    about 1.0 blocks away: West 2048, South 0, Up 0"});
+                               "    about 1.0 blocks away: West 2048, South 0, Up 0", kNoJournal});
     return lines;
+}
+
+// Where a quest's texts would be, in JSON, as this platform spells the path.
+#ifdef _WIN32
+constexpr const char* kTextsPath = R"({dir}\\ARENA2\\)";
+#else
+constexpr const char* kTextsPath = "{dir}/ARENA2/";
+#endif
+std::string NoTextsJson(const std::string& code) {
+    return std::string(R"("journal":{"in_logbook":false,"text_file":")") + kTextsPath + code +
+           R"(.QRC","texts_missing":"no ARENA2 folder beside the saves; the quest names its texts by number 1030, )"
+           R"(whose file name the sources do not give","entries":[]})";
 }
 
 class QuestsCommand : public testing::TestWithParam<Case> {};
@@ -674,7 +694,7 @@ INSTANTIATE_TEST_SUITE_P(
              QuestSave(),
              {"quests", "2"},
              0,
-             QuestLines("Quest K0C00Y06: The Mages Guild, not rewarded")},
+             QuestLines("The Mages Guild: K0C00Y06, not rewarded")},
         // No guess at a faction's name without the file that holds them.
         Case{"without SAVEVARS.DAT the factions are numbers",
              QuestSave(false),
@@ -682,7 +702,7 @@ INSTANTIATE_TEST_SUITE_P(
              0,
              [] {
                  auto lines = QuestLines("Quest K0C00Y06: faction 42 (SAVEVARS.DAT does not read), not rewarded");
-                 lines[13] = "Quest Q1: faction 5 (SAVEVARS.DAT does not read), rewarded";
+                 lines[14] = "Quest Q1: faction 5 (SAVEVARS.DAT does not read), rewarded";
                  return lines;
              }()},
         Case{"as JSON",
@@ -690,7 +710,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"quests", "2", "--json"},
              0,
              {R"({"record_offset":2231,"record_id":800,"id":7,"name":"K0C00Y06","faction_id":42,)"
-              R"("faction":"The Mages Guild","rewarded":false,"targets":[)"
+              R"("faction":"The Mages Guild","rewarded":false,"title":"The Mages Guild","targets":[)"
               R"({"role":"item","index":0,"object_id":21,"record":{"offset":1122,"type":2,"name":"Silver key",)"
               R"("name_offset":1197},"kind":"item in a container","x":3048,"u":512,"y":-2000,"dx":2048,"du":0,)"
               R"("dy":0,"blocks":1.0,"position_from_holder":true},)"
@@ -700,11 +720,13 @@ INSTANTIATE_TEST_SUITE_P(
               R"("name_offset":1427},"kind":"person","x":1000,"u":256,"y":4144,"dx":0,"du":-256,"dy":6144,"blocks":3.0},)"
               R"({"role":"person","index":1,"object_id":9999,"record":null,"kind":"no record with that id"},)"
               R"({"role":"place","index":0,"object_id":40,"record":{"offset":2061,"type":34},"kind":"marker",)"
-              R"("x":-3096,"u":768,"y":-5072,"dx":-4096,"du":256,"dy":-3072,"blocks":2.5}]})",
+              R"("x":-3096,"u":768,"y":-5072,"dx":-4096,"du":256,"dy":-3072,"blocks":2.5}],)" +
+                  NoTextsJson("K0C00Y06") + "}",
               R"({"record_offset":2468,"record_id":801,"id":7,"name":"Q1","faction_id":5,"faction":null,"rewarded":true,)"
-              R"("targets":[{"role":"item","index":0,"object_id":22,"record":{"offset":1237,"type":2,)"
+              R"("title":"Quest Q1","targets":[{"role":"item","index":0,"object_id":22,"record":{"offset":1237,"type":2,)"
               R"("name":"Silver key","name_offset":1312},"kind":"item","x":-1048,"u":512,"y":-2000,"dx":-2048,)"
-              R"("du":0,"dy":0,"blocks":1.0}]})"}},
+              R"("du":0,"dy":0,"blocks":1.0}],)" +
+                  NoTextsJson("Q1") + "}"}},
         // A quest whose sections run past its end is left out, and said so.
         Case{"a quest record that does not read as one",
              TreeInSlot(1, [] {
@@ -742,7 +764,7 @@ TEST(Cli, TheSampleGamesQuestAndWhereItsThingsLie) {
     EXPECT_EQ(got.status, 0) << got.err;
     EXPECT_EQ(got.err, "");
     EXPECT_THAT(Lines(got.out),
-                ElementsAre("Quest K0C00Y06: The Mages Guild, not rewarded",
+                ElementsAre("The Mages Guild, in Harrowmere Keep: K0C00Y06, not rewarded",
                             "  item Totem of Mauloch, record 101: item",
                             "    East-West 789777, Up-Down 540, North-South 325333",
                             "    about 7.0 blocks away: East 12000, South 8000, Down 284",
@@ -755,7 +777,17 @@ TEST(Cli, TheSampleGamesQuestAndWhereItsThingsLie) {
                             "  person, record 9999: no record with that id",
                             "  place, record 55: marker",
                             "    East-West 783777, Up-Down 512, North-South 339333",
-                            "    about 4.1 blocks away: East 6000, North 6000, Down 256"));
+                            "    about 4.1 blocks away: East 6000, North 6000, Down 256",
+                            // The journal from the save's logbook and ARENA2/K0C00Y06.QRC.
+                            "  journal, newest first:",
+                            "    6th of Morning Star (minute 209960040), in Harrowmere Keep",
+                            "      On 6th of Morning Star, in Harrowmere Keep, Mirelle Tarn told you that the "
+                            "Totem of Mauloch",
+                            "      lies past [the place].",
+                            "    4th of Morning Star (minute 209956860)",
+                            "      Cyrene Dulac, the Guild asks a favour of you. Bring back the Totem of Mauloch",
+                            "      from the barrow below [the town] before the moon is new.",
+                            "      Ask for Mirelle Tarn, who knows the way in."));
 }
 
 TEST(Cli, ReadsTheWorkingDirectoryWithoutDashC) {

@@ -116,6 +116,20 @@ TEST(NameFacts, ANameAtPlus71OfAMonsterOrThePlayerIsThatRecords) {
               "player character");
 }
 
+TEST(NameFacts, AnItemInRepairIsNamedAsAnItemIs) {
+    RecordTree tree(kPlayer);
+    const std::size_t repair = tree.Record({0x36, kNear, 5}, "Dwarven mace");
+    tree.Close();
+    MemorySource source(tree.bytes());
+    const auto index = ReadRecordIndex(source);
+    ASSERT_TRUE(index);
+    const auto facts = FactsForName(*index, RecordTree::NameAt(repair));
+    ASSERT_TRUE(facts);
+    EXPECT_EQ(facts->type, 0x36);
+    EXPECT_EQ(index->ById(5)->name(), "Dwarven mace");
+    EXPECT_EQ(KindText(*facts), "item in repair");
+}
+
 TEST(NameFacts, ANameAnywhereElseHasNoFacts) {
     const Dungeon& d = TheDungeon();
     const RecordIndex index = Index(d.bytes);
@@ -161,6 +175,25 @@ TEST(NameFacts, KindWords) {
         facts.type = c.type;
         facts.parentType = c.parentType;
         EXPECT_EQ(KindText(facts), c.kind) << int{c.type} << " in " << c.parentType;
+    }
+    // Where the two sources differ, the words are the game's own code's.
+    for (const auto& [type, word] : std::initializer_list<std::pair<std::uint8_t, const char*>>{
+             {0x28, "quest place"}, {0x29, "quest person"}, {0x40, "stored building"}, {0x26, "town block"},
+             {0x13, "soul-trap effect"}, {0x1E, "blessing"}, {0x2B, "town block data"},
+             {0x2F, "dungeon block quarter"}, {0x3A, "rented-room loot pile"}}) {
+        NameFacts facts;
+        facts.type = type;
+        EXPECT_EQ(KindText(facts), word) << int{type};
+    }
+    // A marker's kind is its picture: (picture & 31) - 2 is 13 or 14 for a
+    // creature's; the bits above 31 do not count.
+    for (const auto& [picture, word] : std::initializer_list<std::pair<std::uint16_t, const char*>>{
+             {15, "random creature marker"}, {15 + 32 * 7, "random creature marker"}, {16, "fixed creature marker"},
+             {17, "marker"}, {14, "marker"}, {0, "marker"}}) {
+        NameFacts facts;
+        facts.type = 0x22;
+        facts.picture = picture;
+        EXPECT_EQ(KindText(facts), word) << picture;
     }
     // A root that leaves the parent's type at 0 takes the holder's own.
     NameFacts held;

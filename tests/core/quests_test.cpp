@@ -254,3 +254,38 @@ TEST(SampleGame, EverySaveReadsToItsLastByteAndTheDungeonsQuestFindsItsRecords) 
 
 }  // namespace
 }  // namespace tarnholt
+
+namespace tarnholt {
+namespace {
+
+// A tree of quests past the bounds keeps the first and counts the rest, so
+// that memory stays flat however many the file holds.
+TEST(Quests, ATreeOfMoreQuestsThanAreKeptKeepsTheFirstAndCountsTheRest) {
+    test::RecordTree tree(MapPos{});
+    tree.EndTree();
+    tree.Record({0x27, {}, 700});
+    // Two quests of 32,767 item slots each nearly fill the slots kept.
+    const std::vector<std::uint32_t> many(32767, 5);
+    tree.Quest({0x0E, {}, 800}, test::QuestData("BIG1", 1, false, many, {}, {}));
+    tree.Quest({0x0E, {}, 801}, test::QuestData("BIG2", 1, false, many, {}, {}));
+    tree.Quest({0x0E, {}, 802}, test::QuestData("BIG3", 1, false, {1, 2, 3}, {}, {}));  // 3 more do not fit
+    for (std::uint32_t q = 0; q < kMaxQuestsKept + 4; ++q)
+        tree.Quest({0x0E, {}, 900 + q}, test::QuestData("SMALL", 1, false, {}, {}, {}));
+    test::Bytes bad = test::QuestData("Bad", 1, false, {}, {}, {});
+    test::PutShort(bad, 16, 4);  // four items in no bytes
+    for (std::size_t r = 0; r < kMaxRejectedKept + 10; ++r) tree.Quest({0x0E, {}, 5000}, bad);
+    tree.Close(0, 0, 1);
+    MemorySource source(tree.bytes());
+    const auto list = ReadQuests(source, std::nullopt);
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->quests.size(), kMaxQuestsKept);
+    EXPECT_EQ(list->quests[0].data.name, "BIG1");
+    EXPECT_EQ(list->quests[1].targets.size(), 32767u);
+    EXPECT_EQ(list->quests[2].data.name, "SMALL");  // BIG3 is left out, the small ones after it are not
+    EXPECT_EQ(list->questsLeftOut, 1u + 2 + 4);  // BIG3, then the small ones past the bound
+    EXPECT_EQ(list->rejected.size(), kMaxRejectedKept);
+    EXPECT_EQ(list->rejectedCount, kMaxRejectedKept + 10);
+}
+
+}  // namespace
+}  // namespace tarnholt

@@ -31,10 +31,11 @@ std::int32_t Le32(const std::uint8_t* b) {
                                      (static_cast<std::uint32_t>(b[3]) << 24));
 }
 
-// Items and the character types keep a name at +71; a marker only when a
-// whole 634-byte character record follows its root.
+// Items (0x36: in repair) and the character types keep a name at +71; a
+// marker only when a whole 634-byte character record follows its root.
 bool Named(std::uint8_t type, std::int64_t length) {
-    if (type == 0x02 || type == 0x03 || type == 0x12 || type == 0x2C || type == 0x2D || type == 0x2E) return true;
+    if (type == 0x02 || type == 0x36 || type == 0x03 || type == 0x12 || type == 0x2C || type == 0x2D || type == 0x2E)
+        return true;
     return type == 0x22 && length >= 71 + 634;
 }
 
