@@ -179,7 +179,13 @@ int Run(int argc, char** argv) {
     CLI::App* quests = app.add_subcommand(
         "quests", "Each quest of the save: its faction, whether rewarded, and where each thing it uses lies");
     addSlot(quests);
-    for (CLI::App* command : {saves, player, items, find, records, quests}) {
+    CLI::App* where = app.add_subcommand(
+        "where", "Where the player is: in a dungeon, in a building or outside, the place's name and the region");
+    addSlot(where);
+    CLI::App* map = app.add_subcommand(
+        "map", "The dungeon's blocks as a grid, one character a block, with the player and the things marked");
+    addSlot(map);
+    for (CLI::App* command : {saves, player, items, find, records, quests, where, map}) {
         addDir(command);
         addJson(command);
     }
@@ -223,6 +229,9 @@ int Run(int argc, char** argv) {
     if (records->parsed()) onTree = Records;
     if (quests->parsed())
         onTree = [&](ByteSource& tree, Output& out) { return Quests(tree, SlotFactions(*gameDir, slot), out); };
+
+    if (where->parsed()) onTree = [&](ByteSource& tree, Output& out) { return Where(*gameDir, slot, tree, out); };
+    if (map->parsed()) onTree = [&](ByteSource& tree, Output& out) { return Map(*gameDir, slot, tree, out); };
 
     const auto out = MakeOutput(json);
     int status = kTrouble;

@@ -1,0 +1,68 @@
+// The player and the save's things placed on the dungeon's grid.
+
+#include "gamedata/mapthings.h"
+
+#include <algorithm>
+#include <map>
+
+#include "savegame/itemlist.h"
+#include "savegame/quests.h"
+#include "savegame/savetree.h"
+
+namespace tarnholt {
+
+namespace {
+
+constexpr std::uint8_t kPlayerCharacter = 0x03;
+
+}  // namespace
+
+MapMark MarkOn(const Dungeon& dungeon, const MapPos& pos) {
+    MapMark mark;
+    mark.pos = pos;
+    mark.block = BlockOf(pos, dungeon.record.origin);
+    mark.inBlock = InBlockPlace(pos, dungeon.record.origin);
+    mark.onABlock = std::any_of(dungeon.blocks.begin(), dungeon.blocks.end(), [&](const DungeonBlock& b) {
+        return b.x == mark.block.x && b.z == mark.block.z;
+    });
+    return mark;
+}
+
+Result<MapMarks> ReadMapMarks(ByteSource& tree, const std::optional<FactionTable>& factions, const Dungeon& dungeon) {
+    const auto player = ReadPlayerPos(tree);
+    if (!player) return player.error();
+    MapMarks marks;
+    marks.player = MarkOn(dungeon, *player);
+    const auto thing = [&](std::string name, std::string kind, bool quest, const MapPos& pos, bool fromHolder) {
+        MapThing t{std::move(name), std::move(kind), quest, fromHolder, MarkOn(dungeon, pos), LevelsBelow(pos, *player)};
+        marks.things.push_back(std::move(t));
+    };
+    // Name offsets of the listed things, so that a quest thing the list
+    // already holds is marked once.
+    std::map<std::int64_t, std::size_t> listedAt;
+    const auto list = ListNearItems(tree, [&](const ListedItem& row) {
+        // The player's own record stands where the player does.
+        if (row.facts && row.facts->type == kPlayerCharacter) return;
+        listedAt.emplace(row.item.offset, marks.things.size());
+        thing(row.item.name, std::string(row.kind), row.facts && row.facts->questId != 0, row.item.pos,
+              row.positionFromHolder);
+    });
+    if (!list) return list.error();
+    const auto quests = ReadQuests(tree, factions);
+    if (!quests) return quests.error();
+    for (const Quest& quest : quests->quests)
+        for (const QuestTarget& t : quest.targets) {
+            if (!t.record || t.carried) continue;
+            if (auto known = listedAt.find(t.record->nameOffset()); known != listedAt.end()) {
+                marks.things[known->second].quest = true;
+                continue;
+            }
+            listedAt.emplace(t.record->nameOffset(), marks.things.size());
+            const std::string name = t.record->hasName() ? std::string(t.record->name())
+                                                         : "the quest's " + std::string(QuestRoleWord(t.slot.role));
+            thing(name, std::string(t.kind), true, t.pos, t.positionFromHolder);
+        }
+    return marks;
+}
+
+}  // namespace tarnholt
