@@ -94,7 +94,9 @@ std::vector<std::string> MapTextLines(const DungeonMap& map, const MapMarks& mar
     for (const MapThing& t : marks.things) {
         const auto letter = letters.find({t.mark.block.x, t.mark.block.z});
         const char mark = t.mark.onABlock && letter != letters.end() ? letter->second : kOffTheGrid;
-        std::string line = std::string(1, mark) + " " + t.name + " (" + t.kind + (t.quest ? ", quest" : "") + "): ";
+        std::string what = t.kind;
+        if (t.quest) what += what.empty() ? "quest" : ", quest";
+        std::string line = std::string(1, mark) + " " + t.name + (what.empty() ? "" : " (" + what + ")") + ": ";
         line += BlockWayText(t.mark.block, you.block) + ", " + LevelText(t.levelsBelow) + "; block " +
                 Pair(t.mark.block.x, t.mark.block.z) + " at " + Pair(t.mark.inBlock.x, t.mark.inBlock.z);
         if (!t.mark.onABlock) line += ", outside the dungeon's blocks";
