@@ -5,6 +5,7 @@
 #include "gamedata/blocks.h"
 #include "gamedata/bsa.h"
 #include "gamedata/maps.h"
+#include "gamedata/mapthings.h"
 #include "gamedata/place.h"
 #include "gamedata/regions.h"
 #include "mapwriter.h"
@@ -377,6 +378,36 @@ TEST(DungeonMap, EachBlockGetsItsPlanOrWhyNot) {
     Game noArena(false);
     MemorySource again(Header(1, 3));
     EXPECT_EQ(ReadDungeonMap(noArena.dir.path(), 0, again)->why, "The map needs the game's ARENA2 folder beside the saves");
+}
+
+TEST(MapMarks, ThePlayerFacesAsTheMovementRecordsYawSays) {
+    struct Case {
+        std::int16_t yaw;  // 2048 to a turn, clockwise from north
+        double degrees;
+        std::string_view point;
+    };
+    const std::vector<Case> cases = {
+        {0, 0, "north"}, {512, 90, "east"}, {1024, 180, "south"}, {1536, 270, "west"}, {256, 45, "north-east"},
+        {2040, 358.59375, "north"}, {-512, 270, "west"},
+    };
+    for (const auto& c : cases) {
+        test::RecordTree tree;
+        tree.Record({0x03, {1, 2, 3}, 1});
+        const std::size_t move = tree.Record({0x04, {1, 2, 3}, 2});
+        tree.bytes()[move + 4 + 3] = static_cast<std::uint8_t>(c.yaw);
+        tree.bytes()[move + 4 + 4] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(c.yaw) >> 8);
+        tree.Close();
+        MemorySource source(tree.bytes());
+        const auto facing = ReadPlayerFacing(source);
+        ASSERT_TRUE(facing && *facing) << c.yaw;
+        EXPECT_DOUBLE_EQ(**facing, c.degrees);
+        EXPECT_EQ(CompassPoint(**facing), c.point);
+    }
+    test::RecordTree none;
+    none.Record({0x03, {1, 2, 3}, 1});
+    none.Close();
+    MemorySource source(none.bytes());
+    EXPECT_FALSE(*ReadPlayerFacing(source));
 }
 
 TEST(DungeonGrid, BlocksAndPlacesInThem) {
