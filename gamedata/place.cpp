@@ -102,7 +102,10 @@ Result<Place> ReadPlace(const std::filesystem::path& gameDir, int slot, ByteSour
         place.missing = "The save does not say whether the player is outside, in a building or in a dungeon";
         return place;
     }
-    if (place.where.locationIndex == kWilderness) return place;
+    if (place.where.locationIndex == kWilderness) {
+        if (place.where.environment == Environment::Dungeon) place.missing = "The save names no dungeon";
+        return place;
+    }
     if (!place.arena2) {
         place.missing = "The place's name needs the game's ARENA2 folder beside the saves";
         return place;
@@ -125,7 +128,8 @@ std::string PlaceText(const Place& place) {
     std::string text(WhereWords(place.where));
     const bool named = place.name && !place.name->empty();
     if (named) text += ": " + *place.name;
-    if (!place.regionName.empty()) text += (named ? ", " : place.where.locationIndex == kWilderness ? ": " : ", ") + place.regionName;
+    const bool wilderness = place.where.environment != Environment::Dungeon && place.where.locationIndex == kWilderness;
+    if (!place.regionName.empty()) text += (named || !wilderness ? ", " : ": ") + place.regionName;
     return text;
 }
 

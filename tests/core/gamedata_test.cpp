@@ -321,6 +321,7 @@ TEST(Place, NamesThePlaceInEachEnvironment) {
         {1, 1, "Outside: " + kTownName + ", Dwynnen"},
         {0, 2, "In a building: Hollowmere, Dwynnen"},
         {0xFFFF, 1, "In the wilderness: Dwynnen"},
+        {0xFFFF, 3, "In a dungeon, Dwynnen"},
     };
     for (const auto& c : cases) {
         auto place = game.PlaceOf(c.index, c.environment);
