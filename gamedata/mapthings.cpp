@@ -95,4 +95,11 @@ Result<MapMarks> ReadMapMarks(ByteSource& tree, const std::optional<FactionTable
     return marks;
 }
 
+Result<MapMarks> ReadMapMarks(const std::filesystem::path& gameDir, int slot, const Dungeon& dungeon) {
+    auto tree = OpenSaveTree(gameDir, slot);
+    if (!tree) return tree.error();
+    auto factions = ReadFactions(gameDir, slot);
+    return ReadMapMarks(*tree, factions ? std::move(*factions) : std::nullopt, dungeon);
+}
+
 }  // namespace tarnholt

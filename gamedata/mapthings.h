@@ -5,6 +5,7 @@
 // own), each with its block, its place in the block and its storey.
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,5 +55,8 @@ std::string_view CompassPoint(double degrees);
 // The player and the things of `tree` on `dungeon`'s grid. A save tree whose
 // records do not parse still gives the scan's names.
 Result<MapMarks> ReadMapMarks(ByteSource& tree, const std::optional<FactionTable>& factions, const Dungeon& dungeon);
+// The same for a slot: its save tree and its SAVEVARS.DAT's factions, each
+// opened for the one reading.
+Result<MapMarks> ReadMapMarks(const std::filesystem::path& gameDir, int slot, const Dungeon& dungeon);
 
 }  // namespace tarnholt

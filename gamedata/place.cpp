@@ -9,6 +9,7 @@
 
 #include "gamedata/regions.h"
 #include "savegame/factions.h"
+#include "savegame/savetree.h"
 #include "savegame/slotpaths.h"
 
 namespace tarnholt {
@@ -124,6 +125,12 @@ Result<Place> ReadPlace(const std::filesystem::path& gameDir, int slot, ByteSour
     return place;
 }
 
+Result<Place> ReadPlace(const std::filesystem::path& gameDir, int slot) {
+    auto tree = OpenSaveTree(gameDir, slot);
+    if (!tree) return tree.error();
+    return ReadPlace(gameDir, slot, *tree);
+}
+
 std::string PlaceText(const Place& place) {
     std::string text(WhereWords(place.where));
     const bool named = place.name && !place.name->empty();
@@ -193,6 +200,12 @@ Result<DungeonMap> ReadDungeonMap(const std::filesystem::path& gameDir, int slot
         map.plans.push_back(std::move(plan));
     }
     return map;
+}
+
+Result<DungeonMap> ReadDungeonMap(const std::filesystem::path& gameDir, int slot) {
+    auto tree = OpenSaveTree(gameDir, slot);
+    if (!tree) return tree.error();
+    return ReadDungeonMap(gameDir, slot, *tree);
 }
 
 }  // namespace tarnholt

@@ -63,6 +63,8 @@ struct Place {
 // header that cannot be read is a ReadError: everything past it that is
 // missing or damaged leaves the place known as far as it goes.
 Result<Place> ReadPlace(const std::filesystem::path& gameDir, int slot, ByteSource& tree);
+// The same, opening the slot's save tree for the one reading.
+Result<Place> ReadPlace(const std::filesystem::path& gameDir, int slot);
 
 // "In a dungeon: Castle Wayrest, Wayrest"; "Outside: Daggerfall, Daggerfall";
 // "In a building in Wayrest, Wayrest"; "In the wilderness, Dwynnen"; with
@@ -87,5 +89,6 @@ struct DungeonMap {
 // one block record at a time. A BLOCKS.BSA that is missing or does not open
 // leaves every plan with its error and the map of blocks still drawn.
 Result<DungeonMap> ReadDungeonMap(const std::filesystem::path& gameDir, int slot, ByteSource& tree);
+Result<DungeonMap> ReadDungeonMap(const std::filesystem::path& gameDir, int slot);
 
 }  // namespace tarnholt

@@ -411,6 +411,32 @@ TEST(MapMarks, ThePlayerFacesAsTheMovementRecordsYawSays) {
     EXPECT_FALSE(*ReadPlayerFacing(source));
 }
 
+// The sample game's slot 3 stands in the middle of block 2,2 of its 28, the
+// Totem of Mauloch (a quest's item) in block 8,-2 one level lower.
+TEST(SampleGame, Slot3IsInANamedDungeonWithAMap) {
+    const std::filesystem::path game = TARNHOLT_SAMPLE_GAME;
+    auto place = ReadPlace(game, 3);
+    ASSERT_TRUE(place) << place.error().reason;
+    EXPECT_EQ(PlaceText(*place), "In a dungeon: The Drowned Vaults of Ostermerre, Alik'r Desert");
+    auto map = ReadDungeonMap(game, 3);
+    ASSERT_TRUE(map);
+    ASSERT_EQ(map->plans.size(), 28u);
+    for (const BlockPlan& plan : map->plans) EXPECT_FALSE(plan.error) << plan.error->reason;
+    auto marks = ReadMapMarks(game, 3, *map->place.dungeon);
+    ASSERT_TRUE(marks);
+    EXPECT_EQ(marks->player.block, (GridPlace{2, 2}));
+    EXPECT_EQ(marks->player.inBlock, (InBlock{1024, 1024}));
+    const auto totem = std::find_if(marks->things.begin(), marks->things.end(),
+                                    [](const MapThing& t) { return t.name == "Totem of Mauloch"; });
+    ASSERT_NE(totem, marks->things.end());
+    EXPECT_TRUE(totem->quest);
+    EXPECT_EQ(totem->mark.block, (GridPlace{8, -2}));
+    EXPECT_TRUE(totem->mark.onABlock);
+    EXPECT_EQ(totem->levelsBelow, 1);
+    // Slot 0 has no SAVEVARS.DAT, so no region to look its dungeon up in.
+    EXPECT_EQ(ReadDungeonMap(game, 0)->why, "The place's name needs the region, from the slot's SAVEVARS.DAT");
+}
+
 TEST(DungeonGrid, BlocksAndPlacesInThem) {
     const MapPos origin{100000, 200000, 0};
     struct Case {
