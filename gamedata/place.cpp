@@ -118,7 +118,12 @@ Result<Place> ReadPlace(const std::filesystem::path& gameDir, int slot, ByteSour
     const auto mapsPath = ResolveSlotPath(gameDir, kMapsFile);
     auto maps = ReadOnlyFile::Open(mapsPath, PathText(mapsPath));
     if (!maps) {
-        Damaged(place, maps.error(), "MAPS.BSA");
+        // A folder without its archive, or one that may not be read, is as
+        // good as none: the player is told what is needed, and why.
+        place.arena2 = false;
+        place.mapsUnopened = maps.error();
+        place.missing = "The place's name needs the game's ARENA2 folder beside the saves (" + maps.error().path +
+                        ": " + maps.error().reason + ")";
         return place;
     }
     NameFromMaps(place, *maps);
@@ -154,6 +159,7 @@ Result<DungeonMap> ReadDungeonMap(const std::filesystem::path& gameDir, int slot
     }
     if (!p.arena2) {
         map.why = kNeedsArena2;
+        if (p.mapsUnopened) map.why += " (" + p.mapsUnopened->path + ": " + p.mapsUnopened->reason + ")";
         return map;
     }
     if (!p.dungeon) {

@@ -52,7 +52,8 @@ struct Place {
     std::optional<std::string> name;   // raw code-page bytes, when MAPS.BSA gave it
     int locationType = -1;             // MAPTABLE's type, in a town or a building
     std::optional<Dungeon> dungeon;    // in a dungeon, when MAPS.BSA gave it
-    bool arena2 = false;               // the ARENA2 folder is there
+    bool arena2 = false;               // the ARENA2 folder is there and its MAPS.BSA opens
+    std::optional<ReadError> mapsUnopened;  // when MAPS.BSA is missing from it or cannot be opened
     // Why the name is missing, in words for the player; empty when it is not.
     std::string missing;
     // A data file that is there but did not read.

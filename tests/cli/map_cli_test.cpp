@@ -141,6 +141,15 @@ TEST(MapCommand, SaysPlainlyWhenThereIsNoMap) {
     EXPECT_THAT(Lines(got.out), ElementsAre("The map needs the game's ARENA2 folder beside the saves"));
     EXPECT_EQ(Cli(noArena, {"map", "0", "--json"}).out, "");
 
+    // A folder whose MAPS.BSA is missing (or may not be read) is as good as none.
+    test::GameDir emptyArena;
+    Game(emptyArena);
+    std::filesystem::remove(emptyArena.path() / "ARENA2" / "MAPS.BSA");
+    got = Cli(emptyArena, {"map", "0"});
+    EXPECT_EQ(got.status, 1);
+    EXPECT_THAT(got.out, testing::StartsWith("The map needs the game's ARENA2 folder beside the saves ("));
+    EXPECT_EQ(got.err, "");
+
     test::GameDir town;
     Game(town, 1, 0);
     got = Cli(town, {"map", "0"});

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "directions/dungeongrid.h"
@@ -345,6 +346,17 @@ TEST(Place, WithoutTheDataFilesThePlaceIsKnownAsFarAsItGoes) {
     place = game.PlaceOf(1, 3);
     EXPECT_EQ(PlaceText(*place), "In a dungeon");
     EXPECT_EQ(place->missing, "The place's name needs the region, from the slot's SAVEVARS.DAT");
+
+    Game empty;
+    std::filesystem::remove(empty.dir.path() / "ARENA2" / "MAPS.BSA");
+    place = empty.PlaceOf(1, 3);
+    EXPECT_FALSE(place->dataError);
+    EXPECT_EQ(PlaceText(*place), "In a dungeon, Dwynnen");
+    EXPECT_THAT(place->missing, testing::StartsWith("The place's name needs the game's ARENA2 folder beside the saves ("));
+    EXPECT_THAT(place->missing, testing::HasSubstr("MAPS.BSA: "));
+    MemorySource tree(Header(1, 3));
+    EXPECT_THAT(ReadDungeonMap(empty.dir.path(), 0, tree)->why,
+                testing::StartsWith("The map needs the game's ARENA2 folder beside the saves ("));
 
     Game damaged;
     test::WriteFile(damaged.dir.path() / "ARENA2" / "MAPS.BSA", {1, 0, 0, 1});
