@@ -39,7 +39,7 @@ const std::string kTownName = "Thistlewick Crossing";
 test::MapsRegion Dwynnen() {
     test::MapsRegion r;
     r.region = 5;
-    r.names = {"Hollowmere", kTownName, "Old Fen"};
+    r.names = {"Hollowmere", kTownName, "Old Fen Lanterns of the Far Mire"};  // the last fills all 32 bytes
     r.types = {0, 2, 4};
     r.towns = {{"Hollowmere", 1000, 0, 2000, 11, 0, {}}, {kTownName, 3000, 0, 4000, 12, 2, {}},
                {"Old Fen", 5000, 0, 6000, 13, 0, {}}};
@@ -101,6 +101,12 @@ TEST(BsaArchive, FindsRecordsByNameWithoutRegardToCaseAndByNumber) {
     EXPECT_EQ(**archive->Find("one.rdb"), (BsaRecord{4, 10}));
     EXPECT_FALSE(*archive->Find("THREE.RDB"));
     EXPECT_EQ(*archive->At(1), (BsaRecord{14, 3}));
+
+    // A name of all 14 bytes has no NUL to end it.
+    MemorySource full(test::NameArchive({{"ABCDEFGHIJKLMN", MapBytes(2)}, {"B", MapBytes(1)}}));
+    auto fullArchive = BsaArchive::Open(full);
+    EXPECT_EQ(**fullArchive->Find("abcdefghijklmn"), (BsaRecord{4, 2}));
+    EXPECT_FALSE(*fullArchive->Find("ABCDEFGHIJKLM"));
 
     MemorySource numbers(test::NumberArchive({{7, MapBytes(5)}, {900, MapBytes(2)}}));
     auto byNumber = BsaArchive::Open(numbers);
@@ -194,6 +200,7 @@ TEST(Maps, ReadsTownNamesTypesAndRecords) {
     ASSERT_TRUE(town) << town.error().reason;
     EXPECT_EQ(town->name, kTownName);
     EXPECT_EQ(town->origin, (MapPos{3000, 4000, 0}));
+    EXPECT_EQ(*ReadMapName(names, 2), "Old Fen Lanterns of the Far Mire");
     EXPECT_FALSE(ReadMapName(names, 3));
     EXPECT_FALSE(ReadMapType(table, 3));
 }
