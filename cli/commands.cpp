@@ -2,11 +2,14 @@
 
 #include "cli/commands.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "gamedata/mapthings.h"
+#include "gamedata/place.h"
 #include "savegame/itemlist.h"
 #include "savegame/journal.h"
 #include "savegame/quests.h"
@@ -122,6 +125,37 @@ std::optional<FactionTable> SlotFactions(const std::filesystem::path& gameDir, i
     auto read = ReadFactions(gameDir, slot);
     if (!read) return std::nullopt;
     return std::move(*read);
+}
+
+int Where(const std::filesystem::path& gameDir, int slot, ByteSource& tree, Output& out) {
+    const auto place = ReadPlace(gameDir, slot, tree);
+    if (!place) return CannotRead(place.error());
+    out.PlaceRow(*place);
+    // What could be told is told; a damaged data file still fails the command.
+    return place->dataError ? CannotRead(*place->dataError) : kAnswered;
+}
+
+int Map(const std::filesystem::path& gameDir, int slot, ByteSource& tree, Output& out) {
+    const auto map = ReadDungeonMap(gameDir, slot, tree);
+    if (!map) return CannotRead(map.error());
+    if (map->place.dataError) return CannotRead(*map->place.dataError);
+    if (!map->why.empty()) {
+        out.NoMap(map->why);
+        return kNotFound;
+    }
+    const auto marks = ReadMapMarks(tree, SlotFactions(gameDir, slot), *map->place.dungeon);
+    if (!marks) return CannotRead(marks.error());
+    out.MapRows(*map, *marks);
+    // A block without its plan leaves the grid whole; each reason once.
+    std::vector<std::string> told;
+    for (const BlockPlan& plan : map->plans) {
+        if (!plan.error) continue;
+        const std::string line = plan.error->path + ": " + plan.error->reason;
+        if (std::find(told.begin(), told.end(), line) != told.end()) continue;
+        told.push_back(line);
+        ErrorLine(line);
+    }
+    return kAnswered;
 }
 
 int OnSaveTree(const std::filesystem::path& gameDir, int slot, const TreeCommand& command, Output& out) {

@@ -34,6 +34,13 @@ int Quests(ByteSource& tree, const std::optional<FactionTable>& factions, const 
 // read as one: then only the names are left out.
 std::optional<FactionTable> SlotFactions(const std::filesystem::path& gameDir, int slot);
 
+// Where the slot's player is: the place's name and region, as far as the
+// slot's SAVEVARS.DAT and the game's ARENA2 folder tell.
+int Where(const std::filesystem::path& gameDir, int slot, ByteSource& tree, Output& out);
+// The dungeon's grid of blocks with the player and the save's things on it;
+// outside a dungeon, or without ARENA2, the reason and status 1.
+int Map(const std::filesystem::path& gameDir, int slot, ByteSource& tree, Output& out);
+
 // Opens the slot's save tree once and runs `command` on it, or gives the
 // error line when it cannot be opened.
 using TreeCommand = std::function<int(ByteSource& tree, Output& out)>;

@@ -179,7 +179,13 @@ int Run(int argc, char** argv) {
     CLI::App* quests = app.add_subcommand(
         "quests", "Each quest of the save: its faction, whether rewarded, and where each thing it uses lies");
     addSlot(quests);
-    // Every command takes -C and --json, one added later too.
+    CLI::App* where = app.add_subcommand(
+        "where", "Where the player is: in a dungeon, in a building or outside, the place's name and the region");
+    addSlot(where);
+    CLI::App* map = app.add_subcommand(
+        "map", "The dungeon's blocks as a grid, one character a block, with the player and the things marked");
+    addSlot(map);
+    // Every command takes -C and --json.
     for (CLI::App* command : app.get_subcommands([](CLI::App*) { return true; })) {
         addDir(command);
         addJson(command);
@@ -224,6 +230,9 @@ int Run(int argc, char** argv) {
     if (records->parsed()) onTree = Records;
     if (quests->parsed())
         onTree = [&](ByteSource& tree, Output& out) { return Quests(tree, SlotFactions(*gameDir, slot), *gameDir, out); };
+
+    if (where->parsed()) onTree = [&](ByteSource& tree, Output& out) { return Where(*gameDir, slot, tree, out); };
+    if (map->parsed()) onTree = [&](ByteSource& tree, Output& out) { return Map(*gameDir, slot, tree, out); };
 
     const auto out = MakeOutput(json);
     int status = kTrouble;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/maptext.h"
 #include "directions/mapdots.h"
 #include "directions/readout.h"
 #include "savegame/cp1252.h"
@@ -184,6 +185,17 @@ public:
 
     void NoQuests() override { std::cout << "No quests in this save\n"; }
 
+    void PlaceRow(const tarnholt::Place& place) override {
+        std::cout << ForTerminal(PlaceText(place)) << '\n';
+        if (!place.missing.empty()) std::cout << place.missing << '\n';
+    }
+
+    void MapRows(const DungeonMap& map, const MapMarks& marks) override {
+        for (const std::string& line : MapTextLines(map, marks)) std::cout << ForTerminal(line) << '\n';
+    }
+
+    void NoMap(std::string_view why) override { std::cout << why << '\n'; }
+
 private:
     bool matchShown_ = false;
     bool questShown_ = false;
@@ -316,6 +328,10 @@ public:
     }
 
     void NoQuests() override {}
+
+    void PlaceRow(const tarnholt::Place& place) override { std::cout << PlaceJson(place) << '\n'; }
+    void MapRows(const DungeonMap& map, const MapMarks& marks) override { std::cout << MapJson(map, marks) << '\n'; }
+    void NoMap(std::string_view) override {}
 
 private:
     static void Print(const Json& object) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "gamedata/mapthings.h"
+#include "gamedata/place.h"
 #include "savegame/mappos.h"
 #include "savegame/itemlist.h"
 #include "savegame/quests.h"
@@ -44,6 +46,12 @@ public:
     // from `player`, and its journal.
     virtual void QuestRow(const Quest& quest, const QuestList& list, const MapPos& player) = 0;
     virtual void NoQuests() = 0;
+    // "where": the place in one line.
+    virtual void PlaceRow(const tarnholt::Place& place) = 0;
+    // "map": the dungeon's grid and its marks.
+    virtual void MapRows(const DungeonMap& map, const MapMarks& marks) = 0;
+    // Why there is no map to draw: text's alone, as "Not found" lines are.
+    virtual void NoMap(std::string_view why) = 0;
 };
 
 std::unique_ptr<Output> MakeOutput(bool json);

@@ -37,6 +37,11 @@ record, and items that only the records find. The writer checks that every
 run of four printable bytes is a name it meant to write. The output is the
 same on every run.
 
+ARENA2/ holds a MAPS.BSA and a BLOCKS.BSA written from their layouts (see
+write_arena2) with invented places: slot 3's dungeon is one of them, so its
+place has a name and its map has blocks. SAVEVARS.DAT's region byte (0x173A)
+is 0, the region all of them lie in.
+
 Slot 4 is an empty slot folder, as the game's installers create all six: it
 holds no SAVENAME.TXT and no SAVETREE.DAT, only a file named .gitkeep, since
 git keeps no empty folders. The game and Tarnholt pass over other files.
@@ -326,7 +331,7 @@ def quest_text_file(texts):
 def dungeon_tree(rng, player, items):
     """Slot 3: every kind of record the game writes in a dungeon."""
     px, py, pu = player
-    out = bytearray(struct.pack("<i", VERSION) + group(px, py, pu) + struct.pack("<HB", 2188, 3))
+    out = bytearray(struct.pack("<i", VERSION) + group(px, py, pu) + struct.pack("<HB", SAMPLE_DUNGEON_INDEX, 3))
     out += struct.pack("<i", 52) + noise(rng, 52)
     names = []
 
@@ -417,6 +422,7 @@ def main(out_dir):
             with open(os.path.join(folder, "SAVEVARS.DAT"), "wb") as f:
                 f.write(save_vars(FACTIONS))
     write_quest_texts(out_dir)
+    write_arena2(out_dir)
 
 
 def write_quest_texts(out_dir):
@@ -425,6 +431,138 @@ def write_quest_texts(out_dir):
     os.makedirs(arena2, exist_ok=True)
     with open(os.path.join(arena2, "K0C00Y06.QRC"), "wb") as f:
         f.write(quest_text_file(QUEST_TEXTS))
+
+
+
+# ARENA2: MAPS.BSA and BLOCKS.BSA, written from the archives' layouts with
+# invented places. A BSA archive: i16 count, u16 0x0100 (a name directory),
+# the records back to back from offset 4, then 18 bytes a record at the end
+# (14 bytes of name, NUL padded, and the i32 size).
+
+SAMPLE_REGION = 0   # slot 3's SAVEVARS.DAT holds 0 at 0x173A
+SAMPLE_DUNGEON_INDEX = 1   # slot 3's header (+16): the index into MAPDITEM's dungeons
+
+# MAPNAMES' names (one fills all 32 bytes) with their MAPTABLE types.
+SAMPLE_LOCATIONS = [("Harrowgate", 0), ("Harrowgate Crypt", 12), ("The Drowned Vaults of Ostermerre", 4)]
+BLOCK_LETTERS = "NWLSBM"
+
+
+def bsa(records):
+    out = struct.pack("<hH", len(records), 0x0100)
+    for _, data in records:
+        out += data
+    for name, data in records:
+        out += name.encode("ascii").ljust(14, b"\x00") + struct.pack("<i", len(data))
+    return out
+
+
+def location_record(name, origin, location_id, blocks=None):
+    """A MAPPITEM or MAPDITEM location: a door count (0), then the 119-byte
+    header: X (+7), height (+11), north (+15), the location id (+33), the
+    name (+71, 32 bytes). A dungeon's block count follows at +122 and its
+    blocks at +129: i8 east, i8 north, u16 number | start << 10 | kind << 11."""
+    h = bytearray(129 if blocks is not None else 119)
+    x, height, north = origin
+    h[7:19] = struct.pack("<iii", x, height, north)
+    h[33:35] = struct.pack("<H", location_id)
+    h[71:103] = name.encode("cp1252")[:32].ljust(32, b"\x00")
+    out = struct.pack("<I", 0) + bytes(h)
+    if blocks is not None:
+        out = bytearray(out)
+        out[4 + 122] = len(blocks)
+        for bx, bz, kind, number, start in blocks:
+            out += struct.pack("<bbH", bx, bz, number | (0x400 if start else 0) | (BLOCK_LETTERS.index(kind) << 11))
+        out = bytes(out)
+    return out
+
+
+def sample_dungeon_blocks():
+    """The player's dungeon: a corridor east-west, halls north of it and a
+    passage down to the south-east; the entrance at its west end."""
+    cells = [(-2, 5), (5, 5), (-2, 4), (2, 4), (5, 4), (-2, 3), (1, 3), (2, 3), (3, 3), (5, 3)]
+    cells += [(x, 2) for x in range(-2, 6)]
+    cells += [(2, 1), (4, 1), (2, 0), (4, 0), (5, 0), (6, 0), (6, -1), (6, -2), (7, -2), (8, -2)]
+    blocks = []
+    for i, (bx, bz) in enumerate(cells):
+        kind, number = [("N", 4), ("N", 17), ("W", 9), ("L", 2), ("M", 11)][i % 5]
+        if (bx, bz) in ((-2, 5), (8, -2), (5, 5)):
+            kind, number = "B", 1
+        blocks.append((bx, bz, kind, number, (bx, bz) == (-2, 2)))
+    return blocks
+
+
+def maps_bsa():
+    # Dungeon 1 lies so that slot 3's player (777777, 333333) stands in the
+    # middle of its block 2,2.
+    dungeons = [
+        ("Harrowgate Crypt", (40960, 0, 81920), 2, [(0, 0, "N", 4, True), (1, 0, "B", 1, False), (-1, 0, "B", 1, False)]),
+        (SAMPLE_LOCATIONS[2][0], (772657, 0, 328213), 3, sample_dungeon_blocks()),
+    ]
+    records = [location_record(n, o, i, b) for n, o, i, b in dungeons]
+    ditem = struct.pack("<I", len(records))
+    offset = 0
+    for (_, _, location_id, _), r in zip(dungeons, records):
+        ditem += struct.pack("<II", offset, (location_id << 16) | 1)
+        offset += len(r)
+    ditem += b"".join(records)
+    towns = [location_record(name, (4096 * i, 0, 8192 * i), i + 1) for i, (name, _) in enumerate(SAMPLE_LOCATIONS)]
+    pitem = b"".join(struct.pack("<I", sum(len(t) for t in towns[:i])) for i in range(len(towns))) + b"".join(towns)
+    names = struct.pack("<I", len(SAMPLE_LOCATIONS)) + b"".join(
+        n.encode("cp1252")[:32].ljust(32, b"\x00") for n, _ in SAMPLE_LOCATIONS)
+    table = b"".join(struct.pack("<IIIBI", i << 20, t << 25, 0, 255, 0) for i, (_, t) in enumerate(SAMPLE_LOCATIONS))
+    nnn = "%03d" % SAMPLE_REGION
+    return bsa([("MAPPITEM." + nnn, pitem), ("MAPDITEM." + nnn, ditem), ("MAPTABLE." + nnn, table),
+                ("MAPNAMES." + nnn, names)])
+
+
+def rdb_block(models):
+    """An .RDB block: width and height 2 at +4 and +8, the object lists'
+    offsets at +12 (9532), model references (5 digits and 3 more bytes) from
+    +20, then one object list a quarter: objects of 25 bytes (next, prev,
+    x, y, z, kind 1, the resource's offset), each followed by its model
+    resource (three rotations, the reference's index at +12)."""
+    out = bytearray(9532 + 16)
+    out[4:16] = struct.pack("<III", 2, 2, 9532)
+    ids = sorted({m for _, _, _, m in models})
+    for i, m in enumerate(ids):
+        out[20 + 8 * i:25 + 8 * i] = b"%05d" % m
+    quarters = [[m for m in models if (m[0] >= 1024) + 2 * (m[2] >= 1024) == q] for q in range(4)]
+    for q, objects in enumerate(quarters):
+        if not objects:
+            out[9532 + 4 * q:9536 + 4 * q] = struct.pack("<i", -1)
+            continue
+        out[9532 + 4 * q:9536 + 4 * q] = struct.pack("<i", len(out))
+        prev = -1
+        for i, (x, y, z, m) in enumerate(objects):
+            at = len(out)
+            nxt = -1 if i + 1 == len(objects) else at + 25 + 14
+            out += struct.pack("<iiiiiBi", nxt, prev, x, y, z, 1, at + 25)
+            out += struct.pack("<iiiH", 0, 0, 0, ids.index(m))
+            prev = at
+    return bytes(out)
+
+
+def blocks_bsa():
+    """One block for each name the dungeons use: corridors of models across
+    the block, each kind of block its own shape."""
+    shapes = {
+        "N0000004.RDB": [(x, 0, 1024, 3001) for x in range(128, 2048, 256)],
+        "N0000017.RDB": [(1024, 0, z, 3002) for z in range(128, 2048, 256)],
+        "W0000009.RDB": [(x, 256, 1024, 3003) for x in range(128, 2048, 256)] + [(1024, 256, 512, 3004)],
+        "L0000002.RDB": [(512, 0, 512, 3005), (1536, 0, 512, 3005), (512, 0, 1536, 3005), (1536, 0, 1536, 3005)],
+        "M0000011.RDB": [(1024, 0, 1024, 3006), (1024, -256, 1024, 3007)],
+        "B0000001.RDB": [(1024, 0, 1024, 3008)],
+    }
+    return bsa([(name, rdb_block(models)) for name, models in sorted(shapes.items())])
+
+
+def write_arena2(out_dir):
+    folder = os.path.join(out_dir, "ARENA2")
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, "MAPS.BSA"), "wb") as f:
+        f.write(maps_bsa())
+    with open(os.path.join(folder, "BLOCKS.BSA"), "wb") as f:
+        f.write(blocks_bsa())
 
 
 if __name__ == "__main__":
