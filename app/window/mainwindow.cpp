@@ -571,6 +571,8 @@ QString MainWindow::entryName(int slot) const {
 }
 
 void MainWindow::reReadSaves() {
+    // Whatever became of the watch's folders, it follows them again from now.
+    saveWatch_->rearm();
     const ReReadOutcome outcome = reReadKeepingChoice(true, false);
     showStatus(tr("Saved games read again at %1").arg(clockText()) + writtenWords() + refreshWords(outcome.refresh));
 }
