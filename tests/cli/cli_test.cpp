@@ -112,6 +112,7 @@ const RecordDungeon& TheRecordDungeon() {
         d.shirt = NameAt(tree.Item("Long shirt", {.X = -4200, .Y = 5300, .U = 768}, 10, 9, 0x12));
         tree.Record({0x34, {.X = 1500, .Y = -2500, .U = 512}, 11});
         d.key = NameAt(tree.Item("Key", {}, 12, 11, 0x34));
+        tree.Close();
         d.tree = tree.bytes();
         return d;
     }();
@@ -598,6 +599,7 @@ INSTANTIATE_TEST_SUITE_P(
                  tree.Item("Ebony dagger", {.X = 5, .Y = 6, .U = 7}, 4, 3, 0x34, 2);
                  tree.Record({0x07}, {}, 39);
                  tree.Record({0x99}, {}, 2);
+                 tree.Close();
                  game.Tree(2, tree.bytes());
              },
              {"records", "2", "--json"},
@@ -623,6 +625,17 @@ INSTANTIATE_TEST_SUITE_P(
              1,
              {},
              {"records unreadable from offset 164"}},
+        Case{"a save cut exactly at a record's end shows what it holds and says it is not whole",
+             TreeInSlot(1, [] {
+                 test::RecordTree tree(kPlayer);
+                 tree.Item("Ring", {}, 1);
+                 return tree.bytes();
+             }()),
+             {"records", "1"},
+             2,
+             {"  offset  length  type                           id quest     parent          x          u          y  name",
+              "      49     111  0x02 item                       1     0          0          0          0          0  Ring"},
+             {"{dir}/SAVE1/SAVETREE.DAT: the save is incomplete: the file ends at offset 164, inside the location tree"}},
         Case{"a missing slot",
              [](test::GameDir& game) { game.SixNames(); },
              {"records", "3"},

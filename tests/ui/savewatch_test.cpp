@@ -299,6 +299,21 @@ private slots:
         QCOMPARE(w.itemList()->count(), 2);
     }
 
+    // The game has written the records so far and not yet the trees' ends
+    // and the links: though every record in it reads, the save is not whole.
+    void aSaveCutAtARecordsEndIsStillBeingWritten() {
+        const test::Window w = Open(20ms);
+        test::RecordTree tree({-70, 80, 90});
+        tree.Item("Ring", {}, 1);
+        game_->Tree(0, tree.bytes());
+        QTRY_VERIFY_PATIENTLY(w.text("statusLine").startsWith(QStringLiteral(
+            "Save 'Scourg Barrow' is still being written (the save is incomplete: the file ends at offset 164")));
+        QCOMPARE(w.text("playerEastWest"), QStringLiteral("    123456"));
+        tree.Close();
+        game_->Tree(0, tree.bytes());
+        QTRY_COMPARE_PATIENTLY(w.text("playerEastWest"), QStringLiteral("       -70"));
+    }
+
     // Without a result on screen the directions go, so that none compares
     // the new position with an item of the old save.
     void withoutASearchOnScreenTheOldDirectionsGo() {
