@@ -299,6 +299,24 @@ private slots:
         QCOMPARE(w.itemList()->count(), 2);
     }
 
+    // A save tree that is no regular file stays so: the window says what it
+    // found, and does not wait for the game for ever.
+    void aSaveTreeThatIsNoFileIsNotWaitedFor() {
+#ifdef Q_OS_WIN
+        QSKIP("no /dev/zero");
+#else
+        const test::Window w = Open(20ms);
+        auto* watch = w.w.findChild<SaveWatch*>();
+        QVERIFY(watch);
+        const fs::path tree = game_->SlotDir(0) / "SAVETREE.DAT";
+        fs::remove(tree);
+        fs::create_symlink("/dev/zero", tree);
+        QTRY_VERIFY_PATIENTLY(w.text("statusLine").startsWith(QStringLiteral("Save 'Scourg Barrow' changed at 21:14")));
+        QVERIFY(!watch->waitingForGoodRead());
+        QVERIFY(!watch->pendingRetryPause());
+#endif
+    }
+
     // The game has written the records so far and not yet the trees' ends
     // and the links: though every record in it reads, the save is not whole.
     void aSaveCutAtARecordsEndIsStillBeingWritten() {
