@@ -1,6 +1,6 @@
 // Writes a game directory with one large save tree, for the benchmarks:
 //
-//     tarnholt_make_save_tree OUT_DIR MEGABYTES [records]
+//     tarnholt_make_save_tree OUT_DIR MEGABYTES [records | near]
 //
 // OUT_DIR gets SAVE0..SAVE5/SAVENAME.TXT and SAVE0/SAVETREE.DAT of the given
 // size. The tree is item records in binary filler, laid out as the game lays
@@ -10,7 +10,8 @@
 // on the floor, in treasure piles, on monsters and in chests that keep no
 // position of their own, lights and quest data), ending with a whole record
 // at or just past the size, then the ends of the two trees and empty link
-// lists. About one record in twelve lies near the player, so a
+// lists. With `near` every record lies near the player: the most a list
+// can hold. Otherwise about one record in twelve lies near the player, so a
 // 100 MB tree lists tens of thousands of names. Now and then a record carries
 // a long text, so runs are cut at 63 too. The same arguments give the same
 // bytes on every machine: only the generator's raw output is used, never a
@@ -137,10 +138,10 @@ void RecordData(Writer& w, std::uint8_t type, std::int32_t x, std::int32_t y, st
 
 class RecordWriter {
 public:
-    explicit RecordWriter(Writer& w) : w_(w) {}
+    RecordWriter(Writer& w, bool allNear) : w_(w), allNear_(allNear) {}
 
     void Group() {
-        const bool near = w_.Below(12) == 0;
+        const bool near = w_.Below(12) == 0 || allNear_;
         const auto spread = [&](std::uint32_t range) {
             return static_cast<std::int32_t>(w_.Below(2 * range)) - static_cast<std::int32_t>(range);
         };
@@ -181,6 +182,7 @@ public:
 
 private:
     Writer& w_;
+    bool allNear_;
     std::uint32_t id_ = 0;
 };
 
@@ -193,9 +195,10 @@ bool WriteAll(const std::filesystem::path& path, const Bytes& bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool records = argc == 4 && std::string_view(argv[3]) == "records";
+    const bool allNear = argc == 4 && std::string_view(argv[3]) == "near";
+    const bool records = allNear || (argc == 4 && std::string_view(argv[3]) == "records");
     if (argc != 3 && !records) {
-        std::fprintf(stderr, "usage: %s OUT_DIR MEGABYTES [records]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s OUT_DIR MEGABYTES [records | near]\n", argv[0]);
         return 2;
     }
     const std::filesystem::path dir = argv[1];
@@ -220,7 +223,7 @@ int main(int argc, char** argv) {
     Writer w(20240531);
     w.Long(records ? 0x126 : 0);
     w.Group(kPlayerX, kPlayerY, kPlayerU);
-    RecordWriter tree(w);
+    RecordWriter tree(w, allNear);
     if (records) {
         w.Bytes2(1042);
         w.Byte(3);

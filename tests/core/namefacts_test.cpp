@@ -322,6 +322,53 @@ TEST(ItemList, TheScansAnswersStayExactlyAsTheyAre) {
     }
 }
 
+// Every record near the player, each holder just before what it holds, as
+// the game writes them: the list reads the file a few times however many
+// names there are, not once for each batch of them, and gives the rows the
+// whole file's records give.
+TEST(ItemList, ManyNamesNearCostAFewReadsOfTheFile) {
+    class Counted final : public ByteSource {
+    public:
+        explicit Counted(const Bytes& bytes) : inner_(bytes) {}
+        Result<std::size_t> ReadAt(std::int64_t offset, std::span<std::uint8_t> out) override {
+            auto got = inner_.ReadAt(offset, out);
+            if (got) read += *got;
+            return got;
+        }
+        std::string Name() const override { return "counted"; }
+        std::size_t read = 0;
+
+    private:
+        MemorySource inner_;
+    };
+    RecordTree tree(kPlayer);
+    std::uint32_t id = 0;
+    for (int group = 0; group < 300; ++group) {
+        const std::uint32_t pile = ++id;
+        tree.Record({0x21, kNear, pile});
+        tree.Item("Longsword", kNear, ++id, pile, 0x21);
+        const std::uint32_t chest = ++id;
+        tree.Record({0x34, kNear, chest});
+        tree.Item("Rusty key", kNowhere, ++id, chest, 0x34);
+    }
+    tree.Close();
+    Counted source(tree.bytes());
+    const auto list = ListItems(source, ReadOptions{4096, false}, 16);
+    ASSERT_TRUE(list);
+    const RecordIndex whole = Index(tree.bytes());
+    const std::vector<FoundItem> scan = Scanned(tree.bytes());
+    ASSERT_EQ(scan.size(), 300u);  // the swords; the keys keep no position of their own
+    ASSERT_EQ(list->items.size(), scan.size() + 300u);
+    for (std::size_t i = 0; i < scan.size(); ++i)
+        EXPECT_EQ(list->items[i].facts, FactsForName(whole, scan[i].offset)) << i;
+    for (std::size_t i = scan.size(); i < list->items.size(); ++i) {
+        EXPECT_TRUE(list->items[i].fromRecords);
+        EXPECT_EQ(list->items[i].item.name, "Rusty key");
+        EXPECT_EQ(list->items[i].kind, "item in a container");
+    }
+    EXPECT_LE(source.read, 6 * tree.bytes().size()) << "read " << source.read / tree.bytes().size() << " times";
+}
+
 // A record that ends three bytes into its name: the scan reads on into the
 // next record's length word (111, the letter 'o') and lists "Mapo", which the
 // record holds, so that the walk for the items the scan missed must not add
