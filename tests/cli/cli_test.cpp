@@ -613,6 +613,19 @@ INSTANTIATE_TEST_SUITE_P(
               R"("parent_type":52,"x":5,"u":7,"y":6,"name":"Ebony dagger"})",
               R"({"offset":164,"length":39,"type":7,"type_name":"light"})",
               R"({"offset":207,"length":2,"type":153,"type_name":null})"}},
+        // Names are code-page bytes, given in JSON as the characters they stand
+        // for: the code page's own (0x80 the euro sign), not Latin-1's.
+        Case{"names in JSON from the code page",
+             TreeInSlot(2, [] {
+                 test::RecordTree tree(kPlayer);
+                 tree.Item("Cyr\xE8ne's \x80 \x9C", {}, 4);
+                 tree.Close();
+                 return tree.bytes();
+             }()),
+             {"records", "2", "--json"},
+             0,
+             {R"({"offset":49,"length":111,"type":2,"type_name":"item","id":4,"quest_id":0,"parent_id":0,)"
+              R"("parent_type":0,"x":0,"u":0,"y":0,"name":"Cyr\u00e8ne's \u20ac \u0153"})"}},
         Case{"a save tree without records",
              SixSaves,
              {"records", "1"},

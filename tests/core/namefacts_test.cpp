@@ -322,6 +322,58 @@ TEST(ItemList, TheScansAnswersStayExactlyAsTheyAre) {
     }
 }
 
+// Only a chain through the player's own containers (0x34) to the player's
+// character (0x03) makes a thing carried: any other holder on the way, a
+// treasure pile, a monster or the movement record, keeps it the world's. And
+// the climb for a position stops before the player's records: it never takes
+// the movement record's position, however the chain reaches it.
+TEST(NameFacts, OnlyThePlayersContainersLeadToWhatTheyCarry) {
+    struct Case {
+        const char* what;
+        std::vector<test::RecordRoot> holders;  // from the item's holder up
+        bool carried;
+        std::string_view kind;
+        MapPos pos;  // the position the item is judged at
+        bool fromHolder;
+    };
+    constexpr MapPos kMoving{100500, 200500, 512};  // the movement record's, the player's own
+    const auto R = [](std::uint8_t type, MapPos pos, std::uint32_t id, std::uint32_t parent) {
+        return test::RecordRoot(type, pos, id, 0, parent);
+    };
+    const Case cases[] = {
+        {"in the first of the inventory's tabs", {R(0x34, kNowhere, 2, 3), R(0x03, kNowhere, 3, 5), R(0x04, kMoving, 5, 0)},
+         true, "item carried by you", kNowhere, false},
+        {"held by the character itself", {R(0x03, kNowhere, 3, 5), R(0x04, kMoving, 5, 0)}, true, "item carried by you",
+         kNowhere, false},
+        {"in a treasure pile the character holds", {R(0x21, kNowhere, 2, 3), R(0x03, kNowhere, 3, 5), R(0x04, kMoving, 5, 0)},
+         false, "item in a treasure pile", kNowhere, false},
+        {"on a monster in the player's container",
+         {R(0x12, kNowhere, 2, 4), R(0x34, kNowhere, 4, 3), R(0x03, kNowhere, 3, 5), R(0x04, kMoving, 5, 0)}, false,
+         "item carried by a monster", kNowhere, false},
+        {"in a chest held by the movement record", {R(0x34, kNowhere, 2, 5), R(0x04, kMoving, 5, 0)}, false,
+         "item in a container", kNowhere, false},
+        {"in a chest of its own place, then the movement record",
+         {R(0x34, kNowhere, 2, 6), R(0x21, kNear, 6, 5), R(0x04, kMoving, 5, 0)}, false, "item in a container", kNear, true},
+    };
+    for (const Case& c : cases) {
+        RecordTree tree(kPlayer);
+        // Holders first, as the game writes them; the top one last of all.
+        for (auto it = c.holders.rbegin(); it != c.holders.rend(); ++it)
+            tree.Record(*it, it->type == 0x03 || it->type == 0x12 ? "Holder" : std::string_view{});
+        const test::RecordRoot& holder = c.holders.front();
+        const std::size_t at = RecordTree::NameAt(tree.Item("Ring", kNowhere, 1, holder.id, holder.type));
+        tree.Close();
+        const RecordIndex index = Index(tree.bytes());
+        const auto facts = FactsForName(index, static_cast<std::int64_t>(at));
+        ASSERT_TRUE(facts) << c.what;
+        EXPECT_EQ(facts->carried, c.carried) << c.what;
+        EXPECT_EQ(KindText(*facts), c.kind) << c.what;
+        const auto [pos, fromHolder] = PositionUsed(index, *index.AtNameOffset(static_cast<std::int64_t>(at)));
+        EXPECT_EQ(pos, c.pos) << c.what;
+        EXPECT_EQ(fromHolder, c.fromHolder) << c.what;
+    }
+}
+
 // Every record near the player, each holder just before what it holds, as
 // the game writes them: the list reads the file a few times however many
 // names there are, not once for each batch of them, and gives the rows the
