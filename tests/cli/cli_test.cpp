@@ -1234,7 +1234,9 @@ TEST(Cli, AnErrorLineLeavesInOneWrite) {
     SixSaves(game);
     test::GameDir scratch;
     const auto trace = scratch.path() / "trace";
-    const Outcome got = RunCliInShell("strace -e trace=write -o " + ShellQuoted(trace.string()),
+    // LeakSanitizer cannot work under a tracer: off for this run, where it is built in.
+    const Outcome got = RunCliInShell("ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" strace -e trace=write -o " +
+                                          ShellQuoted(trace.string()),
                                       {"-C", game.path().string(), "player", "6"});
     EXPECT_EQ(got.status, 2);
     std::ifstream in(trace);
