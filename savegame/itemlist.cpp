@@ -106,8 +106,13 @@ public:
     // down from one call to the next. Its flag: whether it is surely the first
     // in the file with its id.
     const std::pair<Record, bool>* At(std::int64_t offset) {
-        while (!ended_ && (ahead_.empty() || ahead_.back().first.nameOffset() < offset)) More();
-        while (!ahead_.empty() && ahead_.front().first.nameOffset() < offset) ahead_.pop_front();
+        // What lies before the name goes as it comes, so that a long way to
+        // the next name keeps no more than a piece's records.
+        for (;;) {
+            while (!ahead_.empty() && ahead_.front().first.nameOffset() < offset) ahead_.pop_front();
+            if (!ahead_.empty() || ended_) break;
+            More();
+        }
         if (ahead_.empty() || !HoldsNameAt(ahead_.front().first, offset)) return nullptr;
         return &ahead_.front();
     }

@@ -184,6 +184,12 @@ row "items, every record near, 1 GB" "$(ms "${m[6]}") vs cat $(ms "${m[9]}")" "$
 row "peak memory, items, every record near" "$(mb "${m[1]}") vs $(mb "${m[7]}")" "" "under 32 MB" \
   "$(( m[1] < 32768 && m[7] < 32768 ))"
 rm -rf "$work/g100n" "$work/g1024n"
+# Names only at the two ends of the file: the walk beside the scan keeps no
+# more on the long way between them.
+"$make_tree" "$work/g10e" 10 ends
+"$make_tree" "$work/g1024e" 1024 ends
+peak_row "items" "names at the ends, 10 MB vs 1 GB" "$work/g10e" "$work/g1024e" "$cli" -C \; items 0
+rm -rf "$work/g10e" "$work/g1024e"
 
 if (( ! memory_only )); then
 # "Find Items" in the shown window, until the filled list is drawn.
