@@ -1,6 +1,6 @@
 // Writes a game directory with one large save tree, for the benchmarks:
 //
-//     tarnholt_make_save_tree OUT_DIR MEGABYTES [records|quests]
+//     tarnholt_make_save_tree OUT_DIR MEGABYTES [records | quests | near | ends]
 //
 // OUT_DIR gets SAVE0..SAVE5/SAVENAME.TXT and SAVE0/SAVETREE.DAT of the given
 // size. The tree is item records in binary filler, laid out as the game lays
@@ -10,7 +10,10 @@
 // on the floor, in treasure piles, on monsters and in chests that keep no
 // position of their own, lights and quest data), ending with a whole record
 // at or just past the size, then the ends of the two trees and empty link
-// lists. About one record in twelve lies near the player, so a
+// lists. With `near` every record lies near the player: the most a list
+// can hold; with `ends` only those of the first and the last megabyte do,
+// the longest way between two names. Otherwise about one record in twelve
+// lies near the player, so a
 // 100 MB tree lists tens of thousands of names. Now and then a record carries
 // a long text, so runs are cut at 63 too. The same arguments give the same
 // bytes on every machine: only the generator's raw output is used, never a
@@ -140,10 +143,12 @@ void RecordData(Writer& w, std::uint8_t type, std::int32_t x, std::int32_t y, st
 
 class RecordWriter {
 public:
-    explicit RecordWriter(Writer& w) : w_(w) {}
+    enum class Near { Some, All, None };
+    RecordWriter(Writer& w, Near near) : w_(w), near_(near) {}
+    void SetNear(Near near) { near_ = near; }
 
     void Group() {
-        const bool near = w_.Below(12) == 0;
+        const bool near = near_ == Near::All || (near_ == Near::Some && w_.Below(12) == 0);
         const auto spread = [&](std::uint32_t range) {
             return static_cast<std::int32_t>(w_.Below(2 * range)) - static_cast<std::int32_t>(range);
         };
@@ -212,6 +217,7 @@ public:
 
 private:
     Writer& w_;
+    Near near_;
     std::uint32_t id_ = 0;
 };
 
@@ -224,10 +230,11 @@ bool WriteAll(const std::filesystem::path& path, const Bytes& bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool quests = argc == 4 && std::string_view(argv[3]) == "quests";
-    const bool records = argc == 4 && (std::string_view(argv[3]) == "records" || quests);
+    const std::string_view mode = argc == 4 ? argv[3] : "";
+    const bool allNear = mode == "near", ends = mode == "ends", quests = mode == "quests";
+    const bool records = allNear || ends || quests || mode == "records";
     if (argc != 3 && !records) {
-        std::fprintf(stderr, "usage: %s OUT_DIR MEGABYTES [records|quests]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s OUT_DIR MEGABYTES [records | quests | near | ends]\n", argv[0]);
         return 2;
     }
     const std::filesystem::path dir = argv[1];
@@ -252,7 +259,8 @@ int main(int argc, char** argv) {
     Writer w(20240531);
     w.Long(records ? 0x126 : 0);
     w.Group(kPlayerX, kPlayerY, kPlayerU);
-    RecordWriter tree(w);
+    using Near = RecordWriter::Near;
+    RecordWriter tree(w, allNear ? Near::All : Near::Some);
     if (records) {
         w.Bytes2(1042);
         w.Byte(3);
@@ -263,6 +271,7 @@ int main(int argc, char** argv) {
     }
     std::uint64_t written = 0;
     while (written < size) {
+        if (ends) tree.SetNear(written < (1u << 20) || written + (2u << 20) >= size ? Near::All : Near::None);
         // Records are never cut: the last one ends at the size or just past it.
         while (w.bytes().size() < (1u << 20) && (!records || written + w.bytes().size() < size))
             quests ? tree.QuestGroup() : records ? tree.Group() : Record(w);

@@ -91,6 +91,11 @@ int Records(ByteSource& tree, Output& out) {
         ErrorLine(tree.Name() + ": changed while read; " + walk->unreadable->Text());
         return kTrouble;
     }
+    // The records read are shown; the file is not the whole save.
+    if (walk->tail.state == TreeTail::State::Missing) {
+        ErrorLine(tree.Name() + ": " + walk->tail.IncompleteText());
+        return kTrouble;
+    }
     return kAnswered;
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <exception>
+#include <new>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -65,6 +66,11 @@ CLI::Validator ExistingDirectory() {
 }
 
 int NoSaveSlots(const std::filesystem::path& dir) {
+    // A folder that cannot be read may hold them: that is what is wrong.
+    if (const auto unreadable = UnreadableGameFolder(dir)) {
+        ErrorLine(unreadable->path + ": " + unreadable->reason + "; the save slots in it cannot be read");
+        return kTrouble;
+    }
     ErrorLine("no save slots (SAVE0..SAVE5) in " + PathText(dir) +
               "; run it in the game's DAGGER folder or name that folder with -C");
     return kTrouble;
@@ -244,6 +250,9 @@ int Run(int argc, char** argv) {
 int RunGuarded(int argc, char** argv) {
     try {
         return Run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        ErrorLine("not enough memory to finish; close other programs and try again");
+        return kTrouble;
     } catch (const std::exception& e) {
         ErrorLine(e.what());
         return kTrouble;

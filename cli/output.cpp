@@ -2,6 +2,7 @@
 
 #include "cli/output.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
@@ -16,6 +17,10 @@
 #include "savegame/cp1252.h"
 #include "savegame/journal.h"
 #include "savegame/savetree.h"
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 namespace tarnholt::cli {
 
@@ -80,7 +85,9 @@ double Blocks(const MapPos& item, const MapPos& player) {
 class TextOutput final : public Output {
 public:
     void Slot(const SaveSlot& slot) override {
-        std::cout << (slot.name ? ForTerminal(*slot.name) : EmptySlotEntry(slot.slot)) << '\n';
+        // An empty slot with its reason, as JSON gives it.
+        std::cout << (slot.name ? ForTerminal(*slot.name) : EmptySlotEntry(slot.slot) + ": " + Escaped(slot.why))
+                  << '\n';
     }
 
     // Labelled one axis a line, in the window's column order, so that a
@@ -401,7 +408,25 @@ std::string Escaped(std::string_view text) {
     return out;
 }
 
-void ErrorLine(std::string_view message) { std::cerr << kProgram << ": " << Escaped(message) << '\n'; }
+// Built whole and written at once, so that it never interleaves with other output.
+void ErrorLine(std::string_view message) {
+    std::string line(kProgram);
+    line += ": ";
+    line += Escaped(message);
+    line += '\n';
+    std::cerr.flush();
+#ifdef _WIN32
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fflush(stderr);
+#else
+    for (std::size_t done = 0; done < line.size();) {
+        const ssize_t n = ::write(2, line.data() + done, line.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+#endif
+}
 
 int CannotRead(const ReadError& error) {
     ErrorLine(error.path + ": " + error.reason);

@@ -82,10 +82,10 @@ Result<ReadOnlyFile> ReadOnlyFile::Open(const std::filesystem::path& path, std::
     if (h == INVALID_HANDLE_VALUE) return ReadError{shownPath, OpenErrorText(::GetLastError(), path)};
     ReadOnlyFile file(h, std::move(shownPath));
     // A pipe, a console or a device is no save file.
-    if (::GetFileType(h) != FILE_TYPE_DISK) return ReadError{file.shownPath_, "not a regular file"};
+    if (::GetFileType(h) != FILE_TYPE_DISK) return ReadError{file.shownPath_, "not a regular file", true};
     BY_HANDLE_FILE_INFORMATION info{};
     if (!::GetFileInformationByHandle(h, &info)) return ReadError{file.shownPath_, SystemText(::GetLastError())};
-    if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return ReadError{file.shownPath_, "is a directory"};
+    if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return ReadError{file.shownPath_, "is a directory", true};
     return file;
 }
 
@@ -117,13 +117,19 @@ Result<std::size_t> ReadOnlyFile::ReadAt(std::int64_t offset, std::span<std::uin
 #else
 
 Result<ReadOnlyFile> ReadOnlyFile::Open(const std::filesystem::path& path, std::string shownPath) {
-    // O_NONBLOCK keeps a FIFO from waiting for a writer; fstat then rejects it.
+    // What is no regular file is refused before it is opened: opening a
+    // socket fails with a reason that misleads, and opening a terminal or a
+    // device may do something.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        return ReadError{shownPath, S_ISDIR(st.st_mode) ? "is a directory" : "not a regular file", true};
+    // O_NONBLOCK keeps a FIFO from waiting for a writer; fstat then rejects
+    // one put in place meanwhile.
     int fd;
     do {
         fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) return ReadError{shownPath, ErrnoText(errno)};
-    struct stat st {};
     if (::fstat(fd, &st) != 0) {
         const int err = errno;
         ::close(fd);
@@ -131,7 +137,7 @@ Result<ReadOnlyFile> ReadOnlyFile::Open(const std::filesystem::path& path, std::
     }
     if (!S_ISREG(st.st_mode)) {
         ::close(fd);
-        return ReadError{shownPath, S_ISDIR(st.st_mode) ? "is a directory" : "not a regular file"};
+        return ReadError{shownPath, S_ISDIR(st.st_mode) ? "is a directory" : "not a regular file", true};
     }
     return ReadOnlyFile(fd, std::move(shownPath));
 }

@@ -64,6 +64,10 @@ std::optional<std::string> Utf8ToCp1252(std::string_view utf8) {
             if ((cont & 0xC0) != 0x80) return std::nullopt;
             cp = (cp << 6) | (cont & 0x3F);
         }
+        // A character spelt in more bytes than it needs is no UTF-8: "\xC1\x81"
+        // would otherwise search for "A".
+        constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+        if (cp < kLeast[extra]) return std::nullopt;
         const auto byte = FromCodePoint(cp);
         if (!byte) return std::nullopt;
         out += static_cast<char>(*byte);

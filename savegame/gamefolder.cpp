@@ -475,6 +475,15 @@ std::optional<fs::path> ResolveChosenFolder(const fs::path& chosen) {
     return std::nullopt;
 }
 
+std::optional<ReadError> UnreadableGameFolder(const fs::path& chosen) {
+    for (const fs::path& folder : {chosen, Below(chosen, "DAGGER"), Below(chosen, "DF/DAGGER")}) {
+        std::error_code ec;
+        if (!fs::is_directory(folder, ec)) continue;
+        if (auto why = WhyFolderUnreadable(folder)) return ReadError{PathText(folder), *why};
+    }
+    return std::nullopt;
+}
+
 fs::path HomeFolder() {
 #ifdef _WIN32
     const wchar_t* home = _wgetenv(L"USERPROFILE");

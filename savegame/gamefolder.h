@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "savegame/result.h"
+
 namespace tarnholt {
 
 // Whether `dir` holds at least one slot folder, SAVE0 to SAVE5 in any letter
@@ -91,6 +93,12 @@ std::optional<std::filesystem::path> FindGameFolder(const std::filesystem::path&
 // folder is the installation, or DOSBox's C:), else its DF/DAGGER (the store
 // editions' installation folder). Nothing when none of them holds save slots.
 std::optional<std::filesystem::path> ResolveChosenFolder(const std::filesystem::path& chosen);
+
+// Why a folder shows no save slots when one of the folders ResolveChosenFolder
+// looks in (itself, its DAGGER, its DF/DAGGER) is there but cannot be read:
+// that folder and the system's reason ("Permission denied"). Nothing when
+// every one of them that is there reads.
+std::optional<ReadError> UnreadableGameFolder(const std::filesystem::path& chosen);
 
 // The user's home folder ($HOME; %USERPROFILE% on Windows), or empty when the
 // environment names none.

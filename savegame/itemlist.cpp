@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <functional>
 #include <optional>
 
@@ -93,18 +94,128 @@ private:
     std::optional<std::int64_t> current_;
 };
 
-// The rows of a record tree in batches: the scan's names wait only until a
-// batch is full, then come out with the facts of just the records they need.
-// Afterwards a walk passes the item records the scan did not list, again in
-// batches, so that what is held follows the batch and never the file's size.
+// The records of a file in step with the scan's names: a second walk that
+// reads only as far as the name asked for, keeping the records it passed
+// whose names are still to come, and the last few for their holders.
+class RecordCursor {
+public:
+    RecordCursor(ByteSource& source, const ReadOptions& options)
+        : source_(source), buf_(std::max<std::size_t>(options.blockSize, 1)), parser_(nullptr, each_) {}
+
+    // The record holding a name at `offset`, if one does; offsets never go
+    // down from one call to the next. Its flag: whether it is surely the first
+    // in the file with its id.
+    const std::pair<Record, bool>* At(std::int64_t offset) {
+        // What lies before the name goes as it comes, so that a long way to
+        // the next name keeps no more than a piece's records.
+        for (;;) {
+            while (!ahead_.empty() && ahead_.front().first.nameOffset() < offset) ahead_.pop_front();
+            if (!ahead_.empty() || ended_) break;
+            More();
+        }
+        if (ahead_.empty() || !HoldsNameAt(ahead_.front().first, offset)) return nullptr;
+        return &ahead_.front();
+    }
+    const RecentRecords& recent() const { return recent_; }
+    // Why the walk could not go on: the file could not be read, or its
+    // records stopped making sense (it changed since it was first walked).
+    const std::optional<ReadError>& failed() const { return failed_; }
+
+private:
+    void More() {
+        if (at_ == got_) {
+            if (last_) return End();
+            auto got = source_.ReadAt(read_, buf_);
+            if (!got) {
+                failed_ = got.error();
+                ended_ = true;
+                return;
+            }
+            read_ += static_cast<std::int64_t>(*got);
+            got_ = *got;
+            at_ = 0;
+            last_ = *got < buf_.size();
+            if (got_ == 0) return End();
+        }
+        // A piece at a time, so that the records passed ahead of the names,
+        // and the holders among the last ones, stay few.
+        const std::size_t n = std::min<std::size_t>(got_ - at_, 1024);
+        parser_.Feed(std::span(buf_.data() + at_, n));
+        at_ += n;
+        if (parser_.done()) End();
+    }
+    void End() {
+        ended_ = true;
+        if (parser_.End().unreadable && !failed_)
+            failed_ = ReadError{source_.Name(), "the save changed while it was read; read it again"};
+    }
+
+    ByteSource& source_;
+    std::vector<std::uint8_t> buf_;
+    std::size_t got_ = 0, at_ = 0;
+    std::int64_t read_ = 0;
+    bool last_ = false, ended_ = false;
+    std::deque<std::pair<Record, bool>> ahead_;
+    RecentRecords recent_;
+    std::optional<ReadError> failed_;
+    const RecordCallback each_ = [this](const Record& r) {
+        ahead_.emplace_back(r, recent_.New(r.id));
+        recent_.Remember(r);
+    };
+    RecordParser parser_;
+};
+
+// The index of `r` and its holders up the parent ids from the recent records
+// alone, when they hold all that the whole file's look-ups would find: each
+// holder surely the first with its id. Nothing when they may not.
+std::optional<RecordIndex> ChainFromRecent(const RecentRecords& recent, const Record& r, bool itselfFirst) {
+    std::vector<Record> chain{r};
+    std::uint32_t id = r.parentId;
+    for (int depth = 0; id != 0; ++depth) {
+        if (depth > kMaxHolderDepth) return std::nullopt;
+        // A climb back to a record in hand finds it again, if it is the
+        // first with its id.
+        if (id == r.id) {
+            if (!itselfFirst) return std::nullopt;
+            break;
+        }
+        if (std::any_of(chain.begin(), chain.end(), [&](const Record& c) { return c.id == id; })) break;
+        const Record* holder = recent.First(id);
+        if (!holder) return std::nullopt;
+        chain.push_back(*holder);
+        id = holder->parentId;
+    }
+    std::sort(chain.begin(), chain.end(), [](const Record& a, const Record& b) { return a.offset < b.offset; });
+    return RecordIndex(RecordWalk{std::move(chain), std::nullopt, {}});
+}
+
+// The rows of a record tree in one pass beside the scan: each name the scan
+// lists meets its record in a walk that keeps step with it, and its holders
+// among the records just before, as the game writes a holder before what it
+// holds. Only a name whose holders lie elsewhere waits, with the names after
+// it so that the rows keep the file's order, for a batch that fetches the
+// records it needs. Afterwards a walk passes the item records the scan did not
+// list, the same way, so that what is held never follows the file's size.
 class BatchedRows {
 public:
     BatchedRows(ByteSource& source, const ListedItemCallback& each, const ReadOptions& options, const MapPos& player,
                 std::size_t batchRows)
         : source_(source), each_(each), options_(options), player_(player), batchRows_(std::max<std::size_t>(batchRows, 1)) {}
 
+    // Whether the file's records read, from a walk that keeps nothing: the
+    // rows made in step with the scan need to know before the first. Nothing
+    // when the file reads, or the records do not.
+    std::optional<ReadError> Start() {
+        auto none = ReadRecordsFor(source_, {}, {}, options_);
+        if (!none) return none.error();
+        known_ = none->unreadable();
+        if (!*known_) cursor_.emplace(source_, options_);
+        return std::nullopt;
+    }
+
     void Name(const FoundItem& item) {
         if (failed_) return;
+        if (names_.empty() && RowInStep(item)) return;
         names_.push_back(item);
         if (names_.size() == batchRows_) FlushNames();
     }
@@ -112,13 +223,8 @@ public:
     Result<std::optional<RecordsUnreadable>> Finish() {
         if (!failed_) FlushNames();
         if (failed_) return *failed_;
-        if (!known_) {
-            // No name to learn it from: a walk that keeps nothing says it.
-            auto none = ReadRecordsFor(source_, {}, {}, options_);
-            if (!none) return none.error();
-            known_ = none->unreadable();
-        }
         if (*known_) return *known_;
+        cursor_.reset();
         const MapPos player = player_;
         auto walk = WalkRecords(
             source_,
@@ -157,26 +263,37 @@ private:
     // The row of `r` from the recent records alone, when they hold all its
     // holders' look-ups would find in the whole file; false when they may not.
     bool RowFromRecent(const Record& r) {
-        const bool itselfFirst = recent_.New(r.id);
-        std::vector<Record> chain{r};
-        std::uint32_t id = r.parentId;
-        for (int depth = 0; id != 0; ++depth) {
-            if (depth > kMaxHolderDepth) return false;
-            // A climb back to a record in hand finds it again, if it is the
-            // first with its id.
-            if (id == r.id) {
-                if (!itselfFirst) return false;
-                break;
-            }
-            if (std::any_of(chain.begin(), chain.end(), [&](const Record& c) { return c.id == id; })) break;
-            const Record* holder = recent_.First(id);
-            if (!holder) return false;
-            chain.push_back(*holder);
-            id = holder->parentId;
+        const auto index = ChainFromRecent(recent_, r, recent_.New(r.id));
+        if (!index) return false;
+        if (const Record* at = index->AtNameOffset(r.nameOffset())) Emit(*index, *at);
+        return true;
+    }
+
+    // The row of a name the scan lists, from the records the cursor has in
+    // hand; false when its holders are not among them.
+    bool RowInStep(const FoundItem& item) {
+        if (!cursor_) return false;
+        const auto* found = cursor_->At(item.offset);
+        if (cursor_->failed()) {
+            failed_ = cursor_->failed();
+            return true;
         }
-        std::sort(chain.begin(), chain.end(), [](const Record& a, const Record& b) { return a.offset < b.offset; });
-        const RecordIndex index(RecordWalk{std::move(chain), std::nullopt, {}});
-        if (const Record* at = index.AtNameOffset(r.nameOffset())) Emit(index, *at);
+        ListedItem& row = row_;
+        if (!found) {
+            row.item = item;
+            row.facts.reset();
+            row.kind = kNotARecord;
+            each_(row);
+            return true;
+        }
+        const auto index = ChainFromRecent(cursor_->recent(), found->first, found->second);
+        if (!index) return false;
+        const Record* r = index->AtNameOffset(item.offset);
+        row.item = item;
+        row.facts = FactsForRecord(*index, *r);
+        row.kind = KindColumn(*index, row.facts);
+        if (row.facts->type == record_type::kItem && !ScanSurelyListsName(*r, player_)) listed_.Add(item.offset);
+        each_(row);
         return true;
     }
 
@@ -268,6 +385,8 @@ private:
     MapPos player_;
     std::size_t batchRows_;
     std::vector<FoundItem> names_;
+    std::optional<RecordCursor> cursor_;
+    ListedItem row_;  // reused, so that its name keeps its room
     std::vector<Record> found_;
     RecentRecords recent_;  // of the walk for the records the scan missed
     // The offsets of the listed names that item records hold where the
@@ -300,6 +419,7 @@ Result<ListSummary> ListRows(ByteSource& source, const ListedItemCallback& each,
     }
 
     BatchedRows rows(source, each, options, *player, batchRows);
+    if (auto failed = rows.Start()) return *failed;
     auto scan = ScanNearItems(source, [&](const FoundItem& item) { rows.Name(item); }, options);
     if (!scan) return scan.error();
     auto unreadable = rows.Finish();

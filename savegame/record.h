@@ -63,14 +63,23 @@ struct RecordsUnreadable {
 struct TreeTail {
     enum class State : std::uint8_t {
         Complete,    // both lists read, and the file ends right after them
-        Missing,     // the file ends in or right after the trees (an older or cut file)
-        Unreadable,  // the bytes stop making sense at `offset`
+        // The file ends before the tail is whole: in a tree or right after
+        // it, at a count, or inside a list. The game writes every part, so
+        // such a file is one still being written, or cut.
+        Missing,
+        Unreadable,  // bytes follow the active links, from `offset`
     };
     State state = State::Missing;
-    std::int64_t offset = 0;  // Unreadable: the count word that runs past the end, or the first extra byte
+    // Missing: where the part that is not whole starts (the length word or
+    // the count that is not there, or the count of a list that runs past the
+    // end); Unreadable: the first extra byte.
+    std::int64_t offset = 0;
     std::uint32_t links = 0;  // action links, 39 bytes each
     std::uint32_t activeLinks = 0;
     std::uint8_t treesEnded = 0;  // trees closed by their zero length: 0, 1 or 2
+
+    // For a Missing tail: "the save is incomplete: ..." with what is missing.
+    std::string IncompleteText() const;
 
     friend bool operator==(const TreeTail&, const TreeTail&) = default;
 };

@@ -83,6 +83,18 @@ bool RecordHasName(std::uint8_t type, std::int64_t length) {
 
 std::string RecordsUnreadable::Text() const { return "records unreadable from offset " + std::to_string(offset); }
 
+std::string TreeTail::IncompleteText() const {
+    const std::string at = std::to_string(offset);
+    std::string what;
+    if (treesEnded == 0)
+        what = "the file ends at offset " + at + ", inside the location tree";
+    else if (treesEnded == 1)
+        what = "the file ends at offset " + at + ", inside the nonworld tree";
+    else
+        what = "the file ends inside the links, from offset " + at;
+    return "the save is incomplete: " + what;
+}
+
 RecordParser::RecordParser(const RecordFilter* wanted, const RecordCallback& each) : wanted_(wanted), each_(each) {}
 
 void RecordParser::Fail(std::int64_t at) {
@@ -257,19 +269,23 @@ RecordWalkSummary RecordParser::End() {
         case Stage::Header: Fail(have_ < static_cast<std::size_t>(kSaveTreeHeaderSize) ? 0 : kBuildingLengthAt); break;
         case Stage::Buildings: Fail(kBuildingLengthAt); break;
         case Stage::Length:
-            // A tree that ends with the file is still a tree; a length word
-            // cut short is not.
-            if (have_ != 0) Fail(at_);
-            else stage_ = Stage::Done;
+            // A tree that ends with the file keeps the records read, though
+            // the file is not whole; a length word cut short is no tree.
+            if (have_ != 0) {
+                Fail(at_);
+            } else {
+                summary_.tail.offset = at_;
+                stage_ = Stage::Done;
+            }
             break;
         case Stage::Head:
         case Stage::Data: Fail(at_); break;
         case Stage::Count:
-            // The file may end right after the trees; a list begun must end.
-            if (have_ != 0 || activeNext_) TailFail(at_);
-            else stage_ = Stage::Done;
+        case Stage::Links:
+            // A count not there, cut short, or one whose list runs past the end.
+            summary_.tail.offset = at_;
+            stage_ = Stage::Done;
             break;
-        case Stage::Links: TailFail(at_); break;  // the list runs past the end
         case Stage::Trailing:
             summary_.tail.state = TreeTail::State::Complete;
             stage_ = Stage::Done;
@@ -328,6 +344,7 @@ std::optional<std::string> WhyNotWhole(ByteSource& source, ReadOptions options) 
     auto walk = WalkRecords(source, [](const Record&) { return false; }, [](const Record&) {}, options);
     if (!walk) return walk.error().reason;
     if (walk->unreadable) return walk->unreadable->Text();
+    if (walk->tail.state == TreeTail::State::Missing) return walk->tail.IncompleteText();
     return std::nullopt;
 }
 

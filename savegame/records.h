@@ -135,9 +135,10 @@ Result<RecordWalk> ReadRecords(const std::filesystem::path& gameDir, int slot);
 
 // Why the file is not yet a save to read, as one the game is still writing
 // is not: it cannot be read, is too short for the player's position, or is a
-// record tree (by its version word) whose records stop making sense. Nothing
-// when it reads whole. Trees that end with the file count as whole, as an
-// older game's do. One walk that keeps nothing.
+// record tree (by its version word) whose records stop making sense, or
+// whose file ends before both trees and both link lists are there, as the
+// game always writes them. Nothing when it reads whole. One walk that keeps
+// nothing.
 std::optional<std::string> WhyNotWhole(ByteSource& source, ReadOptions options = {});
 
 }  // namespace tarnholt

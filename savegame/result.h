@@ -11,6 +11,9 @@ namespace tarnholt {
 struct ReadError {
     std::string path;
     std::string reason;
+    // The thing itself is wrong (no regular file, no folder), so reading it
+    // again will not mend it, as it would for a save the game is writing.
+    bool lasting = false;
 };
 
 template <class T>

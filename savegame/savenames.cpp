@@ -22,20 +22,6 @@ Result<std::string> ReadSaveName(ByteSource& file) {
 
 namespace {
 
-// A folder's name as the disk spells it. Windows finds "Save3" for SAVE3 and
-// keeps the spelling it was asked for; one lookup of the name gives the disk's.
-std::string SpeltOnDisk(const std::filesystem::path& folder) {
-#ifdef _WIN32
-    WIN32_FIND_DATAW found{};
-    HANDLE h = ::FindFirstFileW(folder.c_str(), &found);
-    if (h != INVALID_HANDLE_VALUE) {
-        ::FindClose(h);
-        return PathText(std::filesystem::path(found.cFileName));
-    }
-#endif
-    return PathText(folder.filename());
-}
-
 SaveSlot ReadSaveSlot(const std::filesystem::path& gameDir, int slot) {
     namespace fs = std::filesystem;
     const std::string text = SlotPathText(kSaveNameFile, slot);
@@ -45,9 +31,11 @@ SaveSlot ReadSaveSlot(const std::filesystem::path& gameDir, int slot) {
     const std::string gameSpelling = "SAVE" + std::to_string(slot);
     if (!fs::exists(fs::symlink_status(folder, ec)))
         return {slot, ReadError{PathText(folder), "no such folder"}, "no " + gameSpelling + " folder"};
-    const std::string folderName = SpeltOnDisk(folder);
-    if (!fs::is_directory(fs::status(folder, ec)))
-        return {slot, ReadError{PathText(folder), "not a folder"}, folderName + " is not a folder"};
+    const std::string folderName = PathText(SpeltOnDisk(folder).filename());
+    if (auto fault = SlotFolderFault(folder)) {
+        std::string why = fault->lasting ? folderName + " is not a folder" : folderName + ": " + fault->reason;
+        return {slot, std::move(*fault), std::move(why)};
+    }
 
     const fs::path path = ResolveSlotPath(gameDir, text);
     auto file = ReadOnlyFile::Open(path, PathText(path));

@@ -10,7 +10,11 @@ namespace tarnholt {
 Result<ReadOnlyFile> OpenSaveTree(const std::filesystem::path& gameDir, int slot) {
     // A slot out of range never becomes a path, not even in a message.
     if (!IsSlot(slot)) return ReadError{"save slot " + std::to_string(slot), "no such save slot"};
-    const auto path = ResolveSlotPath(gameDir, SlotPathText(kSaveTreeFile, slot));
+    const std::string text = SlotPathText(kSaveTreeFile, slot);
+    // A slot folder whose files cannot be reached is named itself, not a
+    // spelling of its file that may not be on disk.
+    if (auto fault = SlotFolderFault(ResolveSlotPath(gameDir, text.substr(0, text.find('\\'))))) return *fault;
+    const auto path = ResolveSlotPath(gameDir, text);
     return ReadOnlyFile::Open(path, PathText(path));
 }
 

@@ -4,6 +4,9 @@
 #include <system_error>
 #include <vector>
 
+#include "savegame/bytesource.h"
+#include "savegame/windowsapi.h"
+
 namespace tarnholt {
 
 std::string SlotPathText(std::string_view pattern, int slot) {
@@ -64,6 +67,38 @@ std::filesystem::path ResolveSlotPath(const std::filesystem::path& gameDir, std:
     }
     return path;
 #endif
+}
+
+std::optional<std::string> WhyFolderUnreadable(const std::filesystem::path& folder) {
+    std::error_code ec;
+    // Listing needs the right to read it, reaching its files the right to search it.
+    std::filesystem::directory_iterator list(folder, ec);
+    if (!ec) (void)std::filesystem::status(folder / ".", ec);
+    if (ec) return ec.message();
+    return std::nullopt;
+}
+
+std::filesystem::path SpeltOnDisk(const std::filesystem::path& path) {
+#ifdef _WIN32
+    WIN32_FIND_DATAW found{};
+    HANDLE h = ::FindFirstFileW(path.c_str(), &found);
+    if (h != INVALID_HANDLE_VALUE) {
+        ::FindClose(h);
+        return path.parent_path() / std::filesystem::path(found.cFileName);
+    }
+#endif
+    return path;
+}
+
+std::optional<ReadError> SlotFolderFault(const std::filesystem::path& folder) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(folder, ec);
+    if (status.type() == std::filesystem::file_type::not_found) return std::nullopt;
+    const std::string shown = PathText(SpeltOnDisk(folder));
+    if (ec) return ReadError{shown, ec.message()};
+    if (!std::filesystem::is_directory(status)) return ReadError{shown, "not a folder", true};
+    if (auto why = WhyFolderUnreadable(folder)) return ReadError{shown, *why};
+    return std::nullopt;
 }
 
 }  // namespace tarnholt

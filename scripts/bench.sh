@@ -31,7 +31,7 @@ absent="Wand"   # in no record of the generated trees
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/tarnholt-bench.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
-need_kb=$(( (1024 + 100 + 100 + 10 + 10 + 64) * 1024 ))   # the 1 GB trees exist one at a time
+need_kb=$(( (1024 + 100 + 100 + 100 + 10 + 10 + 64) * 1024 ))   # the 1 GB trees exist one at a time
 free_kb=$(df -Pk "$work" | awk 'NR == 2 { print $4 }')
 if (( free_kb < need_kb )); then
   echo "bench.sh: $work needs $((need_kb / 1024)) MB free, has $((free_kb / 1024)) MB" >&2
@@ -183,6 +183,32 @@ ok=$(( small < 32768 && big < 32768 && big <= small + 1024 ))
 row "peak memory, map 0, ARENA2 10 MB vs 1 GB" "$(mb "$small") vs $(mb "$big")" \
   "$(awk -v a="$big" -v b="$small" 'BEGIN { printf "%.2f", a / b }')x" "under 32 MB, within 1 MB" "$ok"
 rm -rf "$work/a10" "$work/a1024"
+
+# "Find Items" where every record lies near the player, the most names a list
+# can hold: a few passes over the file whatever its size, so its time grows
+# with the size, and its memory stays flat.
+"$make_tree" "$work/g100n" 100 near
+"$make_tree" "$work/g1024n" 1024 near
+cat "$(tree "$work/g100n")" "$(tree "$work/g1024n")" >/dev/null
+m=($("$measure" 3 "$cli" -C "$work/g100n" items 0 \; cat "$(tree "$work/g100n")" \; \
+  "$cli" -C "$work/g1024n" items 0 \; cat "$(tree "$work/g1024n")"))
+r100=$(ratio "${m[0]}" "${m[3]}")
+r1g=$(ratio "${m[6]}" "${m[9]}")
+row "items, every record near, 100 MB" "$(ms "${m[0]}") vs cat $(ms "${m[3]}")" "${r100}x" "" 1
+# A plain read of a small file is mostly starting cat, so the growth is held
+# to the list's own time: 10.24 times the bytes, at most 15 times the time.
+grow=$(ratio "${m[6]}" "${m[0]}")
+row "items, every record near, 1 GB" "$(ms "${m[6]}") vs cat $(ms "${m[9]}")" "${r1g}x (${grow}x 100 MB)" \
+  "at most 15x the 100 MB time" "$(within "$grow" le 15)"
+row "peak memory, items, every record near" "$(mb "${m[1]}") vs $(mb "${m[7]}")" "" "under 32 MB" \
+  "$(( m[1] < 32768 && m[7] < 32768 ))"
+rm -rf "$work/g100n" "$work/g1024n"
+# Names only at the two ends of the file: the walk beside the scan keeps no
+# more on the long way between them.
+"$make_tree" "$work/g10e" 10 ends
+"$make_tree" "$work/g1024e" 1024 ends
+peak_row "items" "names at the ends, 10 MB vs 1 GB" "$work/g10e" "$work/g1024e" "$cli" -C \; items 0
+rm -rf "$work/g10e" "$work/g1024e"
 
 if (( ! memory_only )); then
 # "Find Items" in the shown window, until the filled list is drawn.

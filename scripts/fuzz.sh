@@ -14,7 +14,7 @@ scripts/deps.sh build fuzz
 flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -g -O1"
 cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNHOLT_FUZZ=ON -DTARNHOLT_TESTS=OFF \
   -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS="$flags" >/dev/null
-targets=(savename playerpos itemscan search records questtext bsa dungeon block)
+targets=(savename playerpos itemscan search records questtext bsa dungeon block dosbox steam searchtext codepage escape)
 cmake --build build/fuzz -j "$(nproc)" --target "${targets[@]/%/_fuzz}" >/dev/null
 
 pids=()

@@ -59,6 +59,20 @@ constexpr std::uint32_t kFolderEvents = IN_ATTRIB | IN_CLOSE_WRITE | IN_CREATE |
                                         IN_MODIFY | IN_MOVE_SELF | IN_MOVED_FROM | IN_MOVED_TO | IN_ONLYDIR;
 #endif
 
+// The nearest folder above `path` that is there, and the name below it on
+// the way to `path`; nothing when not even the top of the path is there.
+std::optional<std::pair<fs::path, fs::path>> nearestAbove(const fs::path& path) {
+    std::error_code ec;
+    fs::path below = fs::absolute(path, ec).lexically_normal();
+    if (ec) return std::nullopt;
+    if (!below.has_filename()) below = below.parent_path();
+    for (fs::path at = below.parent_path(); !at.empty(); below = at, at = at.parent_path()) {
+        if (fs::is_directory(at, ec)) return std::pair{at, below.filename()};
+        if (at == at.parent_path()) break;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 #ifdef _WIN32
@@ -72,7 +86,14 @@ struct SaveWatch::TreeWatch {
                                       FILE_NOTIFY_CHANGE_ATTRIBUTES | FILE_NOTIFY_CHANGE_SIZE |
                                       FILE_NOTIFY_CHANGE_LAST_WRITE | FILE_NOTIFY_CHANGE_CREATION;
 
+    // Only the names of folders in it, for the watch above the game folder.
+    static constexpr DWORD kFolderNames = FILE_NOTIFY_CHANGE_DIR_NAME;
+
     fs::path folder;
+    // Above the game folder: the one name in it that leads there.
+    fs::path towards;
+    bool subtree = true;
+    DWORD changes = kChanges;
     HANDLE handle = INVALID_HANDLE_VALUE;
     HANDLE done = nullptr;
     OVERLAPPED overlapped{};
@@ -84,14 +105,17 @@ struct SaveWatch::TreeWatch {
     bool remake = false;
     QWinEventNotifier* notifier = nullptr;
 
-    TreeWatch(const fs::path& path, SaveWatch* owner) : folder(path) {
+    TreeWatch(const fs::path& path, SaveWatch* owner, void (SaveWatch::*told)() = &SaveWatch::treeEvents,
+              fs::path towardsGame = {})
+        : folder(path), towards(std::move(towardsGame)), subtree(towards.empty()),
+          changes(subtree ? kChanges : kFolderNames) {
         handle = ::CreateFileW(path.c_str(), FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OVERLAPPED, nullptr);
         if (handle == INVALID_HANDLE_VALUE) return;
         done = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
         if (!done || !read()) return;
         notifier = new QWinEventNotifier(done, owner);
-        QObject::connect(notifier, &QWinEventNotifier::activated, owner, &SaveWatch::treeEvents);
+        QObject::connect(notifier, &QWinEventNotifier::activated, owner, told);
     }
     ~TreeWatch() {
         if (notifier) {
@@ -119,7 +143,7 @@ struct SaveWatch::TreeWatch {
         overlapped = OVERLAPPED{};
         overlapped.hEvent = done;
         reading = ::ReadDirectoryChangesW(handle, buffer.data(), static_cast<DWORD>(buffer.size() * sizeof(DWORD)),
-                                          TRUE, kChanges, nullptr, &overlapped, nullptr);
+                                          subtree ? TRUE : FALSE, changes, nullptr, &overlapped, nullptr);
         return reading;
     }
 };
@@ -128,7 +152,8 @@ struct SaveWatch::TreeWatch {};
 #endif
 
 SaveWatch::SaveWatch(QObject* parent, Mechanism mechanism)
-    : QObject(parent), mechanism_(mechanism), quiet_(new QTimer(this)), retry_(new QTimer(this)) {
+    : QObject(parent), mechanism_(mechanism), quiet_(new QTimer(this)), retry_(new QTimer(this)),
+      comeBack_(new QTimer(this)) {
     // Neither may fire early: a read before the quiet period is over may
     // meet a file still being written.
     quiet_->setSingleShot(true);
@@ -138,6 +163,16 @@ SaveWatch::SaveWatch(QObject* parent, Mechanism mechanism)
     retry_->setTimerType(Qt::PreciseTimer);
     connect(quiet_, &QTimer::timeout, this, &SaveWatch::settle);
     connect(retry_, &QTimer::timeout, this, &SaveWatch::retry);
+    comeBack_->setInterval(kComeBackPoll);
+    connect(comeBack_, &QTimer::timeout, this, [this] {
+        if (!gameDir_) return;
+        const auto above = nearestAbove(*gameDir_);
+        if (lookAt(*gameDir_).exists)
+            aboveChanged();
+        else if (!above || above->first != above_)
+            rewatchNeeded_ = true;
+        if (rewatchNeeded_) rewatch();
+    });
 #ifdef __linux__
     if (mechanism_ == Mechanism::Native) {
         inotify_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
@@ -185,6 +220,16 @@ void SaveWatch::watch(const std::optional<fs::path>& gameDir) {
     changed_.clear();
     anySlot_ = false;
     quiet_->stop();
+}
+
+void SaveWatch::rearm() {
+    if (!gameDir_) return;
+    findAgain_.fill(true);
+#ifdef _WIN32
+    if (treeWatch_) treeWatch_->remake = true;
+    aboveWatch_.reset();
+#endif
+    rewatch();
 }
 
 void SaveWatch::setQuietPeriod(std::chrono::milliseconds period) { quiet_->setInterval(period); }
@@ -248,6 +293,14 @@ void SaveWatch::gameFolderItselfChanged() {
     noteChange();
 }
 
+// The game folder, or a folder on the way to it, came, went or was renamed.
+void SaveWatch::aboveChanged() {
+#ifdef _WIN32
+    if (treeWatch_) treeWatch_->remake = true;
+#endif
+    gameFolderItselfChanged();
+}
+
 void SaveWatch::slotFolderChanged(int slot, bool folderItself) {
     changed_.insert(slot);
     if (folderItself) {
@@ -278,6 +331,12 @@ void SaveWatch::nativeEvents() {
             const bool itself = event->len == 0;
             if (event->mask & IN_IGNORED) watchedBy_.erase(watched);
             for (const int tag : tags) {
+                if (tag == kAbove) {
+                    // Only the way to the game folder counts, not what else
+                    // comes and goes beside it.
+                    if (itself || towardsGame_.native() == event->name) aboveChanged();
+                    continue;
+                }
                 if (tag == kGameFolder && itself)
                     gameFolderItselfChanged();
                 else if (tag == kGameFolder)
@@ -345,7 +404,48 @@ void SaveWatch::treeEvents() {
 #endif
 }
 
+// The folder above the game folder: a folder of the name that leads there
+// came, went or was renamed, or the watch failed as its own folder went.
+void SaveWatch::aboveEvents() {
+#ifdef _WIN32
+    TreeWatch* above = aboveWatch_.get();
+    if (!above || !above->reading) return;
+    DWORD length = 0;
+    const bool got = ::GetOverlappedResult(above->handle, &above->overlapped, &length, FALSE);
+    if (!got && ::GetLastError() == ERROR_IO_INCOMPLETE) return;
+    above->reading = false;
+    const std::vector<DWORD> events(above->buffer.begin(),
+                                    above->buffer.begin() + (got ? (length + sizeof(DWORD) - 1) / sizeof(DWORD) : 0));
+    const bool goesOn = got && above->read();
+    bool towards = events.empty();
+    const std::wstring& name = above->towards.native();
+    const auto* bytes = reinterpret_cast<const std::byte*>(events.data());
+    for (std::size_t at = 0; !events.empty();) {
+        const auto* event = reinterpret_cast<const FILE_NOTIFY_INFORMATION*>(bytes + at);
+        const int size = static_cast<int>(event->FileNameLength / sizeof(WCHAR));
+        if (event->Action != FILE_ACTION_MODIFIED &&
+            ::CompareStringOrdinal(event->FileName, size, name.c_str(), static_cast<int>(name.size()), TRUE) ==
+                CSTR_EQUAL)
+            towards = true;
+        if (event->NextEntryOffset == 0) break;
+        at += event->NextEntryOffset;
+    }
+    if (towards) aboveChanged();
+    if (!goesOn) {
+        aboveWatch_.reset();
+        rewatchNeeded_ = true;
+    }
+    if (rewatchNeeded_) rewatch();
+#endif
+}
+
 void SaveWatch::portableChange(const QString& path) {
+    // Above the game folder only the game folder's own coming and going counts.
+    if (path == aboveText_) {
+        if (gameDir_ && lookAt(*gameDir_) != gameLook_) aboveChanged();
+        queueRewatch();
+        return;
+    }
     // A slot folder replaced is told by the game folder's watch.
     if (const auto slot = slotOf_.find(path); slot != slotOf_.end())
         slotFolderChanged(*slot, false);
@@ -426,6 +526,20 @@ void SaveWatch::rewatch() {
     Folders folders{{*gameDir_, kGameFolder}};
     for (int slot = 0; slot < kSlotCount; ++slot)
         folders.emplace_back(slotFolders_[static_cast<std::size_t>(slot)], slot);
+    // A game folder that is not there is waited for from the nearest folder
+    // above it that is, so that it is followed again once it comes back.
+    above_.reset();
+    towardsGame_.clear();
+    if (!lookAt(*gameDir_).exists) {
+        if (const auto above = nearestAbove(*gameDir_)) {
+            above_ = above->first;
+            towardsGame_ = above->second;
+            folders.emplace_back(*above_, kAbove);
+        }
+        comeBack_->start();
+    } else {
+        comeBack_->stop();
+    }
     const SlotLooks before = looks_;
     SlotLooks watched;
     if (mechanism_ == Mechanism::Native) {
@@ -438,7 +552,12 @@ void SaveWatch::rewatch() {
     // A file made while the watches went on has none of its own yet.
     if (mechanism_ == Mechanism::Portable && looks_ != watched) rewatchNeeded_ = true;
 
-    const bool gameFolderSeen = lookAt(*gameDir_).exists;
+    gameLook_ = lookAt(*gameDir_);
+    const bool gameFolderSeen = gameLook_.exists;
+    // A folder on the way came while the watches went on.
+    if (!gameFolderSeen && nearestAbove(*gameDir_).value_or(std::pair<fs::path, fs::path>{}).first != above_.value_or(fs::path{}))
+        rewatchNeeded_ = true;
+    if (gameFolderSeen && above_) rewatchNeeded_ = true;
     bool changed = false;
     if (gameFolderSeen != gameFolderSeen_) {
         anySlot_ = true;
@@ -477,6 +596,23 @@ void SaveWatch::watchNative(const Folders& folders) {
     // look that follows sees what changed in between), and each slot folder
     // is opened once, and closed at once. On Windows this costs a few opens.
     const bool wanted = !folders.empty();
+    // The watch above: a rename of the game folder itself is told to no watch
+    // inside it, and a game folder not there is waited for from there.
+    if (!wanted) {
+        aboveWatch_.reset();
+    } else {
+        const fs::path& game = folders.front().first;
+        const fs::path aboveFolder = above_ ? *above_ : game.parent_path();
+        const fs::path towards = above_ ? towardsGame_ : game.filename();
+        if (!(aboveWatch_ && aboveWatch_->watching() && aboveWatch_->folder == aboveFolder &&
+              aboveWatch_->towards == towards)) {
+            aboveWatch_.reset();
+            if (!towards.empty()) {
+                aboveWatch_ = std::make_unique<TreeWatch>(aboveFolder, this, &SaveWatch::aboveEvents, towards);
+                if (!aboveWatch_->watching()) aboveWatch_.reset();
+            }
+        }
+    }
     if (wanted && treeWatch_ && treeWatch_->watching() && !treeWatch_->remake &&
         treeWatch_->folder == folders.front().first)
         return;
@@ -488,7 +624,7 @@ void SaveWatch::watchNative(const Folders& folders) {
         return;
     }
     for (const auto& [folder, tag] : folders) {
-        if (tag == kGameFolder) continue;
+        if (tag == kGameFolder || tag == kAbove) continue;
         const HANDLE opened =
             ::CreateFileW(folder.c_str(), FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                           nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
@@ -506,16 +642,25 @@ void SaveWatch::watchPortable(const Folders& folders, const SlotLooks& now, cons
     QStringList wanted;
     QHash<QString, int> slotOf;
     QStringList rearm;
+    QString aboveText;
     const auto want = [&](const fs::path& path, int tag, bool renewed) {
         std::error_code ec;
         if (!fs::exists(path, ec)) return;
         const QString text = pathText(path);
         wanted << text;
-        if (tag != kGameFolder) slotOf.insert(text, tag);
+        if (tag == kAbove) aboveText = text;
+        else if (tag != kGameFolder) slotOf.insert(text, tag);
         if (renewed) rearm << text;
     };
     for (const auto& [folder, tag] : folders) {
         if (tag == kGameFolder) {
+            want(folder, tag, false);
+            // Qt's watcher is not told of its folder renamed away: the
+            // folder above it is, as a change of its entries.
+            if (!above_) want(folder.parent_path(), kAbove, false);
+            continue;
+        }
+        if (tag == kAbove) {
             want(folder, tag, false);
             continue;
         }
@@ -543,6 +688,7 @@ void SaveWatch::watchPortable(const Folders& folders, const SlotLooks& now, cons
         if (current.contains(path)) back << path;
     if (!back.isEmpty()) watcher_->addPaths(back);
     slotOf_ = std::move(slotOf);
+    aboveText_ = aboveText;
 }
 
 void SaveWatch::settle() {

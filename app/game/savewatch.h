@@ -59,6 +59,10 @@ public:
     // The retries' first and longest pause; the tests' are short.
     void setRetryPauses(std::chrono::milliseconds first, std::chrono::milliseconds longest);
 
+    // Watches the same game folder anew, whatever became of its watches: for
+    // a reading the user asked for, which must not depend on them.
+    void rearm();
+
     // Whether a read has failed and none has succeeded since, so that the
     // window shows its last good answer as waiting for the game.
     bool waitingForGoodRead() const { return failedReads_ > 0; }
@@ -96,9 +100,18 @@ private:
     using SlotLooks = std::array<SlotLook, 6>;
     using Folders = std::vector<std::pair<std::filesystem::path, int>>;
     static constexpr int kGameFolder = -1;
+    // The nearest folder above a game folder that is not there (on Windows,
+    // above the game folder always: a watch inside a folder is not told when
+    // the folder itself is renamed away).
+    static constexpr int kAbove = -2;
+    // How often a missing game folder is looked for, as a drive mounted again
+    // tells no watch.
+    static constexpr std::chrono::milliseconds kComeBackPoll{2000};
 
     void nativeEvents();
     void treeEvents();
+    void aboveEvents();
+    void aboveChanged();
     void portableChange(const QString& path);
     void gameFolderEntryChanged(std::string_view name);
     void gameFolderItselfChanged();
@@ -117,6 +130,7 @@ private:
     Mechanism mechanism_;
     QTimer* quiet_;
     QTimer* retry_;
+    QTimer* comeBack_;
     std::chrono::milliseconds firstRetry_{500}, longestRetry_{8000};
     std::optional<std::filesystem::path> gameDir_;
     // The slot folders as last found; found again only when the game folder
@@ -125,6 +139,10 @@ private:
     std::array<bool, 6> findAgain_{};
     SlotLooks looks_;
     bool gameFolderSeen_ = false;
+    // While the game folder is missing: the folder above that is watched,
+    // and the name below it that leads to the game folder.
+    std::optional<std::filesystem::path> above_;
+    std::filesystem::path towardsGame_;
 
     QSet<int> changed_;
     bool anySlot_ = false;
@@ -138,11 +156,14 @@ private:
     // On Windows, the one watch of the game folder's tree.
     struct TreeWatch;
     std::unique_ptr<TreeWatch> treeWatch_;
+    std::unique_ptr<TreeWatch> aboveWatch_;
     QSocketNotifier* notifier_ = nullptr;
     std::map<int, std::vector<int>> watchedBy_;
     // The portable watch and the slot of each path it holds.
     QFileSystemWatcher* watcher_ = nullptr;
     QHash<QString, int> slotOf_;
+    QString aboveText_;
+    Look gameLook_;
 };
 
 }  // namespace tarnholt

@@ -62,7 +62,8 @@ QString shownPath(const std::filesystem::path& path) { return QDir::toNativeSepa
 std::optional<std::string> saveBeingWritten(const std::filesystem::path& folder, int slot) {
     const bool named = ReadSaveSlots(folder)[static_cast<std::size_t>(slot)].name.ok();
     auto tree = OpenSaveTree(folder, slot);
-    if (!tree) return named ? std::optional(tree.error().reason) : std::nullopt;
+    // A tree that is no regular file stays so: that is shown, not waited on.
+    if (!tree) return named && !tree.error().lasting ? std::optional(tree.error().reason) : std::nullopt;
     return WhyNotWhole(*tree);
 }
 
@@ -571,6 +572,8 @@ QString MainWindow::entryName(int slot) const {
 }
 
 void MainWindow::reReadSaves() {
+    // Whatever became of the watch's folders, it follows them again from now.
+    saveWatch_->rearm();
     const ReReadOutcome outcome = reReadKeepingChoice(true, false);
     showStatus(tr("Saved games read again at %1").arg(clockText()) + writtenWords() + refreshWords(outcome.refresh));
 }

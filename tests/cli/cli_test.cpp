@@ -16,6 +16,9 @@
 #include <vector>
 
 #ifndef _WIN32
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -113,6 +116,7 @@ const RecordDungeon& TheRecordDungeon() {
         d.shirt = NameAt(tree.Item("Long shirt", {.X = -4200, .Y = 5300, .U = 768}, 10, 9, 0x12));
         tree.Record({0x34, {.X = 1500, .Y = -2500, .U = 512}, 11});
         d.key = NameAt(tree.Item("Key", {}, 12, 11, 0x34));
+        tree.Close();
         d.tree = tree.bytes();
         return d;
     }();
@@ -225,7 +229,7 @@ Setup DirectoryFor(const std::string& file, int slot) {
 }
 
 const std::vector<std::string> kSlot4Empty = {"Save game 0", "Save game 1",    "Save game 2",
-                                             "Save game 3", "(empty slot 4)", "Save game 5"};
+                                             "Save game 3", "(empty slot 4): no SAVENAME.TXT in SAVE4", "Save game 5"};
 std::vector<std::string> SixJson(const std::string& slot4) {
     return {R"({"slot":0,"name":"Save game 0"})", R"({"slot":1,"name":"Save game 1"})",
             R"({"slot":2,"name":"Save game 2"})", R"({"slot":3,"name":"Save game 3"})", slot4,
@@ -326,14 +330,16 @@ INSTANTIATE_TEST_SUITE_P(
              SlotFolders,
              {"saves"},
              2,
-             {"(empty slot 0)", "(empty slot 1)", "(empty slot 2)", "(empty slot 3)", "(empty slot 4)",
-              "(empty slot 5)"},
+             {"(empty slot 0): no SAVENAME.TXT in SAVE0", "(empty slot 1): no SAVENAME.TXT in SAVE1",
+              "(empty slot 2): no SAVENAME.TXT in SAVE2", "(empty slot 3): no SAVENAME.TXT in SAVE3",
+              "(empty slot 4): no SAVENAME.TXT in SAVE4", "(empty slot 5): no SAVENAME.TXT in SAVE5"},
              {"{dir}/SAVE0/savename.txt: No such file or directory"}},
         Case{"slots 0 and 2 only",
              SlotsZeroAndTwo,
              {"saves"},
              0,
-             {"Save game 0", "(empty slot 1)", "Save game 2", "(empty slot 3)", "(empty slot 4)", "(empty slot 5)"}},
+             {"Save game 0", "(empty slot 1): no SAVE1 folder", "Save game 2", "(empty slot 3): no SAVE3 folder",
+              "(empty slot 4): no SAVE4 folder", "(empty slot 5): no SAVE5 folder"}},
         Case{"slots 0 and 2 only, as JSON",
              SlotsZeroAndTwo,
              {"saves", "--json"},
@@ -604,6 +610,7 @@ INSTANTIATE_TEST_SUITE_P(
                  tree.Item("Ebony dagger", {.X = 5, .Y = 6, .U = 7}, 4, 3, 0x34, 2);
                  tree.Record({0x07}, {}, 39);
                  tree.Record({0x99}, {}, 2);
+                 tree.Close();
                  game.Tree(2, tree.bytes());
              },
              {"records", "2", "--json"},
@@ -612,6 +619,19 @@ INSTANTIATE_TEST_SUITE_P(
               R"("parent_type":52,"x":5,"u":7,"y":6,"name":"Ebony dagger"})",
               R"({"offset":164,"length":39,"type":7,"type_name":"light"})",
               R"({"offset":207,"length":2,"type":153,"type_name":null})"}},
+        // Names are code-page bytes, given in JSON as the characters they stand
+        // for: the code page's own (0x80 the euro sign), not Latin-1's.
+        Case{"names in JSON from the code page",
+             TreeInSlot(2, [] {
+                 test::RecordTree tree(kPlayer);
+                 tree.Item("Cyr\xE8ne's \x80 \x9C", {}, 4);
+                 tree.Close();
+                 return tree.bytes();
+             }()),
+             {"records", "2", "--json"},
+             0,
+             {R"({"offset":49,"length":111,"type":2,"type_name":"item","id":4,"quest_id":0,"parent_id":0,)"
+              R"("parent_type":0,"x":0,"u":0,"y":0,"name":"Cyr\u00e8ne's \u20ac \u0153"})"}},
         Case{"a save tree without records",
              SixSaves,
              {"records", "1"},
@@ -629,6 +649,17 @@ INSTANTIATE_TEST_SUITE_P(
              1,
              {},
              {"records unreadable from offset 164"}},
+        Case{"a save cut exactly at a record's end shows what it holds and says it is not whole",
+             TreeInSlot(1, [] {
+                 test::RecordTree tree(kPlayer);
+                 tree.Item("Ring", {}, 1);
+                 return tree.bytes();
+             }()),
+             {"records", "1"},
+             2,
+             {"  offset  length  type                           id quest     parent          x          u          y  name",
+              "      49     111  0x02 item                       1     0          0          0          0          0  Ring"},
+             {"{dir}/SAVE1/SAVETREE.DAT: the save is incomplete: the file ends at offset 164, inside the location tree"}},
         Case{"a missing slot",
              [](test::GameDir& game) { game.SixNames(); },
              {"records", "3"},
@@ -1017,7 +1048,13 @@ TEST_P(BrokenGameTest, AnswersAsTheWindowDoes) {
     const Outcome savesJson = RunCli({"-C", dir, "saves", "--json"});
     const std::vector<std::string> objects = Lines(savesJson.out);
     const bool noSlots = broken.saveList.empty();
-    EXPECT_EQ(Lines(saves.out), broken.saveList);
+    // Text gives the empty slot's reason after its entry, as JSON does.
+    std::vector<std::string> entries = broken.saveList;
+    if (broken.emptySlot() >= 0)
+        entries[static_cast<std::size_t>(broken.emptySlot())] += ": " + PlatformSpelling(broken.emptyWhy);
+    const std::vector<std::string> lines = Lines(saves.out);
+    ASSERT_EQ(lines.size(), entries.size()) << saves.out;
+    for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(AsCompared(lines[i]), AsCompared(entries[i]));
     ASSERT_EQ(objects.size(), broken.saveList.size()) << savesJson.out;
     for (int slot = 0; slot < static_cast<int>(objects.size()); ++slot) {
         const auto object = nlohmann::json::parse(objects[slot]);
@@ -1131,6 +1168,116 @@ Outcome RunCliInShell(const std::string& prefix, const std::vector<std::string>&
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(out), slurp(err)};
 }
 
+// How a test runs tarnholt-cli as an ordinary player, for permissions to
+// count: as root, as user 65534; empty when it cannot.
+std::optional<std::string> AsPlayer() {
+    if (::geteuid() != 0) return std::string();
+    if (std::system("command -v setpriv >/dev/null 2>&1") != 0) return std::nullopt;
+    return std::string("setpriv --reuid=65534 --regid=65534 --clear-groups");
+}
+
+// A folder the player may not read is named with the system's reason, the
+// game folder itself or a slot folder, never a file in it that may not exist.
+TEST(Cli, AFolderWithoutReadPermissionSaysSo) {
+    const auto prefix = AsPlayer();
+    if (!prefix) GTEST_SKIP() << "running as root, and setpriv (util-linux) is missing to run as another user";
+    test::GameDir game;
+    SixSaves(game);
+    const std::string dir = game.path().string();
+    const auto perms = [](const std::filesystem::path& p, std::filesystem::perms to) {
+        std::filesystem::permissions(p, to);
+    };
+
+    perms(game.SlotDir(0), std::filesystem::perms::none);
+    const Outcome saves = RunCliInShell(*prefix, {"-C", dir, "saves"});
+    EXPECT_EQ(saves.status, 0) << saves.err;
+    EXPECT_EQ(Lines(saves.out).at(0), "(empty slot 0): SAVE0: Permission denied");
+    const Outcome json = RunCliInShell(*prefix, {"-C", dir, "saves", "--json"});
+    EXPECT_EQ(Lines(json.out).at(0), R"({"slot":0,"error":"SAVE0: Permission denied"})");
+    for (const char* command : {"player", "records"}) {
+        const Outcome tree = RunCliInShell(*prefix, {"-C", dir, command, "0"});
+        EXPECT_EQ(tree.status, 2) << command;
+        EXPECT_EQ(tree.err, "tarnholt-cli: " + dir + "/SAVE0: Permission denied\n") << command;
+    }
+    // Searching it is allowed, listing it not: its files are reached all the same.
+    perms(game.SlotDir(0), std::filesystem::perms::owner_exec | std::filesystem::perms::others_exec);
+    EXPECT_EQ(RunCliInShell(*prefix, {"-C", dir, "player", "0"}).err, "tarnholt-cli: " + dir + "/SAVE0: Permission denied\n");
+    perms(game.SlotDir(0), std::filesystem::perms::all);
+
+    perms(game.path(), std::filesystem::perms::none);
+    const Outcome folder = RunCliInShell(*prefix, {"-C", dir, "saves"});
+    perms(game.path(), std::filesystem::perms::all);
+    EXPECT_EQ(folder.status, 2);
+    EXPECT_EQ(folder.out, "");
+    EXPECT_EQ(folder.err, "tarnholt-cli: " + dir + ": Permission denied; the save slots in it cannot be read\n");
+}
+
+// What is wrong with the thing that is wrong: a slot folder that is no
+// folder, a save tree that is no regular file, named as they are on disk.
+TEST(Cli, WhatIsNoFolderOrNoFileIsNamedSo) {
+    struct Thing {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+    };
+    const auto socketAt = [](const std::filesystem::path& p) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        ASSERT_LT(p.string().size(), sizeof address.sun_path);
+        std::copy_n(p.c_str(), p.string().size(), address.sun_path);
+        ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        ::close(fd);
+    };
+    const Thing things[] = {
+        {"a pipe", [](const std::filesystem::path& p) { ::mkfifo(p.c_str(), 0600); }},
+        {"a plain file", [](const std::filesystem::path& p) { test::WriteFile(p, test::Bytes(40, 1)); }},
+        {"a link to /dev/zero", [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+        {"a link to a terminal", [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/tty", p); }},
+        {"a socket", socketAt},
+    };
+    for (const Thing& thing : things) {
+        test::GameDir game;
+        SixSaves(game);
+        const std::string dir = game.path().string();
+        // In place of the slot folder, as "save0" on disk.
+        std::filesystem::remove_all(game.SlotDir(0));
+        thing.make(game.path() / "save0");
+        const Outcome folder = RunCli({"-C", dir, "player", "0"});
+        EXPECT_EQ(folder.status, 2) << thing.name;
+        EXPECT_EQ(folder.err, "tarnholt-cli: " + dir + "/save0: not a folder\n") << thing.name;
+        EXPECT_EQ(Lines(RunCli({"-C", dir, "saves", "--json"}).out).at(0), R"({"slot":0,"error":"save0 is not a folder"})")
+            << thing.name;
+        // In place of the save tree, as "savetree.dat" on disk; a plain file
+        // is a save tree that may or may not read.
+        if (std::string_view(thing.name) == "a plain file") continue;
+        std::filesystem::remove(game.SlotDir(1) / "SAVETREE.DAT");
+        thing.make(game.SlotDir(1) / "savetree.dat");
+        const Outcome tree = RunCli({"-C", dir, "player", "1"});
+        EXPECT_EQ(tree.status, 2) << thing.name;
+        EXPECT_EQ(tree.err, "tarnholt-cli: " + dir + "/SAVE1/savetree.dat: not a regular file\n") << thing.name;
+    }
+}
+
+// One error line is one write, so that it cannot interleave with another
+// program's output on the same terminal.
+TEST(Cli, AnErrorLineLeavesInOneWrite) {
+    if (std::system("strace -o /dev/null true >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace cannot trace here";
+    test::GameDir game;
+    SixSaves(game);
+    test::GameDir scratch;
+    const auto trace = scratch.path() / "trace";
+    // LeakSanitizer cannot work under a tracer: off for this run, where it is built in.
+    const Outcome got = RunCliInShell("ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" strace -e trace=write -o " +
+                                          ShellQuoted(trace.string()),
+                                      {"-C", game.path().string(), "player", "6"});
+    EXPECT_EQ(got.status, 2);
+    std::ifstream in(trace);
+    int writes = 0;
+    for (std::string line; std::getline(in, line);)
+        if (line.starts_with("write(2,")) ++writes;
+    EXPECT_EQ(writes, 1) << got.err;
+}
+
 // File permissions stop no reads by root, so as root the program runs as
 // user 65534 (util-linux's setpriv), as an ordinary player's would.
 TEST(Cli, AFileWithoutReadPermissionIsPermissionDenied) {
@@ -1153,7 +1300,7 @@ TEST(Cli, AFileWithoutReadPermissionIsPermissionDenied) {
     const Outcome saves = RunCliInShell(prefix, {"-C", dir, "saves"});
     EXPECT_EQ(saves.status, 0);
     EXPECT_THAT(Lines(saves.out), ElementsAre("Save game 0", "Save game 1", "Save game 2", "Save game 3",
-                                              "(empty slot 4)", "Save game 5"));
+                                              "(empty slot 4): SAVE4/SAVENAME.TXT: Permission denied", "Save game 5"));
     EXPECT_EQ(saves.err, "");
     const Outcome savesJson = RunCliInShell(prefix, {"-C", dir, "saves", "--json"});
     EXPECT_EQ(AsCompared(Lines(savesJson.out).at(4)),

@@ -68,6 +68,11 @@ TEST(CodePage, TextTheCodePageCannotSpellHasNoBytes) {
     EXPECT_FALSE(Utf8ToCp1252("\xC3"));  // cut short
     EXPECT_FALSE(Utf8ToCp1252("\u0080"));  // a C1 control the code page spells as the euro sign
     EXPECT_FALSE(Utf8ToCp1252("\u009F"));
+    // Characters spelt in more bytes than they need are no UTF-8.
+    EXPECT_FALSE(Utf8ToCp1252("\xC1\x81"));           // "A"
+    EXPECT_FALSE(Utf8ToCp1252("\xC0\x80"));           // a zero byte
+    EXPECT_FALSE(Utf8ToCp1252("\xE0\x83\xA9"));       // "\xE9"
+    EXPECT_FALSE(Utf8ToCp1252("\xF0\x82\x82\xAC"));   // the euro sign
 }
 
 }  // namespace

@@ -355,6 +355,105 @@ TEST(ItemList, TheScansAnswersStayExactlyAsTheyAre) {
     }
 }
 
+// Only a chain through the player's own containers (0x34) to the player's
+// character (0x03) makes a thing carried: any other holder on the way, a
+// treasure pile, a monster or the movement record, keeps it the world's. And
+// the climb for a position stops before the player's records: it never takes
+// the movement record's position, however the chain reaches it.
+TEST(NameFacts, OnlyThePlayersContainersLeadToWhatTheyCarry) {
+    struct Case {
+        const char* what;
+        std::vector<test::RecordRoot> holders;  // from the item's holder up
+        bool carried;
+        std::string_view kind;
+        MapPos pos;  // the position the item is judged at
+        bool fromHolder;
+    };
+    constexpr MapPos kMoving{100500, 200500, 512};  // the movement record's, the player's own
+    const auto R = [](std::uint8_t type, MapPos pos, std::uint32_t id, std::uint32_t parent) {
+        return test::RecordRoot(type, pos, id, 0, parent);
+    };
+    const Case cases[] = {
+        {"in the first of the inventory's tabs", {R(0x34, kNowhere, 2, 3), R(0x03, kNowhere, 3, 5), R(0x04, kMoving, 5, 0)},
+         true, "item carried by you", kNowhere, false},
+        {"held by the character itself", {R(0x03, kNowhere, 3, 5), R(0x04, kMoving, 5, 0)}, true, "item carried by you",
+         kNowhere, false},
+        {"in a treasure pile the character holds", {R(0x21, kNowhere, 2, 3), R(0x03, kNowhere, 3, 5), R(0x04, kMoving, 5, 0)},
+         false, "item in a treasure pile", kNowhere, false},
+        {"on a monster in the player's container",
+         {R(0x12, kNowhere, 2, 4), R(0x34, kNowhere, 4, 3), R(0x03, kNowhere, 3, 5), R(0x04, kMoving, 5, 0)}, false,
+         "item carried by a monster", kNowhere, false},
+        {"in a chest held by the movement record", {R(0x34, kNowhere, 2, 5), R(0x04, kMoving, 5, 0)}, false,
+         "item in a container", kNowhere, false},
+        {"in a chest of its own place, then the movement record",
+         {R(0x34, kNowhere, 2, 6), R(0x21, kNear, 6, 5), R(0x04, kMoving, 5, 0)}, false, "item in a container", kNear, true},
+    };
+    for (const Case& c : cases) {
+        RecordTree tree(kPlayer);
+        // Holders first, as the game writes them; the top one last of all.
+        for (auto it = c.holders.rbegin(); it != c.holders.rend(); ++it)
+            tree.Record(*it, it->type == 0x03 || it->type == 0x12 ? "Holder" : std::string_view{});
+        const test::RecordRoot& holder = c.holders.front();
+        const std::size_t at = RecordTree::NameAt(tree.Item("Ring", kNowhere, 1, holder.id, holder.type));
+        tree.Close();
+        const RecordIndex index = Index(tree.bytes());
+        const auto facts = FactsForName(index, static_cast<std::int64_t>(at));
+        ASSERT_TRUE(facts) << c.what;
+        EXPECT_EQ(facts->carried, c.carried) << c.what;
+        EXPECT_EQ(KindText(*facts), c.kind) << c.what;
+        const auto [pos, fromHolder] = PositionUsed(index, *index.AtNameOffset(static_cast<std::int64_t>(at)));
+        EXPECT_EQ(pos, c.pos) << c.what;
+        EXPECT_EQ(fromHolder, c.fromHolder) << c.what;
+    }
+}
+
+// Every record near the player, each holder just before what it holds, as
+// the game writes them: the list reads the file a few times however many
+// names there are, not once for each batch of them, and gives the rows the
+// whole file's records give.
+TEST(ItemList, ManyNamesNearCostAFewReadsOfTheFile) {
+    class Counted final : public ByteSource {
+    public:
+        explicit Counted(const Bytes& bytes) : inner_(bytes) {}
+        Result<std::size_t> ReadAt(std::int64_t offset, std::span<std::uint8_t> out) override {
+            auto got = inner_.ReadAt(offset, out);
+            if (got) read += *got;
+            return got;
+        }
+        std::string Name() const override { return "counted"; }
+        std::size_t read = 0;
+
+    private:
+        MemorySource inner_;
+    };
+    RecordTree tree(kPlayer);
+    std::uint32_t id = 0;
+    for (int group = 0; group < 300; ++group) {
+        const std::uint32_t pile = ++id;
+        tree.Record({0x21, kNear, pile});
+        tree.Item("Longsword", kNear, ++id, pile, 0x21);
+        const std::uint32_t chest = ++id;
+        tree.Record({0x34, kNear, chest});
+        tree.Item("Rusty key", kNowhere, ++id, chest, 0x34);
+    }
+    tree.Close();
+    Counted source(tree.bytes());
+    const auto list = ListItems(source, ReadOptions{4096, false}, 16);
+    ASSERT_TRUE(list);
+    const RecordIndex whole = Index(tree.bytes());
+    const std::vector<FoundItem> scan = Scanned(tree.bytes());
+    ASSERT_EQ(scan.size(), 300u);  // the swords; the keys keep no position of their own
+    ASSERT_EQ(list->items.size(), scan.size() + 300u);
+    for (std::size_t i = 0; i < scan.size(); ++i)
+        EXPECT_EQ(list->items[i].facts, FactsForName(whole, scan[i].offset)) << i;
+    for (std::size_t i = scan.size(); i < list->items.size(); ++i) {
+        EXPECT_TRUE(list->items[i].fromRecords);
+        EXPECT_EQ(list->items[i].item.name, "Rusty key");
+        EXPECT_EQ(list->items[i].kind, "item in a container");
+    }
+    EXPECT_LE(source.read, 6 * tree.bytes().size()) << "read " << source.read / tree.bytes().size() << " times";
+}
+
 // A record that ends three bytes into its name: the scan reads on into the
 // next record's length word (111, the letter 'o') and lists "Mapo", which the
 // record holds, so that the walk for the items the scan missed must not add

@@ -142,12 +142,14 @@ TEST(RecordWalk, EveryTruncationOfASmallTree) {
             if (!expected.unreadable) {
                 for (const Record& r : s.records)
                     if (r.offset + 4 + r.length <= at) expected.records.push_back(r);
-                // Past the trees a cut costs the tail, never the records.
+                // A cut at a record's end or later keeps the records, and
+                // the tail is missing from where the file ends, or from the
+                // count of the list it cuts.
                 using enum TreeTail::State;
                 const std::uint8_t ended = at >= 696 ? 2 : at >= 283 ? 1 : 0;
-                expected.tail = at <= 696 ? Tail(Missing, ended)
-                                : at < 778  ? Tail(Unreadable, 2, 696, at >= 700 ? 2 : 0)
-                                : at < 786  ? Tail(Unreadable, 2, 778, 2, at >= 782 ? 1 : 0)
+                expected.tail = at <= 696 ? Tail(Missing, ended, at)
+                                : at < 778  ? Tail(Missing, 2, 696, at >= 700 ? 2 : 0)
+                                : at < 786  ? Tail(Missing, 2, 778, 2, at >= 782 ? 1 : 0)
                                             : Tail(Complete, 2, 0, 2, 1);
             }
         }
@@ -252,22 +254,46 @@ using enum TreeTail::State;
 INSTANTIATE_TEST_SUITE_P(
     Table, BrokenTailOfTree,
     testing::Values(
-        BrokenTail{"the second tree ends with the file", [](RecordTree&) {}, Tail(Missing, 1)},
-        BrokenTail{"no links after the trees", [](RecordTree& t) { t.EndTree(); }, Tail(Missing, 2)},
+        BrokenTail{"the second tree ends with the file", [](RecordTree&) {}, Tail(Missing, 1, 283)},
+        BrokenTail{"no links after the trees", [](RecordTree& t) { t.EndTree(); }, Tail(Missing, 2, 287)},
         BrokenTail{"links and no active links", [](RecordTree& t) { t.EndTree(), t.Links(3); },
-                   Tail(Unreadable, 2, 287 + 4 + 117, 3)},
+                   Tail(Missing, 2, 287 + 4 + 117, 3)},
         BrokenTail{"links running past the end", [](RecordTree& t) { t.EndTree(), t.Links(3), t.bytes().resize(380); },
-                   Tail(Unreadable, 2, 287, 3)},
+                   Tail(Missing, 2, 287, 3)},
         BrokenTail{"the most links a count can say", [](RecordTree& t) { t.EndTree(), t.Word(-1); },
-                   Tail(Unreadable, 2, 287, UINT32_MAX)},
+                   Tail(Missing, 2, 287, UINT32_MAX)},
         BrokenTail{"a count cut short", [](RecordTree& t) { t.EndTree(), t.bytes().push_back(1); },
-                   Tail(Unreadable, 2, 287)},
+                   Tail(Missing, 2, 287)},
         BrokenTail{"a byte after the active links",
                    [](RecordTree& t) { t.EndTree(), t.Links(1), t.ActiveLinks(2), t.bytes().push_back(0); },
                    Tail(Unreadable, 2, 287 + 4 + 39 + 4 + 8, 1, 2)},
         BrokenTail{"three links, one of type 7, and two active links",
                    [](RecordTree& t) { t.EndTree(), t.Links(3, 7), t.ActiveLinks(2); }, Tail(Complete, 2, 0, 3, 2)}),
     [](const auto& info) { return test::Identifier(info.param.name); });
+
+// The game writes both trees, each ended by its zero, then both link lists:
+// a file cut anywhere before their end, even exactly at a record's end, is
+// one still being written, and only a whole one reads as whole.
+TEST(RecordWalk, OnlyAFileWithEveryPartOfItsTailIsWhole) {
+    const Small& s = SmallTree();
+    const auto why = [&](std::size_t size) {
+        MemorySource source(Bytes(s.bytes.begin(), s.bytes.begin() + static_cast<std::ptrdiff_t>(size)));
+        return WhyNotWhole(source);
+    };
+    const std::pair<std::size_t, const char*> cuts[] = {
+        {164, "the save is incomplete: the file ends at offset 164, inside the location tree"},
+        {279, "the save is incomplete: the file ends at offset 279, inside the location tree"},
+        {283, "the save is incomplete: the file ends at offset 283, inside the nonworld tree"},
+        {692, "the save is incomplete: the file ends at offset 692, inside the nonworld tree"},
+        {696, "the save is incomplete: the file ends inside the links, from offset 696"},
+        {700, "the save is incomplete: the file ends inside the links, from offset 696"},
+        {778, "the save is incomplete: the file ends inside the links, from offset 778"},
+        {785, "the save is incomplete: the file ends inside the links, from offset 778"},
+        {100, "records unreadable from offset 49"},
+    };
+    for (const auto& [size, text] : cuts) EXPECT_EQ(why(size), std::optional<std::string>(text)) << size;
+    EXPECT_EQ(why(s.bytes.size()), std::nullopt);
+}
 
 TEST(RecordWalk, NamesAreCutAtTheirZeroAtTheFieldsEndOrAtTheRecordsEnd) {
     RecordTree tree(kPlayer);
@@ -339,6 +365,7 @@ TEST(RecordWalk, FilesWithoutRecordsAndTheTypeWords) {
     // A header and an empty building block are a tree with no records.
     RecordWalk none;
     none.tail.state = TreeTail::State::Missing;
+    none.tail.offset = 23;
     ExpectWalk(RecordTree(kPlayer, 0x126, 0).bytes(), none, "no records");
     EXPECT_EQ(RecordTypeWord(0x21), "treasure pile");
     EXPECT_EQ(RecordTypeWord(0x41), "quest person");

@@ -53,5 +53,28 @@ INSTANTIATE_TEST_SUITE_P(
                     SearchTextCase{"an unspellable character after the cut", k63 + "\xE2\x98\x83", k63}),
     [](const auto& info) { return test::Identifier(info.param.what); });
 
+// Every control character is refused with the reason, wherever it lies in
+// the text: C0, DEL and C1 (U+0080 to U+009F, two bytes in UTF-8); their
+// neighbours are letters like any other.
+TEST(SearchText, RefusesEveryControlCharacterAndNoneElse) {
+    const std::pair<std::string, bool> texts[] = {
+        {"Lo\x01ng", true},     {"Lo\tng", true},       {"Lo\nng", true},     {"Lo\x1B[2J", true},
+        {"Long\x1F", true},     {"\x7FLong", true},     {"Lo\x7Fng", true},   {"Lo\xC2\x80ng", true},
+        {"Lo\xC2\x85ng", true}, {"Lo\xC2\x9Fng", true}, {"Lo ng", false},      {"Lo~ng", false},
+        {"Lo\xC2\xA0ng", false}, {"Lo\xC3\x80ng", false}, {"Lo\xC3\x9Fng", false},
+    };
+    for (const auto& [text, refused] : texts) {
+        EXPECT_EQ(SearchTextRefusal(text).has_value(), refused) << test::Identifier(text);
+        if (refused) {
+            EXPECT_EQ(SearchTextFromUtf8(text), std::nullopt) << test::Identifier(text);
+            EXPECT_EQ(SearchTextRefusal(text), std::optional<std::string>("the search text holds a control character, "
+                                                                          "which no item's name has; type the name's "
+                                                                          "letters"));
+        } else {
+            EXPECT_TRUE(SearchTextFromUtf8(text)) << test::Identifier(text);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tarnholt

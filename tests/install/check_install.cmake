@@ -137,7 +137,7 @@ endif()
 
 execute_process(COMMAND ${run} -C "${GAME_DIR}" saves RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 string(REPLACE "\r\n" "\n" out "${out}")
-set(want "Scourg Barrow\nCastle Daggerfall\nPrivateer's Hold\nCyrène's quest\n(empty slot 4)\nWayrest docks\n")
+set(want "Scourg Barrow\nCastle Daggerfall\nPrivateer's Hold\nCyrène's quest\n(empty slot 4): no SAVENAME.TXT in SAVE4\nWayrest docks\n")
 if(NOT rc EQUAL 0 OR NOT out STREQUAL want)
   message(FATAL_ERROR "tarnholt-cli saves: status ${rc}, printed\n${out}${err}")
 endif()

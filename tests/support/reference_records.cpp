@@ -46,23 +46,14 @@ RecordWalk Unreadable(std::int64_t offset) {
 }
 
 // One list after the trees: a count word, then that many entries of `size`
-// bytes. False with the tail marked when it does not read.
-bool ReadList(std::FILE* file, std::int64_t& at, std::int64_t size, bool mayBeAbsent, std::uint32_t& count,
-              TreeTail& tail) {
-    const int first = std::getc(file);
-    if (first == EOF && mayBeAbsent) return false;
-    std::uint8_t word[4] = {static_cast<std::uint8_t>(first)};
-    if (first == EOF || !ReadBytes(file, word + 1, 3)) {
-        tail.state = TreeTail::State::Unreadable;
-        tail.offset = at;
-        return false;
-    }
+// bytes. False, with the tail left missing from the count on, when the file
+// ends before the list does.
+bool ReadList(std::FILE* file, std::int64_t& at, std::int64_t size, std::uint32_t& count, TreeTail& tail) {
+    tail.offset = at;
+    std::uint8_t word[4] = {};
+    if (!ReadBytes(file, word, 4)) return false;
     count = static_cast<std::uint32_t>(Le32(word));
-    if (!Skip(file, std::int64_t{count} * size)) {
-        tail.state = TreeTail::State::Unreadable;
-        tail.offset = at;
-        return false;
-    }
+    if (!Skip(file, std::int64_t{count} * size)) return false;
     at += 4 + std::int64_t{count} * size;
     return true;
 }
@@ -83,7 +74,10 @@ RecordWalk WalkRecords(std::FILE* file) {
     for (int tree = 0; tree < 2; ++tree) {
         for (;;) {
             const int first = std::getc(file);
-            if (first == EOF) return walk;  // a tree may end with the file
+            if (first == EOF) {  // the records read stay, the tail is missing
+                walk.tail.offset = at;
+                return walk;
+            }
             std::uint8_t word[4] = {static_cast<std::uint8_t>(first)};
             if (!ReadBytes(file, word + 1, 3)) return Unreadable(at);
             const std::int32_t n = Le32(word);
@@ -127,14 +121,15 @@ RecordWalk WalkRecords(std::FILE* file) {
 
     // The action links (39 bytes each), the active links (4 bytes each), and
     // then nothing more.
-    if (!ReadList(file, at, 39, true, walk.tail.links, walk.tail)) return walk;
-    if (!ReadList(file, at, 4, false, walk.tail.activeLinks, walk.tail)) return walk;
+    if (!ReadList(file, at, 39, walk.tail.links, walk.tail)) return walk;
+    if (!ReadList(file, at, 4, walk.tail.activeLinks, walk.tail)) return walk;
     if (std::getc(file) != EOF) {
         walk.tail.state = TreeTail::State::Unreadable;
         walk.tail.offset = at;
         return walk;
     }
     walk.tail.state = TreeTail::State::Complete;
+    walk.tail.offset = 0;
     return walk;
 }
 

@@ -81,6 +81,9 @@ constexpr int kPatience = 20000;
 // How the game or a copy tool may put a new save tree in place.
 enum class Change { InPlace, TempAndRename, DeleteAndCreate, FolderRemade, FolderSwapped, RenameThenInPlace };
 
+// How the whole game folder may go away and come back.
+enum class Away { RenamedAndBack, DeletedAndRestored, ReplacedByACopy, FolderAboveRemade };
+
 // Whether a settle from `from` on covers `slot`: names it, or any slot.
 bool settledFor(const QSignalSpy& spy, qsizetype from, int slot) {
     for (qsizetype i = from; i < spy.count(); ++i) {
@@ -114,6 +117,7 @@ private:
 
 Q_DECLARE_METATYPE(SaveWatch::Mechanism)
 Q_DECLARE_METATYPE(Change)
+Q_DECLARE_METATYPE(Away)
 
 class SaveWatchTest : public QObject {
     Q_OBJECT
@@ -293,6 +297,39 @@ private slots:
         QCOMPARE(w.text("playerEastWest"), QStringLiteral("    124456"));
         QCOMPARE(w.text("goEastWest"), QStringLiteral("Go  East        800"));
         QCOMPARE(w.itemList()->count(), 2);
+    }
+
+    // A save tree that is no regular file stays so: the window says what it
+    // found, and does not wait for the game for ever.
+    void aSaveTreeThatIsNoFileIsNotWaitedFor() {
+#ifdef Q_OS_WIN
+        QSKIP("no /dev/zero");
+#else
+        const test::Window w = Open(20ms);
+        auto* watch = w.w.findChild<SaveWatch*>();
+        QVERIFY(watch);
+        const fs::path tree = game_->SlotDir(0) / "SAVETREE.DAT";
+        fs::remove(tree);
+        fs::create_symlink("/dev/zero", tree);
+        QTRY_VERIFY_PATIENTLY(w.text("statusLine").startsWith(QStringLiteral("Save 'Scourg Barrow' changed at 21:14")));
+        QVERIFY(!watch->waitingForGoodRead());
+        QVERIFY(!watch->pendingRetryPause());
+#endif
+    }
+
+    // The game has written the records so far and not yet the trees' ends
+    // and the links: though every record in it reads, the save is not whole.
+    void aSaveCutAtARecordsEndIsStillBeingWritten() {
+        const test::Window w = Open(20ms);
+        test::RecordTree tree({-70, 80, 90});
+        tree.Item("Ring", {}, 1);
+        game_->Tree(0, tree.bytes());
+        QTRY_VERIFY_PATIENTLY(w.text("statusLine").startsWith(QStringLiteral(
+            "Save 'Scourg Barrow' is still being written (the save is incomplete: the file ends at offset 164")));
+        QCOMPARE(w.text("playerEastWest"), QStringLiteral("    123456"));
+        tree.Close();
+        game_->Tree(0, tree.bytes());
+        QTRY_COMPARE_PATIENTLY(w.text("playerEastWest"), QStringLiteral("       -70"));
     }
 
     // Without a result on screen the directions go, so that none compares
@@ -552,6 +589,101 @@ private slots:
             if (QTest::currentTestFailed()) return;
         }
         seen([&] { test::WriteFile(tree, ScourgBarrow(0)); });
+    }
+
+    // The game folder goes away and comes back: its coming back is told, and
+    // a save after it is seen, as before it went.
+    void theGameFolderComingBackIsFollowedAgain_data() {
+        QTest::addColumn<SaveWatch::Mechanism>("mechanism");
+        QTest::addColumn<Away>("away");
+        const std::pair<const char*, SaveWatch::Mechanism> mechanisms[] = {{"native", SaveWatch::Mechanism::Native},
+                                                                           {"Qt's", SaveWatch::Mechanism::Portable}};
+        const std::pair<const char*, Away> ways[] = {
+            {"renamed away and back", Away::RenamedAndBack},
+            {"deleted and restored from a copy", Away::DeletedAndRestored},
+            {"replaced by a copy", Away::ReplacedByACopy},
+            {"the folder above it deleted and made again", Away::FolderAboveRemade},
+        };
+        for (const auto& [mechanismName, mechanism] : mechanisms)
+            for (const auto& [wayName, way] : ways)
+                QTest::addRow("%s: %s", mechanismName, wayName) << mechanism << way;
+    }
+    void theGameFolderComingBackIsFollowedAgain() {
+        QFETCH(SaveWatch::Mechanism, mechanism);
+        QFETCH(Away, away);
+#ifdef Q_OS_WIN
+        if (mechanism == SaveWatch::Mechanism::Portable)
+            QSKIP("Qt's watcher on Windows stops a watched folder's rename");
+#endif
+        const fs::path above = game_->path() / "Games";
+        const fs::path folder = above / "DAGGER";
+        const fs::path copy = game_->path() / "copy";
+        fs::create_directories(folder / "SAVE0");
+        fs::copy(game_->SlotDir(0), folder / "SAVE0", fs::copy_options::recursive);
+        fs::copy(folder, copy, fs::copy_options::recursive);
+        SaveWatch watch(nullptr, mechanism);
+        watch.setQuietPeriod(20ms);
+        watch.watch(folder);
+        QSignalSpy settled(&watch, &SaveWatch::settled);
+        const fs::path tree = folder / "SAVE0" / "SAVETREE.DAT";
+        for (int round = 1; round <= 2; ++round) {
+            qsizetype before = settled.count();
+            switch (away) {
+                case Away::RenamedAndBack: fs::rename(folder, game_->path() / "DAGGER.OLD"); break;
+                case Away::DeletedAndRestored: fs::remove_all(folder); break;
+                case Away::ReplacedByACopy:
+                    fs::rename(folder, game_->path() / "DAGGER.OLD");
+                    fs::remove_all(game_->path() / "DAGGER.OLD");
+                    break;
+                case Away::FolderAboveRemade: fs::remove_all(above); break;
+            }
+            QVERIFY2(waitForSettle(settled, before, 0), "gone");
+            before = settled.count();
+            switch (away) {
+                case Away::RenamedAndBack: fs::rename(game_->path() / "DAGGER.OLD", folder); break;
+                case Away::DeletedAndRestored: fs::copy(copy, folder, fs::copy_options::recursive); break;
+                case Away::ReplacedByACopy:
+                    fs::copy(copy, game_->path() / "DAGGER.NEW", fs::copy_options::recursive);
+                    fs::rename(game_->path() / "DAGGER.NEW", folder);
+                    break;
+                case Away::FolderAboveRemade:
+                    fs::create_directories(above);
+                    fs::copy(copy, folder, fs::copy_options::recursive);
+                    break;
+            }
+            QVERIFY2(waitForSettle(settled, before, 0), "back");
+            // Settled and quiet, then a save of the game.
+            QTest::qWait(100);
+            before = settled.count();
+            test::WriteFile(tree, ScourgBarrow(round));
+            QVERIFY2(waitForSettle(settled, before, 0), qPrintable(QStringLiteral("saved after round %1").arg(round)));
+        }
+    }
+
+    // The game folder is a link the user points elsewhere, which no watch
+    // can tell: "ReRead" reads the other folder and watches it from then on.
+    void reReadWatchesWhatTheGameFolderIsNow() {
+#ifdef Q_OS_WIN
+        QSKIP("a folder link needs rights the tests do not have");
+#else
+        const fs::path link = game_->path() / "game";
+        const fs::path there = game_->path() / "there";
+        fs::create_directories(there / "SAVE0");
+        fs::copy(game_->SlotDir(0), there / "SAVE0", fs::copy_options::recursive);
+        test::WriteFile(there / "SAVE0" / "SAVETREE.DAT", ScourgBarrow(77));
+        fs::create_directory_symlink(game_->path(), link);
+        window_ = std::make_unique<MainWindow>(1.0, link);
+        window_->setQuietPeriod(20ms);
+        window_->setClock([this] { return now_; });
+        const test::Window w{*window_};
+        QCOMPARE(w.text("playerEastWest"), QStringLiteral("    123456"));
+        fs::create_directory_symlink(there, game_->path() / "game.new");
+        fs::rename(game_->path() / "game.new", link);
+        QTest::mouseClick(w.reRead(), Qt::LeftButton);
+        QCOMPARE(w.text("playerEastWest"), QStringLiteral("        77"));
+        test::WriteFile(there / "SAVE0" / "SAVETREE.DAT", ScourgBarrow(-5));
+        QTRY_COMPARE_PATIENTLY(w.text("playerEastWest"), QStringLiteral("        -5"));
+#endif
     }
 
     // The game removes a slot's folder and makes it again with its files at
