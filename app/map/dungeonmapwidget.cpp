@@ -23,7 +23,7 @@ namespace {
 
 constexpr double kBlockUnits = static_cast<double>(kDungeonBlockSize);
 // Each model stands for a piece of room or corridor about this wide.
-constexpr double kModelUnits = 200;
+constexpr double kModelUnits = 256;
 constexpr double kMinZoom = 0.25;
 constexpr double kMaxZoom = 64;
 constexpr double kZoomStep = 1.25;
@@ -506,14 +506,14 @@ void DungeonMapWidget::paintMark(QPainter& painter, const LayoutMark& mark, bool
         case MarkRole::Near:
             painter.setPen(outline);
             painter.setBrush(fill);
-            painter.drawEllipse(at, unit * 0.2, unit * 0.2);
+            painter.drawEllipse(at, unit * 0.26, unit * 0.26);
             break;
     }
     // Levels beside the mark: always for the things that matter, for the
     // rest once there is room for them.
     const QString levels = levelsLabel(mark);
     if (!levels.isEmpty() && (mark.role != MarkRole::Near || pixelsPerBlock() > unit * 12)) {
-        const QPointF textAt(at.x() + reach + 2, at.y() + fm.ascent() / 2 - 1);
+        const QPointF textAt(at.x() + reach + (current ? 8 : 3), at.y() + fm.ascent() / 2 - 1);
         QPainterPath path;
         path.addText(textAt, font(), levels);
         painter.setPen(QPen(kBackground, 3));
