@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/map/mapaccessible.h"
 #include "app/text/gametext.h"
 
 namespace tarnholt {
@@ -123,6 +124,10 @@ DungeonMapWidget::DungeonMapWidget(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Qt finds a widget's accessible interface only through a factory, which
+    // lives as long as the application: installed once, by the first map.
+    static const bool factory = (QAccessible::installFactory(mapAccessibleFactory), true);
+    (void)factory;
     clear(QString());
 }
 
@@ -140,7 +145,7 @@ void DungeonMapWidget::setMap(const DungeonMap& map, const MapMarks& marks, std:
     relayout();
     current_ = 0;
     fitToView();
-    updateAccessibleText();
+    tellReaders(true);
     emit marksChanged();
     emit currentMarkChanged(current_);
 }
@@ -154,7 +159,7 @@ void DungeonMapWidget::setShownThing(const std::optional<ShownThing>& shown) {
     // first; the view keeps where the player left it.
     current_ = shown_ ? 1 : 0;
     bringIntoView(current_);
-    updateAccessibleText();
+    tellReaders(true);
     update();
     emit marksChanged();
     emit currentMarkChanged(current_);
@@ -167,7 +172,7 @@ void DungeonMapWidget::clear(const QString& why) {
     marks_ = MapMarks{};
     layout_ = MapLayout{};
     current_ = -1;
-    updateAccessibleText();
+    tellReaders(true);
     update();
     emit marksChanged();
     emit currentMarkChanged(current_);
@@ -181,7 +186,7 @@ void DungeonMapWidget::setCurrentMark(int mark) {
     if (!hasMap_ || mark < 0 || mark >= static_cast<int>(layout_.marks.size()) || mark == current_) return;
     current_ = mark;
     bringIntoView(mark);
-    updateAccessibleText();
+    tellReaders(false);
     update();
     emit currentMarkChanged(current_);
 }
@@ -191,20 +196,39 @@ QString DungeonMapWidget::markWords(int mark) const {
     return fromGameText(layout_.marks[static_cast<std::size_t>(mark)].words);
 }
 
-void DungeonMapWidget::updateAccessibleText() {
-    if (!hasMap_) {
-        setAccessibleName(tr("Dungeon map: %1").arg(message_));
-        setAccessibleDescription(QString());
-        return;
+QString DungeonMapWidget::accessibleMapName() const {
+    if (!hasMap_) return tr("Dungeon map: %1").arg(message_);
+    return tr("Dungeon map of %1").arg(fromGameText(layout_.title));
+}
+
+QString DungeonMapWidget::accessibleMapDescription() const {
+    if (!hasMap_) return {};
+    return tr("%n blocks, north up, %1 marks. Page Down and Page Up go through the marks, Enter leads to one; "
+              "plus and minus zoom, the arrows pan, 0 fits the map.",
+              nullptr, static_cast<int>(layout_.blocks.size()))
+        .arg(layout_.marks.size());
+}
+
+void DungeonMapWidget::tellReaders(bool marksAnew) {
+    if (marksAnew) {
+        resetMapAccessible(this);
+        QAccessibleEvent reorder(this, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&reorder);
     }
-    const int count = static_cast<int>(layout_.marks.size());
-    // The name is what changes as the keys walk the marks, so a reader
-    // speaks the mark the keyboard is on; the description keeps the whole.
-    setAccessibleName(tr("%1, mark %2 of %3").arg(markWords(current_)).arg(current_ + 1).arg(count));
-    setAccessibleDescription(tr("Map of %1: %n blocks, north up. Page Down and Page Up go through the marks, "
-                                "Enter leads to one; plus and minus zoom, the arrows pan, 0 fits the map.",
-                                nullptr, static_cast<int>(layout_.blocks.size()))
-                                 .arg(fromGameText(layout_.title)));
+    // The focus moves to the current mark's item, which a reader speaks;
+    // only while the map has the focus, so no focus is ever announced
+    // elsewhere than where the keyboard is.
+    if (!hasFocus() || current_ < 0) return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(current_);
+    QAccessible::updateAccessibility(&focus);
+}
+
+void DungeonMapWidget::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    // Qt tells readers of the map's own focus after this event, which would
+    // drown the mark's; so the mark follows once that is done.
+    QMetaObject::invokeMethod(this, [this] { tellReaders(false); }, Qt::QueuedConnection);
 }
 
 int DungeonMapWidget::titleHeight() const {

@@ -47,6 +47,11 @@ public:
     int currentMark() const { return current_; }
     void setCurrentMark(int mark);
     QString markWords(int mark) const;
+    // What a screen reader is told of the whole: "Dungeon map of ...", or
+    // why there is none; the description tells the blocks and the keys. Each
+    // mark is an item of its own, named by its words (markWords).
+    QString accessibleMapName() const;
+    QString accessibleMapDescription() const;
     // Leads to a thing's mark: sends markActivated, not for the player.
     void activateMark(int mark);
     // What hovering over `pos` shows: a mark's name, kind, distance and
@@ -82,11 +87,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
     void relayout();
-    void updateAccessibleText();
+    // Tells a reader what changed: the marks anew, or only the current one.
+    void tellReaders(bool marksAnew);
     QRectF mapArea() const;  // the widget less the title and the legend
     double fitScale() const;
     double scale() const { return fitScale() * zoom_; }

@@ -12,15 +12,14 @@ MapMarkList::MapMarkList(DungeonMapWidget* map, QWidget* parent) : QListWidget(p
     setObjectName(QStringLiteral("mapMarks"));
     setAccessibleName(tr("Marks on the map"));
     setWordWrap(true);
-    setUniformItemSizes(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(map_, &DungeonMapWidget::marksChanged, this, &MapMarkList::refill);
-    connect(map_, &DungeonMapWidget::currentMarkChanged, this, [this](int mark) {
-        if (mark == currentRow() || mark >= count()) return;
-        const QSignalBlocker quiet(this);
-        setCurrentRow(mark);
+    connect(map_, &DungeonMapWidget::currentMarkChanged, this, [this] {
+        if (hasFocus()) followMap();
     });
-    connect(this, &QListWidget::currentRowChanged, map_, &DungeonMapWidget::setCurrentMark);
+    connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (hasFocus()) map_->setCurrentMark(row);
+    });
     connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { map_->activateMark(row(item)); });
     refill();
 }
@@ -36,7 +35,30 @@ void MapMarkList::refill() {
     }
     const int marks = static_cast<int>(map_->layout().marks.size());
     for (int i = 0; i < marks; ++i) addItem(map_->markWords(i));
-    setCurrentRow(map_->currentMark());
+    if (hasFocus()) followMap();
+}
+
+void MapMarkList::followMap() {
+    const int mark = map_->currentMark();
+    if (mark < 0 || mark >= count() || mark == currentRow()) return;
+    setCurrentRow(mark);
+}
+
+void MapMarkList::focusInEvent(QFocusEvent* event) {
+    // The row first, so that what is announced on entering is the map's mark.
+    if (map_->hasMap()) {
+        const int mark = map_->currentMark();
+        if (mark >= 0 && mark < count() && mark != currentRow()) {
+            const QSignalBlocker quiet(this);
+            setCurrentRow(mark);
+        }
+    }
+    QListWidget::focusInEvent(event);
+    // Readers hear of the list's focus after this event, and would not hear
+    // its current row; told again once that is done, the row is spoken.
+    QMetaObject::invokeMethod(this, [this] {
+        if (hasFocus() && currentIndex().isValid()) currentChanged(currentIndex(), currentIndex());
+    }, Qt::QueuedConnection);
 }
 
 }  // namespace tarnholt

@@ -234,6 +234,7 @@ private slots:
         QCOMPARE(map.message(), why);
         QCOMPARE(QAccessible::queryAccessibleInterface(&map)->text(QAccessible::Name),
                  QStringLiteral("Dungeon map: ") + why);
+        QCOMPARE(QAccessible::queryAccessibleInterface(&map)->childCount(), 0);
         // The list says it too, as its one row, so Down on it is never silent.
         QCOMPARE(panel.markList()->count(), 1);
         QCOMPARE(panel.markList()->item(0)->text(), why);
@@ -266,20 +267,36 @@ private slots:
         QTRY_VERIFY(map.hasFocus());
         QCOMPARE(map.focusPolicy(), Qt::StrongFocus);
 
+        // The map is a list of its marks, each an item named by its words,
+        // and the keyboard's mark is the focused item.
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&map);
         QVERIFY(face);
-        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("You, facing east, in block 0,0, mark 1 of 4"));
-        QVERIFY(face->text(QAccessible::Description).startsWith(QStringLiteral("Map of Greymoor Deep, Dwynnen: 4 blocks, north up.")));
+        QCOMPARE(face->role(), QAccessible::List);
+        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Dungeon map of Greymoor Deep, Dwynnen"));
+        QVERIFY(face->text(QAccessible::Description).startsWith(QStringLiteral("4 blocks, north up, 4 marks.")));
+        QCOMPARE(face->childCount(), 4);
+        QCOMPARE(face->child(0)->role(), QAccessible::ListItem);
+        QCOMPARE(face->child(0)->text(QAccessible::Name), QStringLiteral("You, facing east, in block 0,0"));
+        QCOMPARE(face->focusChild(), face->child(0));
+        QVERIFY(face->child(0)->state().focused);
 
         QTest::keyClick(&map, Qt::Key_PageDown);
         // The quest's amulet comes first after the player, whatever lies nearer.
-        QCOMPARE(face->text(QAccessible::Name),
+        QCOMPARE(face->focusChild(), face->child(1));
+        QCOMPARE(face->indexOfChild(face->focusChild()), 1);
+        QCOMPARE(face->focusChild()->text(QAccessible::Name),
                  QStringLiteral("Ruby Amulet: one block north of you, 256 units below, 1 level down, about 1.0 blocks "
-                                "away; item, a quest thing, mark 2 of 4"));
+                                "away; item, a quest thing"));
+        QVERIFY(!face->child(0)->state().focused);
+        QVERIFY(face->child(1)->state().selected);
+        // A reader finds the item where the mark is drawn.
+        QCOMPARE(face->childAt(map.mapToGlobal(map.markPoint(1).toPoint()).x(),
+                               map.mapToGlobal(map.markPoint(1).toPoint()).y()),
+                 face->child(1));
 
         QTest::keyClick(&map, Qt::Key_PageDown);
         QCOMPARE(map.currentMark(), 2);
-        QVERIFY(face->text(QAccessible::Name).startsWith(QStringLiteral("Old Bone: in your block, on your level, less than 0.1 blocks away")));
+        QVERIFY(face->focusChild()->text(QAccessible::Name).startsWith(QStringLiteral("Old Bone: in your block, on your level, less than 0.1 blocks away")));
         QTest::keyClick(&map, Qt::Key_End);
         QTest::keyClick(&map, Qt::Key_PageDown);  // past the last stays on it
         QCOMPARE(map.currentMark(), 3);
@@ -297,9 +314,12 @@ private slots:
         MapMarkList& list = *panel.markList();
         QCOMPARE(list.count(), 4);
         for (int i = 0; i < 4; ++i) QCOMPARE(list.item(i)->text(), map.markWords(i));
-        QCOMPARE(list.currentRow(), 1);
+        // The list takes the map's mark when it takes the focus, and not
+        // before, so that no row of it is announced while the map has it.
+        QCOMPARE(list.currentRow(), -1);
         list.setFocus();
         QTRY_VERIFY(list.hasFocus());
+        QCOMPARE(list.currentRow(), 1);
         QTest::keyClick(&list, Qt::Key_Down);
         QCOMPARE(map.currentMark(), 2);
         QTest::keyClick(&list, Qt::Key_Return);
