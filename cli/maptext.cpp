@@ -90,11 +90,14 @@ std::vector<std::string> MapTextLines(const DungeonMap& map, const MapMarks& mar
         if (b.start) lines.push_back("S the starting block: block " + Pair(b.x, b.z) + ", " + b.file);
     const MapMark& you = marks.player;
     lines.push_back(std::string(1, kYou) + " you: block " + Pair(you.block.x, you.block.z) + ", at " +
-                    Pair(you.inBlock.x, you.inBlock.z) + " in it" + (you.onABlock ? "" : ", outside the dungeon's blocks"));
+                    Pair(you.inBlock.x, you.inBlock.z) + " in it" + (you.onABlock ? "" : ", outside the dungeon's blocks") +
+                    (marks.facing ? ", facing " + std::string(CompassPoint(*marks.facing)) : ""));
     for (const MapThing& t : marks.things) {
         const auto letter = letters.find({t.mark.block.x, t.mark.block.z});
         const char mark = t.mark.onABlock && letter != letters.end() ? letter->second : kOffTheGrid;
-        std::string line = std::string(1, mark) + " " + t.name + " (" + t.kind + (t.quest ? ", quest" : "") + "): ";
+        std::string what = t.kind;
+        if (t.quest) what += what.empty() ? "quest" : ", quest";
+        std::string line = std::string(1, mark) + " " + t.name + (what.empty() ? "" : " (" + what + ")") + ": ";
         line += BlockWayText(t.mark.block, you.block) + ", " + LevelText(t.levelsBelow) + "; block " +
                 Pair(t.mark.block.x, t.mark.block.z) + " at " + Pair(t.mark.inBlock.x, t.mark.inBlock.z);
         if (!t.mark.onABlock) line += ", outside the dungeon's blocks";
@@ -147,6 +150,7 @@ std::string MapJson(const DungeonMap& map, const MapMarks& marks) {
     Json player = Pos(marks.player.pos);
     player.update({{"block", Grid(marks.player.block)}, {"in_block", Inside(marks.player.inBlock)},
                    {"on_a_block", marks.player.onABlock}});
+    player["facing"] = marks.facing ? Json(*marks.facing) : Json(nullptr);
     Json line{{"name", Cp1252ToUtf8(d.record.name)}};
     line["region"] = map.place.region ? Json(*map.place.region) : Json(nullptr);
     line["region_name"] = map.place.regionName.empty() ? Json(nullptr) : Json(map.place.regionName);

@@ -131,7 +131,8 @@ Result<Dungeon> ReadDungeon(ByteSource& mapDItem, int index) {
     // The game reads the count as one byte; the remake reads a u16 there.
     const std::size_t blocks = (*header)[kBlockCountAt];
     std::vector<std::uint8_t> list(blocks * kBlockSize);
-    auto got = mapDItem.ReadAt(static_cast<std::int64_t>(headerAt + kBlocksAt), list);
+    auto got = list.empty() ? Result<std::size_t>(std::size_t{0})
+                            : mapDItem.ReadAt(static_cast<std::int64_t>(headerAt + kBlocksAt), list);
     if (!got) return got.error();
     if (*got < list.size())
         return Refused(mapDItem, what + ": its list of " + std::to_string(blocks) + " blocks is longer than the record");

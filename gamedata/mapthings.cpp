@@ -3,9 +3,13 @@
 #include "gamedata/mapthings.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <map>
 
+#include "gamedata/bsa.h"
 #include "savegame/itemlist.h"
+#include "savegame/records.h"
 #include "savegame/quests.h"
 #include "savegame/savetree.h"
 
@@ -14,6 +18,9 @@ namespace tarnholt {
 namespace {
 
 constexpr std::uint8_t kPlayerCharacter = 0x03;
+constexpr std::uint8_t kMovement = 0x04;
+constexpr std::int64_t kYawAt = 3;
+constexpr double kYawTurn = 2048;
 
 }  // namespace
 
@@ -28,11 +35,34 @@ MapMark MarkOn(const Dungeon& dungeon, const MapPos& pos) {
     return mark;
 }
 
+Result<std::optional<double>> ReadPlayerFacing(ByteSource& tree) {
+    std::optional<std::int64_t> movementAt;
+    const RecordFilter movement = [&](const Record& r) { return !movementAt && r.type == kMovement && r.hasRoot; };
+    const auto walk = WalkRecords(tree, movement, [&](const Record& r) { movementAt = r.dataOffset(); });
+    if (!walk) return walk.error();
+    if (walk->unreadable || !movementAt) return std::optional<double>();
+    std::array<std::uint8_t, 2> yaw{};
+    auto read = ReadExactly(tree, *movementAt + kYawAt, yaw, "the player's movement record");
+    if (!read) return read.error();
+    const int turn = static_cast<std::int16_t>(Le16(yaw.data())) % 2048;
+    return std::optional<double>((turn < 0 ? turn + kYawTurn : turn) * 360.0 / kYawTurn);
+}
+
+std::string_view CompassPoint(double degrees) {
+    static constexpr std::array<std::string_view, 8> points = {"north", "north-east", "east", "south-east",
+                                                               "south", "south-west", "west", "north-west"};
+    const int sector = static_cast<int>(std::floor((degrees + 22.5) / 45.0)) % 8;
+    return points[static_cast<std::size_t>(sector < 0 ? sector + 8 : sector)];
+}
+
 Result<MapMarks> ReadMapMarks(ByteSource& tree, const std::optional<FactionTable>& factions, const Dungeon& dungeon) {
     const auto player = ReadPlayerPos(tree);
     if (!player) return player.error();
     MapMarks marks;
     marks.player = MarkOn(dungeon, *player);
+    auto facing = ReadPlayerFacing(tree);
+    if (!facing) return facing.error();
+    marks.facing = *facing;
     const auto thing = [&](std::string name, std::string kind, bool quest, const MapPos& pos, bool fromHolder) {
         MapThing t{std::move(name), std::move(kind), quest, fromHolder, MarkOn(dungeon, pos), LevelsBelow(pos, *player)};
         marks.things.push_back(std::move(t));
@@ -63,6 +93,13 @@ Result<MapMarks> ReadMapMarks(ByteSource& tree, const std::optional<FactionTable
             thing(name, std::string(t.kind), true, t.pos, t.positionFromHolder);
         }
     return marks;
+}
+
+Result<MapMarks> ReadMapMarks(const std::filesystem::path& gameDir, int slot, const Dungeon& dungeon) {
+    auto tree = OpenSaveTree(gameDir, slot);
+    if (!tree) return tree.error();
+    auto factions = ReadFactions(gameDir, slot);
+    return ReadMapMarks(*tree, factions ? std::move(*factions) : std::nullopt, dungeon);
 }
 
 }  // namespace tarnholt

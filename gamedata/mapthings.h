@@ -5,6 +5,7 @@
 // own), each with its block, its place in the block and its storey.
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,11 +40,23 @@ struct MapThing {
 
 struct MapMarks {
     MapMark player;
+    // The way the player faces, in degrees clockwise from north, from the
+    // yaw of the movement record (type 0x04); nothing without one.
+    std::optional<double> facing;
     std::vector<MapThing> things;  // the listed things in file order, then the quests' others
 };
+
+// The yaw at root +3 of the save's first movement record: 2048 to a turn,
+// clockwise from north, as degrees from 0 to under 360.
+Result<std::optional<double>> ReadPlayerFacing(ByteSource& tree);
+// "north", "north-east", ... for a direction in degrees clockwise from north.
+std::string_view CompassPoint(double degrees);
 
 // The player and the things of `tree` on `dungeon`'s grid. A save tree whose
 // records do not parse still gives the scan's names.
 Result<MapMarks> ReadMapMarks(ByteSource& tree, const std::optional<FactionTable>& factions, const Dungeon& dungeon);
+// The same for a slot: its save tree and its SAVEVARS.DAT's factions, each
+// opened for the one reading.
+Result<MapMarks> ReadMapMarks(const std::filesystem::path& gameDir, int slot, const Dungeon& dungeon);
 
 }  // namespace tarnholt

@@ -9,6 +9,7 @@
 
 #include "gamedata/regions.h"
 #include "savegame/factions.h"
+#include "savegame/savetree.h"
 #include "savegame/slotpaths.h"
 
 namespace tarnholt {
@@ -102,7 +103,10 @@ Result<Place> ReadPlace(const std::filesystem::path& gameDir, int slot, ByteSour
         place.missing = "The save does not say whether the player is outside, in a building or in a dungeon";
         return place;
     }
-    if (place.where.locationIndex == kWilderness) return place;
+    if (place.where.locationIndex == kWilderness) {
+        if (place.where.environment == Environment::Dungeon) place.missing = "The save names no dungeon";
+        return place;
+    }
     if (!place.arena2) {
         place.missing = "The place's name needs the game's ARENA2 folder beside the saves";
         return place;
@@ -114,18 +118,30 @@ Result<Place> ReadPlace(const std::filesystem::path& gameDir, int slot, ByteSour
     const auto mapsPath = ResolveSlotPath(gameDir, kMapsFile);
     auto maps = ReadOnlyFile::Open(mapsPath, PathText(mapsPath));
     if (!maps) {
-        Damaged(place, maps.error(), "MAPS.BSA");
+        // A folder without its archive, or one that may not be read, is as
+        // good as none: the player is told what is needed, and why.
+        place.arena2 = false;
+        place.mapsUnopened = maps.error();
+        place.missing = "The place's name needs the game's ARENA2 folder beside the saves (" + maps.error().path +
+                        ": " + maps.error().reason + ")";
         return place;
     }
     NameFromMaps(place, *maps);
     return place;
 }
 
+Result<Place> ReadPlace(const std::filesystem::path& gameDir, int slot) {
+    auto tree = OpenSaveTree(gameDir, slot);
+    if (!tree) return tree.error();
+    return ReadPlace(gameDir, slot, *tree);
+}
+
 std::string PlaceText(const Place& place) {
     std::string text(WhereWords(place.where));
     const bool named = place.name && !place.name->empty();
     if (named) text += ": " + *place.name;
-    if (!place.regionName.empty()) text += (named ? ", " : place.where.locationIndex == kWilderness ? ": " : ", ") + place.regionName;
+    const bool wilderness = place.where.environment != Environment::Dungeon && place.where.locationIndex == kWilderness;
+    if (!place.regionName.empty()) text += (named || !wilderness ? ", " : ": ") + place.regionName;
     return text;
 }
 
@@ -143,6 +159,7 @@ Result<DungeonMap> ReadDungeonMap(const std::filesystem::path& gameDir, int slot
     }
     if (!p.arena2) {
         map.why = kNeedsArena2;
+        if (p.mapsUnopened) map.why += " (" + p.mapsUnopened->path + ": " + p.mapsUnopened->reason + ")";
         return map;
     }
     if (!p.dungeon) {
@@ -189,6 +206,12 @@ Result<DungeonMap> ReadDungeonMap(const std::filesystem::path& gameDir, int slot
         map.plans.push_back(std::move(plan));
     }
     return map;
+}
+
+Result<DungeonMap> ReadDungeonMap(const std::filesystem::path& gameDir, int slot) {
+    auto tree = OpenSaveTree(gameDir, slot);
+    if (!tree) return tree.error();
+    return ReadDungeonMap(gameDir, slot, *tree);
 }
 
 }  // namespace tarnholt

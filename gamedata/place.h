@@ -52,7 +52,8 @@ struct Place {
     std::optional<std::string> name;   // raw code-page bytes, when MAPS.BSA gave it
     int locationType = -1;             // MAPTABLE's type, in a town or a building
     std::optional<Dungeon> dungeon;    // in a dungeon, when MAPS.BSA gave it
-    bool arena2 = false;               // the ARENA2 folder is there
+    bool arena2 = false;               // the ARENA2 folder is there and its MAPS.BSA opens
+    std::optional<ReadError> mapsUnopened;  // when MAPS.BSA is missing from it or cannot be opened
     // Why the name is missing, in words for the player; empty when it is not.
     std::string missing;
     // A data file that is there but did not read.
@@ -63,6 +64,8 @@ struct Place {
 // header that cannot be read is a ReadError: everything past it that is
 // missing or damaged leaves the place known as far as it goes.
 Result<Place> ReadPlace(const std::filesystem::path& gameDir, int slot, ByteSource& tree);
+// The same, opening the slot's save tree for the one reading.
+Result<Place> ReadPlace(const std::filesystem::path& gameDir, int slot);
 
 // "In a dungeon: Castle Wayrest, Wayrest"; "Outside: Daggerfall, Daggerfall";
 // "In a building in Wayrest, Wayrest"; "In the wilderness, Dwynnen"; with
@@ -87,5 +90,6 @@ struct DungeonMap {
 // one block record at a time. A BLOCKS.BSA that is missing or does not open
 // leaves every plan with its error and the map of blocks still drawn.
 Result<DungeonMap> ReadDungeonMap(const std::filesystem::path& gameDir, int slot, ByteSource& tree);
+Result<DungeonMap> ReadDungeonMap(const std::filesystem::path& gameDir, int slot);
 
 }  // namespace tarnholt

@@ -18,7 +18,8 @@ namespace tarnholt {
 Result<std::size_t> MemorySource::ReadAt(std::int64_t offset, std::span<std::uint8_t> out) {
     if (offset < 0 || static_cast<std::uint64_t>(offset) >= bytes_.size()) return std::size_t{0};
     const std::size_t n = std::min(out.size(), bytes_.size() - static_cast<std::size_t>(offset));
-    std::memcpy(out.data(), bytes_.data() + offset, n);
+    // An empty span may have no storage at all, which memcpy must not see.
+    if (n > 0) std::memcpy(out.data(), bytes_.data() + offset, n);
     return n;
 }
 

@@ -21,6 +21,7 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DTARNHOLT_BENCH=ON -DTARNHOLT
 cmake --build "$build" -j "$jobs" --target bench >/dev/null
 
 make_tree="$build/bench/tarnholt_make_save_tree"
+make_arena="$build/bench/tarnholt_make_arena"
 measure="$build/bench/tarnholt_measure"
 core_bench="$build/bench/tarnholt_bench"
 window_bench="$build/bench/tarnholt_window_bench"
@@ -164,6 +165,17 @@ rm -rf "$work/g1024"
 peak_rows "records 10 MB vs 1 GB" "$work/g10r" "$work/g1024r" "items 0" "find 0 $absent" "find 0 Longsword" "records 0" \
   "quests 0"
 rm -rf "$work/g1024r" "$work/g10r"
+
+# The dungeon map beside ARENA2 archives of 10 MB and of 1 GB: the same
+# records are read from both, so the peak is the same.
+"$make_arena" "$work/a10" 10
+"$make_arena" "$work/a1024" 1024
+m=($("$measure" 3 "$cli" -C "$work/a10" map 0 \; "$cli" -C "$work/a1024" map 0 2>/dev/null))
+small=${m[1]} big=${m[4]}
+ok=$(( small < 32768 && big < 32768 && big <= small + 1024 ))
+row "peak memory, map 0, ARENA2 10 MB vs 1 GB" "$(mb "$small") vs $(mb "$big")" \
+  "$(awk -v a="$big" -v b="$small" 'BEGIN { printf "%.2f", a / b }')x" "under 32 MB, within 1 MB" "$ok"
+rm -rf "$work/a10" "$work/a1024"
 
 if (( ! memory_only )); then
 # "Find Items" in the shown window, until the filled list is drawn.

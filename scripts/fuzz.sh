@@ -14,15 +14,18 @@ scripts/deps.sh build fuzz
 flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -g -O1"
 cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNHOLT_FUZZ=ON -DTARNHOLT_TESTS=OFF \
   -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS="$flags" >/dev/null
-targets=(savename playerpos itemscan search records)
+targets=(savename playerpos itemscan search records bsa dungeon block)
 cmake --build build/fuzz -j "$(nproc)" --target "${targets[@]/%/_fuzz}" >/dev/null
 
 pids=()
 for t in "${targets[@]}"; do
   mkdir -p "build/fuzz/corpus-$t"
+  # A dungeon block's object lists start 9532 bytes in.
+  max_len=4096
+  [[ $t == block ]] && max_len=16384
   (
     cd build/fuzz
-    "./fuzz/${t}_fuzz" -max_total_time="$seconds" -max_len=4096 -timeout=10 -print_final_stats=1 \
+    "./fuzz/${t}_fuzz" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 -print_final_stats=1 \
       -artifact_prefix="crash-$t-" "corpus-$t" "$here/fuzz/corpus/$t" >"fuzz-$t.log" 2>&1
   ) &
   pids+=($!)

@@ -25,6 +25,15 @@
 namespace tarnholt {
 namespace {
 
+// A read of no bytes, as a dungeon with no blocks asks for, reads nothing
+// and touches no memory (the sanitizers hold it to that).
+TEST(MemorySource, AnEmptyReadReadsNothing) {
+    MemorySource memory(std::string_view("abc"));
+    EXPECT_EQ(*memory.ReadAt(1, std::span<std::uint8_t>()), 0u);
+    std::vector<std::uint8_t> none;
+    EXPECT_EQ(*memory.ReadAt(0, none), 0u);
+}
+
 TEST(ReadOnlyFile, ReadsUpToTheEndAndNothingPastIt) {
     test::GameDir dir;
     test::WriteFile(dir.path() / "f", {1, 2, 3, 4, 5});

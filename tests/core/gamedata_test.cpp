@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "directions/dungeongrid.h"
@@ -5,6 +6,7 @@
 #include "gamedata/blocks.h"
 #include "gamedata/bsa.h"
 #include "gamedata/maps.h"
+#include "gamedata/mapthings.h"
 #include "gamedata/place.h"
 #include "gamedata/regions.h"
 #include "mapwriter.h"
@@ -37,7 +39,7 @@ const std::string kTownName = "Thistlewick Crossing";
 test::MapsRegion Dwynnen() {
     test::MapsRegion r;
     r.region = 5;
-    r.names = {"Hollowmere", kTownName, "Old Fen"};
+    r.names = {"Hollowmere", kTownName, "Old Fen Lanterns of the Far Mire"};  // the last fills all 32 bytes
     r.types = {0, 2, 4};
     r.towns = {{"Hollowmere", 1000, 0, 2000, 11, 0, {}}, {kTownName, 3000, 0, 4000, 12, 2, {}},
                {"Old Fen", 5000, 0, 6000, 13, 0, {}}};
@@ -99,6 +101,12 @@ TEST(BsaArchive, FindsRecordsByNameWithoutRegardToCaseAndByNumber) {
     EXPECT_EQ(**archive->Find("one.rdb"), (BsaRecord{4, 10}));
     EXPECT_FALSE(*archive->Find("THREE.RDB"));
     EXPECT_EQ(*archive->At(1), (BsaRecord{14, 3}));
+
+    // A name of all 14 bytes has no NUL to end it.
+    MemorySource full(test::NameArchive({{"ABCDEFGHIJKLMN", MapBytes(2)}, {"B", MapBytes(1)}}));
+    auto fullArchive = BsaArchive::Open(full);
+    EXPECT_EQ(**fullArchive->Find("abcdefghijklmn"), (BsaRecord{4, 2}));
+    EXPECT_FALSE(*fullArchive->Find("ABCDEFGHIJKLM"));
 
     MemorySource numbers(test::NumberArchive({{7, MapBytes(5)}, {900, MapBytes(2)}}));
     auto byNumber = BsaArchive::Open(numbers);
@@ -192,6 +200,7 @@ TEST(Maps, ReadsTownNamesTypesAndRecords) {
     ASSERT_TRUE(town) << town.error().reason;
     EXPECT_EQ(town->name, kTownName);
     EXPECT_EQ(town->origin, (MapPos{3000, 4000, 0}));
+    EXPECT_EQ(*ReadMapName(names, 2), "Old Fen Lanterns of the Far Mire");
     EXPECT_FALSE(ReadMapName(names, 3));
     EXPECT_FALSE(ReadMapType(table, 3));
 }
@@ -320,6 +329,7 @@ TEST(Place, NamesThePlaceInEachEnvironment) {
         {1, 1, "Outside: " + kTownName + ", Dwynnen"},
         {0, 2, "In a building: Hollowmere, Dwynnen"},
         {0xFFFF, 1, "In the wilderness: Dwynnen"},
+        {0xFFFF, 3, "In a dungeon, Dwynnen"},
     };
     for (const auto& c : cases) {
         auto place = game.PlaceOf(c.index, c.environment);
@@ -343,6 +353,17 @@ TEST(Place, WithoutTheDataFilesThePlaceIsKnownAsFarAsItGoes) {
     place = game.PlaceOf(1, 3);
     EXPECT_EQ(PlaceText(*place), "In a dungeon");
     EXPECT_EQ(place->missing, "The place's name needs the region, from the slot's SAVEVARS.DAT");
+
+    Game empty;
+    std::filesystem::remove(empty.dir.path() / "ARENA2" / "MAPS.BSA");
+    place = empty.PlaceOf(1, 3);
+    EXPECT_FALSE(place->dataError);
+    EXPECT_EQ(PlaceText(*place), "In a dungeon, Dwynnen");
+    EXPECT_THAT(place->missing, testing::StartsWith("The place's name needs the game's ARENA2 folder beside the saves ("));
+    EXPECT_THAT(place->missing, testing::HasSubstr("MAPS.BSA: "));
+    MemorySource tree(Header(1, 3));
+    EXPECT_THAT(ReadDungeonMap(empty.dir.path(), 0, tree)->why,
+                testing::StartsWith("The map needs the game's ARENA2 folder beside the saves ("));
 
     Game damaged;
     test::WriteFile(damaged.dir.path() / "ARENA2" / "MAPS.BSA", {1, 0, 0, 1});
@@ -377,6 +398,62 @@ TEST(DungeonMap, EachBlockGetsItsPlanOrWhyNot) {
     Game noArena(false);
     MemorySource again(Header(1, 3));
     EXPECT_EQ(ReadDungeonMap(noArena.dir.path(), 0, again)->why, "The map needs the game's ARENA2 folder beside the saves");
+}
+
+TEST(MapMarks, ThePlayerFacesAsTheMovementRecordsYawSays) {
+    struct Case {
+        std::int16_t yaw;  // 2048 to a turn, clockwise from north
+        double degrees;
+        std::string_view point;
+    };
+    const std::vector<Case> cases = {
+        {0, 0, "north"}, {512, 90, "east"}, {1024, 180, "south"}, {1536, 270, "west"}, {256, 45, "north-east"},
+        {2040, 358.59375, "north"}, {-512, 270, "west"},
+    };
+    for (const auto& c : cases) {
+        test::RecordTree tree;
+        tree.Record({0x03, {1, 2, 3}, 1});
+        const std::size_t move = tree.Record({0x04, {1, 2, 3}, 2});
+        tree.bytes()[move + 4 + 3] = static_cast<std::uint8_t>(c.yaw);
+        tree.bytes()[move + 4 + 4] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(c.yaw) >> 8);
+        tree.Close();
+        MemorySource source(tree.bytes());
+        const auto facing = ReadPlayerFacing(source);
+        ASSERT_TRUE(facing && *facing) << c.yaw;
+        EXPECT_DOUBLE_EQ(**facing, c.degrees);
+        EXPECT_EQ(CompassPoint(**facing), c.point);
+    }
+    test::RecordTree none;
+    none.Record({0x03, {1, 2, 3}, 1});
+    none.Close();
+    MemorySource source(none.bytes());
+    EXPECT_FALSE(*ReadPlayerFacing(source));
+}
+
+// The sample game's slot 3 stands in the middle of block 2,2 of its 28, the
+// Totem of Mauloch (a quest's item) in block 8,-2 one level lower.
+TEST(SampleGame, Slot3IsInANamedDungeonWithAMap) {
+    const std::filesystem::path game = TARNHOLT_SAMPLE_GAME;
+    auto place = ReadPlace(game, 3);
+    ASSERT_TRUE(place) << place.error().reason;
+    EXPECT_EQ(PlaceText(*place), "In a dungeon: The Drowned Vaults of Ostermerre, Alik'r Desert");
+    auto map = ReadDungeonMap(game, 3);
+    ASSERT_TRUE(map);
+    ASSERT_EQ(map->plans.size(), 28u);
+    for (const BlockPlan& plan : map->plans) EXPECT_FALSE(plan.error) << plan.error->reason;
+    auto marks = ReadMapMarks(game, 3, *map->place.dungeon);
+    ASSERT_TRUE(marks);
+    EXPECT_EQ(marks->player.block, (GridPlace{2, 2}));
+    EXPECT_EQ(marks->player.inBlock, (InBlock{1024, 1024}));
+    const auto totem = std::find_if(marks->things.begin(), marks->things.end(),
+                                    [](const MapThing& t) { return t.name == "Totem of Mauloch"; });
+    ASSERT_NE(totem, marks->things.end());
+    EXPECT_TRUE(totem->quest);
+    EXPECT_EQ(totem->mark.block, (GridPlace{8, -2}));
+    EXPECT_TRUE(totem->mark.onABlock);
+    EXPECT_EQ(totem->levelsBelow, 1);
+    // Slot 0 has no SAVEVARS.DAT, so no region to look its dungeon up in.
+    EXPECT_EQ(ReadDungeonMap(game, 0)->why, "The place's name needs the region, from the slot's SAVEVARS.DAT");
 }
 
 TEST(DungeonGrid, BlocksAndPlacesInThem) {
