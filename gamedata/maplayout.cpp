@@ -8,7 +8,6 @@
 #include <limits>
 
 #include "directions/mapdots.h"
-#include "savegame/playerfacing.h"
 #include "savegame/savetree.h"
 
 namespace tarnholt {
@@ -46,18 +45,6 @@ LayoutPoint LayoutAt(const Dungeon& dungeon, const MapPos& pos) {
     return {static_cast<double>(Delta(pos.X, o.X)), -static_cast<double>(Delta(pos.Y, o.Y))};
 }
 
-double FacingDegrees(std::int16_t yaw) {
-    const int turn = ((yaw % kYawTurn) + kYawTurn) % kYawTurn;
-    return turn * 360.0 / kYawTurn;
-}
-
-std::string FacingWord(std::int16_t yaw) {
-    static constexpr const char* kWords[] = {"north", "north-east", "east", "south-east",
-                                             "south", "south-west", "west", "north-west"};
-    const int eighth = static_cast<int>(std::lround(FacingDegrees(yaw) / 45.0)) % 8;
-    return kWords[eighth];
-}
-
 std::string HeightWords(std::int64_t unitsBelow) {
     if (unitsBelow == 0) return "on your level";
     // Rounded as LevelsBelow rounds, half a storey away from zero.
@@ -71,8 +58,7 @@ std::string HeightWords(std::int64_t unitsBelow) {
 }
 
 MapLayout LayOutMap(const Dungeon& dungeon, const std::vector<BlockPlan>& plans, const MapMarks& marks,
-                    std::optional<std::int16_t> playerYaw, const std::optional<ShownThing>& shown,
-                    const std::string& regionName) {
+                    const std::optional<ShownThing>& shown, const std::string& regionName) {
     MapLayout layout;
     layout.title = dungeon.record.name;
     if (!regionName.empty()) layout.title += ", " + regionName;
@@ -100,9 +86,9 @@ MapLayout LayOutMap(const Dungeon& dungeon, const std::vector<BlockPlan>& plans,
     you.name = "You";
     you.at = LayoutAt(dungeon, player);
     you.onABlock = marks.player.onABlock;
-    if (playerYaw) layout.facingDegrees = FacingDegrees(*playerYaw);
+    layout.facingDegrees = marks.facing;
     you.words = "You";
-    if (playerYaw) you.words += ", facing " + FacingWord(*playerYaw);
+    if (marks.facing) you.words += ", facing " + std::string(CompassPoint(*marks.facing));
     you.words += marks.player.onABlock ? ", in block " : ", outside the dungeon's blocks, at block ";
     you.words += std::to_string(marks.player.block.x) + "," + std::to_string(marks.player.block.z);
     layout.marks.push_back(std::move(you));

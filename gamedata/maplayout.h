@@ -96,20 +96,15 @@ struct MapLayout {
 // Where `pos` falls in layout units on `dungeon`'s grid.
 LayoutPoint LayoutAt(const Dungeon& dungeon, const MapPos& pos);
 
-// The yaw as degrees clockwise from north, in [0, 360).
-double FacingDegrees(std::int16_t yaw);
-// "north", "north-east", ... the nearest of the eight.
-std::string FacingWord(std::int16_t yaw);
-
 // "on your level", "256 units below", "40 units above, on your level",
 // "512 units below, 2 levels".
 std::string HeightWords(std::int64_t unitsBelow);
 
 // The whole layout. `plans` follows `dungeon.blocks` (as DungeonMap's do);
-// a missing plan leaves its block's square drawn.
+// a missing plan leaves its block's square drawn. The player faces as
+// marks.facing says.
 MapLayout LayOutMap(const Dungeon& dungeon, const std::vector<BlockPlan>& plans, const MapMarks& marks,
-                    std::optional<std::int16_t> playerYaw, const std::optional<ShownThing>& shown,
-                    const std::string& regionName = {});
+                    const std::optional<ShownThing>& shown, const std::string& regionName = {});
 
 // The index of the mark whose spot lies nearest `p` within `reach` layout
 // units, or nothing.

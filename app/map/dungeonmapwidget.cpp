@@ -131,14 +131,13 @@ DungeonMapWidget::DungeonMapWidget(QWidget* parent) : QWidget(parent) {
     clear(QString());
 }
 
-void DungeonMapWidget::setMap(const DungeonMap& map, const MapMarks& marks, std::optional<std::int16_t> playerYaw) {
+void DungeonMapWidget::setMap(const DungeonMap& map, const MapMarks& marks) {
     if (!map.why.empty() || !map.place.dungeon) {
         clear(fromUtf8(map.why.empty() ? std::string("The save names no dungeon") : map.why));
         return;
     }
     map_ = map;
     marks_ = marks;
-    yaw_ = playerYaw;
     hasMap_ = true;
     message_.clear();
     zoom_ = 1;
@@ -179,7 +178,7 @@ void DungeonMapWidget::clear(const QString& why) {
 }
 
 void DungeonMapWidget::relayout() {
-    layout_ = LayOutMap(*map_.place.dungeon, map_.plans, marks_, yaw_, shown_, map_.place.regionName);
+    layout_ = LayOutMap(*map_.place.dungeon, map_.plans, marks_, shown_, map_.place.regionName);
 }
 
 void DungeonMapWidget::setCurrentMark(int mark) {

@@ -32,7 +32,7 @@ public:
     explicit DungeonMapWidget(QWidget* parent = nullptr);
 
     // The map of a dungeon save; a map with a `why` shows that instead.
-    void setMap(const DungeonMap& map, const MapMarks& marks, std::optional<std::int16_t> playerYaw);
+    void setMap(const DungeonMap& map, const MapMarks& marks);
     // The thing found, picked or led to; nothing takes the highlight away.
     void setShownThing(const std::optional<ShownThing>& shown);
     // No map, and why, in words for the player ("The map needs the game's
@@ -112,7 +112,6 @@ private:
     QString message_;
     DungeonMap map_;
     MapMarks marks_;
-    std::optional<std::int16_t> yaw_;
     std::optional<ShownThing> shown_;
     MapLayout layout_;
     int current_ = -1;

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "fixture.h"
 #include "gamedata/maplayout.h"
-#include "savegame/playerfacing.h"
-#include "savegame/savetree.h"
 
 namespace tarnholt {
 namespace {
@@ -35,7 +32,7 @@ TEST(MapLayout, BlocksLieOnTheirGridNorthUpWithTheirPlans) {
     plans[2].objects = {{0, 0, 2048, 1, 7}};
     MapMarks marks;
     marks.player = MarkOn(d, At(1024, 1024, 512));
-    const MapLayout layout = LayOutMap(d, plans, marks, std::nullopt, std::nullopt, "Dwynnen");
+    const MapLayout layout = LayOutMap(d, plans, marks, std::nullopt, "Dwynnen");
 
     EXPECT_EQ(layout.title, "Greymoor Deep, Dwynnen");
     ASSERT_EQ(layout.blocks.size(), 4u);
@@ -71,7 +68,8 @@ TEST(MapLayout, MarksInOrderWithTheirHeightAndWords) {
         Thing(d, "Lost Note", "item", true, At(1024, 1500, 808), player),
         Thing(d, "Far Key", "item", false, At(100000, 1024, 768), player),
     };
-    const MapLayout layout = LayOutMap(d, {}, marks, std::int16_t{512}, std::nullopt);
+    marks.facing = 90;
+    const MapLayout layout = LayOutMap(d, {}, marks, std::nullopt);
 
     EXPECT_EQ(layout.facingDegrees, 90.0);
     // The player, then the quest things, then the rest, each nearest first.
@@ -119,7 +117,7 @@ TEST(MapLayout, TheShownThingComesAfterThePlayerHighlighted) {
                     Thing(d, "Ruby Amulet", "item", false, At(9000, 1024, 768), player)};
 
     // Matched by name and place: the second amulet, not the first.
-    MapLayout layout = LayOutMap(d, {}, marks, std::nullopt, ShownThing{"Ruby Amulet", "item", At(9000, 1024, 768)});
+    MapLayout layout = LayOutMap(d, {}, marks, ShownThing{"Ruby Amulet", "item", At(9000, 1024, 768)});
     ASSERT_EQ(layout.marks.size(), 3u);
     EXPECT_EQ(layout.marks[1].role, MarkRole::Shown);
     EXPECT_EQ(layout.marks[1].thing, 1u);
@@ -129,7 +127,7 @@ TEST(MapLayout, TheShownThingComesAfterThePlayerHighlighted) {
     EXPECT_GE(layout.fitBounds.right(), 9000 + 1024);
 
     // A shown thing the map does not list still gets its mark, and the list keeps all of its own.
-    layout = LayOutMap(d, {}, marks, std::nullopt, ShownThing{"Silver Key", "item in a chest", At(1024, -1024, 768)});
+    layout = LayOutMap(d, {}, marks, ShownThing{"Silver Key", "item in a chest", At(1024, -1024, 768)});
     ASSERT_EQ(layout.marks.size(), 4u);
     EXPECT_EQ(layout.marks[1].role, MarkRole::Shown);
     EXPECT_EQ(layout.marks[1].thing, std::nullopt);
@@ -143,31 +141,11 @@ TEST(MapLayout, MarkNearPicksTheNearestAndPrefersTheOneOnTop) {
     MapMarks marks;
     marks.player = MarkOn(d, player);
     marks.things = {Thing(d, "Bone", "item", false, player, player), Thing(d, "Key", "item", false, At(1400, 1024, 768), player)};
-    const MapLayout layout = LayOutMap(d, {}, marks, std::nullopt, std::nullopt);
+    const MapLayout layout = LayOutMap(d, {}, marks, std::nullopt);
     EXPECT_EQ(MarkNear(layout, {1024, -1024}, 50), 0u);  // the player hides the bone beneath
     EXPECT_EQ(MarkNear(layout, {1390, -1030}, 50), 2u);
     EXPECT_EQ(MarkNear(layout, {1200, -1024}, 50), std::nullopt);
 }
-
-struct FacingCase {
-    std::int16_t yaw;
-    double degrees;
-    const char* word;
-};
-
-class Facing : public testing::TestWithParam<FacingCase> {};
-
-TEST_P(Facing, TurnsClockwiseFromNorth) {
-    EXPECT_DOUBLE_EQ(FacingDegrees(GetParam().yaw), GetParam().degrees);
-    EXPECT_EQ(FacingWord(GetParam().yaw), GetParam().word);
-}
-
-INSTANTIATE_TEST_SUITE_P(Yaws, Facing,
-                         testing::Values(FacingCase{0, 0, "north"}, FacingCase{256, 45, "north-east"},
-                                         FacingCase{512, 90, "east"}, FacingCase{1024, 180, "south"},
-                                         FacingCase{1536, 270, "west"}, FacingCase{-512, 270, "west"},
-                                         FacingCase{2047, 2047 * 360.0 / 2048, "north"},
-                                         FacingCase{2048, 0, "north"}, FacingCase{-2048 - 256, 315, "north-west"}));
 
 TEST(HeightWords, SayUnitsAndLevels) {
     const std::vector<std::pair<std::int64_t, std::string>> cases = {
@@ -180,49 +158,6 @@ TEST(HeightWords, SayUnitsAndLevels) {
         {3000000000LL, "3000000000 units below, 11718750 levels down"},
     };
     for (const auto& [units, words] : cases) EXPECT_EQ(HeightWords(units), words) << units;
-}
-
-// A save tree with the movement record's root holding `yaw` at +3.
-test::Bytes TreeWithYaw(std::int16_t yaw, bool movement = true) {
-    test::RecordTree tree;
-    tree.Item("Bone", {}, 5);
-    if (movement) {
-        const std::size_t at = tree.Record({0x04, {}, 2});
-        tree.bytes()[at + 4 + 3] = static_cast<std::uint8_t>(yaw);
-        tree.bytes()[at + 4 + 4] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(yaw) >> 8);
-        // A second movement record is no player's.
-        const std::size_t later = tree.Record({0x04, {}, 3});
-        tree.bytes()[later + 4 + 3] = 0x11;
-    }
-    tree.Close();
-    return tree.bytes();
-}
-
-TEST(PlayerYaw, ReadFromTheMovementRecordsRoot) {
-    for (const std::int16_t yaw : {std::int16_t{0}, std::int16_t{512}, std::int16_t{-300}, std::int16_t{2047}}) {
-        MemorySource source(TreeWithYaw(yaw));
-        const auto read = ReadPlayerYaw(source);
-        ASSERT_TRUE(read);
-        EXPECT_EQ(*read, yaw);
-    }
-    MemorySource none(TreeWithYaw(0, false));
-    EXPECT_EQ(*ReadPlayerYaw(none), std::nullopt);
-    // Records that do not read give no yaw rather than a guess.
-    test::Bytes damaged = TreeWithYaw(512);
-    test::PutLong(damaged, 19, 1 << 30);
-    MemorySource broken(damaged);
-    EXPECT_EQ(*ReadPlayerYaw(broken), std::nullopt);
-}
-
-TEST(PlayerYaw, TheSampleGamesDungeonSaveFacesNearlyNorth) {
-    auto tree = OpenSaveTree(TARNHOLT_SAMPLE_GAME, 3);
-    ASSERT_TRUE(tree);
-    // The movement record's length word is at 75, right after the header and
-    // one building entry; +3 of its data holds E8 07.
-    const auto yaw = ReadPlayerYaw(*tree);
-    ASSERT_TRUE(yaw);
-    EXPECT_EQ(*yaw, std::int16_t{2024});
-    EXPECT_EQ(FacingWord(2024), "north");
 }
 
 }  // namespace

@@ -16,11 +16,10 @@
 #include "app/map/dungeonmapwidget.h"
 #include "app/map/mapmarklist.h"
 #include "fixture.h"
+#include "gamedata/mapthings.h"
 #include "gamedata/place.h"
 #include "mapwriter.h"
 #include "offscreen_main.h"
-#include "savegame/playerfacing.h"
-#include "savegame/savetree.h"
 
 using namespace tarnholt;
 
@@ -29,22 +28,18 @@ namespace {
 struct MapRead {
     DungeonMap map;
     MapMarks marks;
-    std::optional<std::int16_t> yaw;
 };
 
 // What the window will hand the map: the core's three reads of one slot.
 MapRead ReadSlot(const std::filesystem::path& game, int slot) {
     MapRead read;
-    auto tree = OpenSaveTree(game, slot);
-    if (!tree) qFatal("no save tree: %s", tree.error().reason.c_str());
-    auto map = ReadDungeonMap(game, slot, *tree);
+    auto map = ReadDungeonMap(game, slot);
     if (!map) qFatal("no map: %s", map.error().reason.c_str());
     read.map = *map;
     if (map->why.empty()) {
-        auto marks = ReadMapMarks(*tree, std::nullopt, *map->place.dungeon);
+        auto marks = ReadMapMarks(game, slot, *map->place.dungeon);
         if (!marks) qFatal("no marks: %s", marks.error().reason.c_str());
         read.marks = *marks;
-        read.yaw = *ReadPlayerYaw(*tree);
     }
     return read;
 }
@@ -107,7 +102,7 @@ private slots:
         const MapRead read = ReadSlot(TARNHOLT_SAMPLE_GAME, 3);
         DungeonMapWidget map;
         map.resize(800, 600);
-        map.setMap(read.map, read.marks, read.yaw);
+        map.setMap(read.map, read.marks);
         QVERIFY(map.hasMap());
         QCOMPARE(map.layout().blocks.size(), std::size_t(28));
         QCOMPARE(map.layout().title, std::string("The Drowned Vaults of Ostermerre, Alik'r Desert"));
@@ -135,7 +130,7 @@ private slots:
         const MapRead read = ReadSlot(game.dir.path(), 0);
         DungeonMapWidget map;
         map.resize(640, 480);
-        map.setMap(read.map, read.marks, read.yaw);
+        map.setMap(read.map, read.marks);
         QVERIFY(map.hasMap());
         QCOMPARE(map.layout().facingDegrees, std::optional<double>(90.0));
 
@@ -167,7 +162,7 @@ private slots:
         const MapRead read = ReadSlot(game.dir.path(), 0);
         DungeonMapWidget map;
         map.resize(640, 480);
-        map.setMap(read.map, read.marks, read.yaw);
+        map.setMap(read.map, read.marks);
         map.show();
         QVERIFY(QTest::qWaitForWindowExposed(&map));
         const double fitted = map.pixelsPerBlock();
@@ -229,7 +224,7 @@ private slots:
         DungeonMapPanel panel;
         panel.resize(640, 480);
         DungeonMapWidget& map = *panel.map();
-        map.setMap(read.map, read.marks, read.yaw);
+        map.setMap(read.map, read.marks);
         QVERIFY(!map.hasMap());
         QCOMPARE(map.message(), why);
         QCOMPARE(QAccessible::queryAccessibleInterface(&map)->text(QAccessible::Name),
@@ -246,7 +241,7 @@ private slots:
 
         // A map, then none: the marks go with it.
         const MapRead good = ReadSlot(SmallGame().dir.path(), 0);
-        map.setMap(good.map, good.marks, good.yaw);
+        map.setMap(good.map, good.marks);
         QVERIFY(map.hasMap());
         map.clear(why);
         QVERIFY(map.layout().marks.empty());
@@ -260,7 +255,7 @@ private slots:
         panel.resize(640, 480);
         DungeonMapWidget& map = *panel.map();
         QSignalSpy activated(&map, &DungeonMapWidget::markActivated);
-        map.setMap(read.map, read.marks, read.yaw);
+        map.setMap(read.map, read.marks);
         panel.show();
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
         map.setFocus();
@@ -332,7 +327,7 @@ private slots:
         const MapRead read = ReadSlot(game.dir.path(), 0);
         DungeonMapWidget map;
         map.resize(640, 480);
-        map.setMap(read.map, read.marks, read.yaw);
+        map.setMap(read.map, read.marks);
         const MapPos keyAt{kOriginX + 1024 + 2048, kOriginY + 1024, kOriginU - 512};
         map.setShownThing(ShownThing{"Iron Key", "item", keyAt});
         QCOMPARE(map.currentMark(), 1);
@@ -350,7 +345,7 @@ private slots:
         const MapRead read = ReadSlot(game.dir.path(), 0);
         DungeonMapWidget map;
         map.resize(640, 480);
-        map.setMap(read.map, read.marks, read.yaw);
+        map.setMap(read.map, read.marks);
         const QImage picture = map.grab().toImage();
         const qreal ratio = picture.devicePixelRatio();
         const auto at = [&](QPointF p) { return picture.pixelColor(int(p.x() * ratio), int(p.y() * ratio)); };
@@ -371,7 +366,7 @@ private slots:
         for (const QSize size : {QSize(640, 480), QSize(1100, 760)}) {
             DungeonMapPanel panel;
             panel.resize(size);
-            panel.map()->setMap(sample.map, sample.marks, sample.yaw);
+            panel.map()->setMap(sample.map, sample.marks);
             const int totem = MarkNamed(*panel.map(), "Totem of Mauloch");
             const LayoutMark& t = panel.map()->layout().marks[static_cast<std::size_t>(totem)];
             MapPos pos = sample.marks.things[*t.thing].mark.pos;
