@@ -64,7 +64,7 @@ struct LegendItem {
 };
 
 std::vector<LegendItem> legendItems() {
-    return {{LegendItem::You, DungeonMapWidget::tr("You, facing")},
+    return {{LegendItem::You, DungeonMapWidget::tr("You (the way you face)")},
             {LegendItem::Start, DungeonMapWidget::tr("Starting block")},
             {LegendItem::Shown, DungeonMapWidget::tr("Shown thing")},
             {LegendItem::Quest, DungeonMapWidget::tr("Quest thing")},
@@ -485,11 +485,35 @@ void DungeonMapWidget::paintBlocks(QPainter& painter) const {
 
 void DungeonMapWidget::paintMarks(QPainter& painter) const {
     // Drawn last to first, so the player and the shown thing lie on top.
+    std::vector<double> reaches(layout_.marks.size());
     for (int i = static_cast<int>(layout_.marks.size()) - 1; i >= 0; --i)
-        paintMark(painter, layout_.marks[static_cast<std::size_t>(i)], i == current_);
+        reaches[static_cast<std::size_t>(i)] = paintMark(painter, layout_.marks[static_cast<std::size_t>(i)], i == current_);
+    // The levels beside each mark, first to last: the shown thing's and the
+    // quest things' always, a near thing's where it crowds no other label.
+    const QFontMetricsF fm(font());
+    std::vector<QRectF> taken;
+    for (std::size_t i = 0; i < layout_.marks.size(); ++i) {
+        const LayoutMark& mark = layout_.marks[i];
+        const QString levels = levelsLabel(mark);
+        if (levels.isEmpty()) continue;
+        const QPointF at = toPixels(mark.at);
+        const double gap = reaches[i] + (static_cast<int>(i) == current_ ? 8 : 3);
+        const QRectF box(at.x() + gap, at.y() - fm.height() / 2, fm.horizontalAdvance(levels), fm.height());
+        const bool crowded = std::any_of(taken.begin(), taken.end(), [&](const QRectF& r) { return r.intersects(box); });
+        if (mark.role == MarkRole::Near && crowded) continue;
+        taken.push_back(box);
+        QPainterPath path;
+        path.addText(QPointF(box.left(), at.y() + fm.ascent() / 2 - 1), font(), levels);
+        painter.setPen(QPen(kBackground, 3));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(path);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(heightColour(mark.height));
+        painter.drawPath(path);
+    }
 }
 
-void DungeonMapWidget::paintMark(QPainter& painter, const LayoutMark& mark, bool current) const {
+double DungeonMapWidget::paintMark(QPainter& painter, const LayoutMark& mark, bool current) const {
     const QFontMetricsF fm(font());
     const double unit = fm.height();
     const QPointF at = toPixels(mark.at);
@@ -532,25 +556,12 @@ void DungeonMapWidget::paintMark(QPainter& painter, const LayoutMark& mark, bool
             painter.drawEllipse(at, unit * 0.26, unit * 0.26);
             break;
     }
-    // Levels beside the mark: always for the things that matter, for the
-    // rest once there is room for them.
-    const QString levels = levelsLabel(mark);
-    if (!levels.isEmpty() && (mark.role != MarkRole::Near || pixelsPerBlock() > unit * 12)) {
-        const QPointF textAt(at.x() + reach + (current ? 8 : 3), at.y() + fm.ascent() / 2 - 1);
-        QPainterPath path;
-        path.addText(textAt, font(), levels);
-        painter.setPen(QPen(kBackground, 3));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPath(path);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(fill);
-        painter.drawPath(path);
-    }
     if (current) {
         painter.setPen(QPen(kText, 2, Qt::DashLine));
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(at, reach + 5, reach + 5);
     }
+    return reach;
 }
 
 void DungeonMapWidget::paintLegend(QPainter& painter) const {
@@ -593,15 +604,20 @@ void DungeonMapWidget::paintLegend(QPainter& painter) const {
                 painter.drawPolygon(diamond(mid, unit * 0.36));
                 break;
             case LegendItem::Near:
+                painter.setPen(QPen(kBackground, 1));
+                painter.setBrush(kSameLevel);
+                painter.drawEllipse(mid, unit * 0.22, unit * 0.22);
+                break;
             case LegendItem::Same:
             case LegendItem::Above:
             case LegendItem::Below: {
+                // Heights are colours, so their swatches are the colour whole.
                 const QColor c = items[i].kind == LegendItem::Above   ? kAbove
                                  : items[i].kind == LegendItem::Below ? kBelow
                                                                       : kSameLevel;
                 painter.setPen(QPen(kBackground, 1));
                 painter.setBrush(c);
-                painter.drawEllipse(mid, unit * 0.2, unit * 0.2);
+                painter.drawRoundedRect(swatch.adjusted(1, 1, -1, -1), 3, 3);
                 break;
             }
         }

@@ -105,7 +105,8 @@ private:
     int legendHeight() const;
     void paintBlocks(QPainter& painter) const;
     void paintMarks(QPainter& painter) const;
-    void paintMark(QPainter& painter, const LayoutMark& mark, bool current) const;
+    // Returns how far from its spot the mark reaches, in pixels.
+    double paintMark(QPainter& painter, const LayoutMark& mark, bool current) const;
     void paintLegend(QPainter& painter) const;
 
     bool hasMap_ = false;
