@@ -136,15 +136,28 @@ void DungeonMapWidget::setMap(const DungeonMap& map, const MapMarks& marks) {
         clear(fromUtf8(map.why.empty() ? std::string("The save names no dungeon") : map.why));
         return;
     }
+    // The game saving anew gives the same dungeon again: the player keeps
+    // the view and the mark they were on, and hears nothing unless it changed.
+    const bool sameDungeon = hasMap_ && map_.place.dungeon && *map_.place.dungeon == *map.place.dungeon;
+    std::optional<LayoutMark> was;
+    if (sameDungeon && current_ >= 0) was = layout_.marks[static_cast<std::size_t>(current_)];
     map_ = map;
     marks_ = marks;
     hasMap_ = true;
     message_.clear();
-    zoom_ = 1;
     relayout();
     current_ = 0;
-    fitToView();
-    tellReaders(true);
+    if (was)
+        for (std::size_t i = 0; i < layout_.marks.size(); ++i) {
+            const LayoutMark& m = layout_.marks[i];
+            if (m.role == was->role && m.name == was->name && m.at == was->at) {
+                current_ = static_cast<int>(i);
+                break;
+            }
+        }
+    if (!sameDungeon || !viewMoved_) fitToView();
+    const bool moved = !was || layout_.marks[static_cast<std::size_t>(current_)].words != was->words;
+    tellReaders(true, moved);
     emit marksChanged();
     emit currentMarkChanged(current_);
 }
@@ -153,12 +166,19 @@ void DungeonMapWidget::setShownThing(const std::optional<ShownThing>& shown) {
     if (shown == shown_) return;
     shown_ = shown;
     if (!hasMap_) return;
+    const double before = scale();
     relayout();
+    // The shown thing may widen what fitting shows; a view the player moved
+    // keeps its scale, one they did not fits anew.
+    if (viewMoved_)
+        zoom_ = std::clamp(before / fitScale(), kMinZoom, kMaxZoom);
+    else
+        fitToView();
     // The shown thing comes right after the player, so the keyboard meets it
-    // first; the view keeps where the player left it.
+    // first.
     current_ = shown_ ? 1 : 0;
     bringIntoView(current_);
-    tellReaders(true);
+    tellReaders(true, true);
     update();
     emit marksChanged();
     emit currentMarkChanged(current_);
@@ -171,7 +191,8 @@ void DungeonMapWidget::clear(const QString& why) {
     marks_ = MapMarks{};
     layout_ = MapLayout{};
     current_ = -1;
-    tellReaders(true);
+    viewMoved_ = false;
+    tellReaders(true, false);
     update();
     emit marksChanged();
     emit currentMarkChanged(current_);
@@ -185,7 +206,7 @@ void DungeonMapWidget::setCurrentMark(int mark) {
     if (!hasMap_ || mark < 0 || mark >= static_cast<int>(layout_.marks.size()) || mark == current_) return;
     current_ = mark;
     bringIntoView(mark);
-    tellReaders(false);
+    tellReaders(false, true);
     update();
     emit currentMarkChanged(current_);
 }
@@ -208,7 +229,7 @@ QString DungeonMapWidget::accessibleMapDescription() const {
         .arg(layout_.marks.size());
 }
 
-void DungeonMapWidget::tellReaders(bool marksAnew) {
+void DungeonMapWidget::tellReaders(bool marksAnew, bool announce) {
     if (marksAnew) {
         resetMapAccessible(this);
         QAccessibleEvent reorder(this, QAccessible::ObjectReorder);
@@ -217,7 +238,7 @@ void DungeonMapWidget::tellReaders(bool marksAnew) {
     // The focus moves to the current mark's item, which a reader speaks;
     // only while the map has the focus, so no focus is ever announced
     // elsewhere than where the keyboard is.
-    if (!hasFocus() || current_ < 0) return;
+    if (!announce || !hasFocus() || current_ < 0) return;
     QAccessibleEvent focus(this, QAccessible::Focus);
     focus.setChild(current_);
     QAccessible::updateAccessibility(&focus);
@@ -227,7 +248,7 @@ void DungeonMapWidget::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     // Qt tells readers of the map's own focus after this event, which would
     // drown the mark's; so the mark follows once that is done.
-    QMetaObject::invokeMethod(this, [this] { tellReaders(false); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { tellReaders(false, true); }, Qt::QueuedConnection);
 }
 
 int DungeonMapWidget::titleHeight() const {
@@ -273,17 +294,20 @@ QPointF DungeonMapWidget::markPoint(int mark) const {
 
 void DungeonMapWidget::zoomBy(double factor) {
     zoom_ = std::clamp(zoom_ * factor, kMinZoom, kMaxZoom);
+    viewMoved_ = true;
     update();
 }
 
 void DungeonMapWidget::panBy(const QPointF& pixels) {
     const double s = scale();
     centre_ -= pixels / s;
+    viewMoved_ = true;
     update();
 }
 
 void DungeonMapWidget::fitToView() {
     zoom_ = 1;
+    viewMoved_ = false;
     const LayoutRect& b = layout_.fitBounds;
     centre_ = QPointF(b.left + b.width / 2, b.top + b.height / 2);
     update();
@@ -296,6 +320,7 @@ void DungeonMapWidget::bringIntoView(int mark) {
     if (inner.contains(at)) return;
     const LayoutPoint p = layout_.marks[static_cast<std::size_t>(mark)].at;
     centre_ = QPointF(p.x, p.y);
+    viewMoved_ = true;
 }
 
 std::optional<std::size_t> DungeonMapWidget::markAt(const QPointF& pixels) const {
@@ -491,12 +516,18 @@ void DungeonMapWidget::paintMarks(QPainter& painter) const {
     // The levels beside each mark, first to last: the shown thing's and the
     // quest things' always, a near thing's where it crowds no other label.
     const QFontMetricsF fm(font());
+    const QRectF seen = mapArea();
     std::vector<QRectF> taken;
+    // Past this many a label could only crowd the others, and checking each
+    // against all would cost a save of thousands of names its drawing time.
+    constexpr std::size_t kMostLabels = 200;
     for (std::size_t i = 0; i < layout_.marks.size(); ++i) {
         const LayoutMark& mark = layout_.marks[i];
         const QString levels = levelsLabel(mark);
         if (levels.isEmpty()) continue;
         const QPointF at = toPixels(mark.at);
+        if (!seen.contains(at)) continue;
+        if (mark.role == MarkRole::Near && taken.size() >= kMostLabels) break;
         const double gap = reaches[i] + (static_cast<int>(i) == current_ ? 8 : 3);
         const QRectF box(at.x() + gap, at.y() - fm.height() / 2, fm.horizontalAdvance(levels), fm.height());
         const bool crowded = std::any_of(taken.begin(), taken.end(), [&](const QRectF& r) { return r.intersects(box); });

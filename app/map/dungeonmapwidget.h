@@ -31,9 +31,14 @@ class DungeonMapWidget : public QWidget {
 public:
     explicit DungeonMapWidget(QWidget* parent = nullptr);
 
-    // The map of a dungeon save; a map with a `why` shows that instead.
+    // The map of a dungeon save; a map with a `why` shows that instead. The
+    // same dungeon again (the game saved anew) keeps the view and the mark
+    // the keyboard is on.
     void setMap(const DungeonMap& map, const MapMarks& marks);
-    // The thing found, picked or led to; nothing takes the highlight away.
+    // The thing found, picked or led to, matched to the map's things by name
+    // and place (and marked even when the map does not list it); nothing
+    // takes the highlight away. It stays through setMap and clear until
+    // changed here.
     void setShownThing(const std::optional<ShownThing>& shown);
     // No map, and why, in words for the player ("The map needs the game's
     // ARENA2 folder beside the saves").
@@ -92,8 +97,9 @@ protected:
 
 private:
     void relayout();
-    // Tells a reader what changed: the marks anew, or only the current one.
-    void tellReaders(bool marksAnew);
+    // Tells a reader what changed: the marks anew, and (with `announce`) the
+    // current mark, as a focus move while the map has the focus.
+    void tellReaders(bool marksAnew, bool announce);
     QRectF mapArea() const;  // the widget less the title and the legend
     double fitScale() const;
     double scale() const { return fitScale() * zoom_; }
@@ -117,6 +123,7 @@ private:
     MapLayout layout_;
     int current_ = -1;
     double zoom_ = 1;          // on top of the fit
+    bool viewMoved_ = false;   // zoomed or panned since the last fit
     QPointF centre_;           // layout units at the map area's centre
     std::optional<QPointF> dragFrom_;
 };

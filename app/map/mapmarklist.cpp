@@ -13,6 +13,10 @@ MapMarkList::MapMarkList(DungeonMapWidget* map, QWidget* parent) : QListWidget(p
     setAccessibleName(tr("Marks on the map"));
     setWordWrap(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // Rows of wrapped words are measured a batch at a time, so a save of
+    // thousands of names does not hold the window while they are.
+    setLayoutMode(QListView::Batched);
+    setBatchSize(200);
     connect(map_, &DungeonMapWidget::marksChanged, this, &MapMarkList::refill);
     connect(map_, &DungeonMapWidget::currentMarkChanged, this, [this] {
         if (hasFocus()) followMap();

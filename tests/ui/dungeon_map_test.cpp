@@ -340,6 +340,35 @@ private slots:
         QCOMPARE(MarkNamed(map, "Iron Key"), 3);
     }
 
+    void theSameDungeonReadAgainKeepsTheViewAndTheMark() {
+        SmallGame game;
+        const MapRead read = ReadSlot(game.dir.path(), 0);
+        DungeonMapWidget map;
+        map.resize(640, 480);
+        map.setMap(read.map, read.marks);
+        const double fitted = map.pixelsPerBlock();
+        map.zoomBy(2);
+        map.panBy({30, 10});
+        const QPointF centre = map.viewCentre();
+        const int key = MarkNamed(map, "Iron Key");
+        map.setCurrentMark(key);
+        QSignalSpy marks(&map, &DungeonMapWidget::marksChanged);
+
+        // The game saved anew: the same dungeon, the same things.
+        map.setMap(read.map, read.marks);
+        QCOMPARE(marks.count(), 1);
+        QCOMPARE(map.pixelsPerBlock(), fitted * 2);
+        QCOMPARE(map.viewCentre(), centre);
+        QCOMPARE(map.currentMark(), key);
+
+        // Another dungeon fits anew, from the player.
+        const MapRead sample = ReadSlot(TARNHOLT_SAMPLE_GAME, 3);
+        map.setMap(sample.map, sample.marks);
+        QCOMPARE(map.currentMark(), 0);
+        map.setMap(read.map, read.marks);
+        QCOMPARE(map.pixelsPerBlock(), fitted);
+    }
+
     void thePictureShowsBlocksStartAndMarks() {
         SmallGame game;
         const MapRead read = ReadSlot(game.dir.path(), 0);
