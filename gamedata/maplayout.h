@@ -57,7 +57,7 @@ struct LayoutMark {
     std::int64_t unitsBelow = 0;   // U from the player down to it; negative above
     std::int64_t levelsBelow = 0;  // the same in storeys, rounded
     MarkHeight height = MarkHeight::Same;
-    double blocksAway = 0;         // straight-line, level distance
+    double blocksAway = 0;  // straight-line, level distance
     bool onABlock = true;
     bool quest = false;
     // Its index in MapMarks::things; nothing for the player and for a shown
@@ -87,10 +87,10 @@ struct MapLayout {
     // The player first, then the shown thing, the quest things and the near
     // things, each group nearest first.
     std::vector<LayoutMark> marks;
-    LayoutRect blocksBounds;  // every block; empty when there is none
-    LayoutRect fitBounds;     // the blocks, the player and the shown thing: what "fit" shows
+    LayoutRect blocksBounds;              // every block; empty when there is none
+    LayoutRect fitBounds;                 // the blocks, the player and the shown thing: what "fit" shows
     std::optional<double> facingDegrees;  // clockwise from north
-    std::string title;  // "The Drowned Vaults of Ostermerre, Alik'r Desert"
+    std::string title;                    // "The Drowned Vaults of Ostermerre, Alik'r Desert"
 };
 
 // Where `pos` falls in layout units on `dungeon`'s grid.

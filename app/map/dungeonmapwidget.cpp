@@ -248,7 +248,8 @@ void DungeonMapWidget::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     // Qt tells readers of the map's own focus after this event, which would
     // drown the mark's; so the mark follows once that is done.
-    QMetaObject::invokeMethod(this, [this] { tellReaders(false, true); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { tellReaders(false, true); }, Qt::QueuedConnection);
 }
 
 int DungeonMapWidget::titleHeight() const {
@@ -380,9 +381,11 @@ bool DungeonMapWidget::event(QEvent* event) {
 void DungeonMapWidget::resizeEvent(QResizeEvent*) { update(); }
 
 void DungeonMapWidget::wheelEvent(QWheelEvent* event) {
-    if (!hasMap_) return;
     const double steps = event->angleDelta().y() / 120.0;
-    if (steps == 0) return;
+    if (!hasMap_ || steps == 0) {
+        event->ignore();
+        return;
+    }
     // Zoom about the pointer: the spot under it stays under it.
     const QPointF at = event->position();
     const LayoutPoint before = toLayout(at);
@@ -464,7 +467,8 @@ void DungeonMapWidget::paintEvent(QPaintEvent*) {
     painter.setPen(palette().color(QPalette::WindowText));
     const QString title = tr("%1 \u2014 north up").arg(fromGameText(layout_.title));
     painter.drawText(QRectF(fm.height() * 0.4, 0, width() - fm.height() * 0.8, titleHeight()),
-                     Qt::AlignVCenter | Qt::AlignLeft, fm.elidedText(title, Qt::ElideRight, width() - fm.height() * 0.8));
+                     Qt::AlignVCenter | Qt::AlignLeft,
+                     fm.elidedText(title, Qt::ElideRight, width() - fm.height() * 0.8));
     paintLegend(painter);
 
     if (hasFocus()) {
@@ -512,7 +516,8 @@ void DungeonMapWidget::paintMarks(QPainter& painter) const {
     // Drawn last to first, so the player and the shown thing lie on top.
     std::vector<double> reaches(layout_.marks.size());
     for (int i = static_cast<int>(layout_.marks.size()) - 1; i >= 0; --i)
-        reaches[static_cast<std::size_t>(i)] = paintMark(painter, layout_.marks[static_cast<std::size_t>(i)], i == current_);
+        reaches[static_cast<std::size_t>(i)] =
+            paintMark(painter, layout_.marks[static_cast<std::size_t>(i)], i == current_);
     // The levels beside each mark, first to last: the shown thing's and the
     // quest things' always, a near thing's where it crowds no other label.
     const QFontMetricsF fm(font());
@@ -530,7 +535,8 @@ void DungeonMapWidget::paintMarks(QPainter& painter) const {
         if (mark.role == MarkRole::Near && taken.size() >= kMostLabels) break;
         const double gap = reaches[i] + (static_cast<int>(i) == current_ ? 8 : 3);
         const QRectF box(at.x() + gap, at.y() - fm.height() / 2, fm.horizontalAdvance(levels), fm.height());
-        const bool crowded = std::any_of(taken.begin(), taken.end(), [&](const QRectF& r) { return r.intersects(box); });
+        const bool crowded =
+            std::any_of(taken.begin(), taken.end(), [&](const QRectF& r) { return r.intersects(box); });
         if (mark.role == MarkRole::Near && crowded) continue;
         taken.push_back(box);
         QPainterPath path;

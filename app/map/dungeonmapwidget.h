@@ -122,9 +122,9 @@ private:
     std::optional<ShownThing> shown_;
     MapLayout layout_;
     int current_ = -1;
-    double zoom_ = 1;          // on top of the fit
-    bool viewMoved_ = false;   // zoomed or panned since the last fit
-    QPointF centre_;           // layout units at the map area's centre
+    double zoom_ = 1;         // on top of the fit
+    bool viewMoved_ = false;  // zoomed or panned since the last fit
+    QPointF centre_;          // layout units at the map area's centre
     std::optional<QPointF> dragFrom_;
 };
 

@@ -60,9 +60,12 @@ void MapMarkList::focusInEvent(QFocusEvent* event) {
     QListWidget::focusInEvent(event);
     // Readers hear of the list's focus after this event, and would not hear
     // its current row; told again once that is done, the row is spoken.
-    QMetaObject::invokeMethod(this, [this] {
-        if (hasFocus() && currentIndex().isValid()) currentChanged(currentIndex(), currentIndex());
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus() && currentIndex().isValid()) currentChanged(currentIndex(), currentIndex());
+        },
+        Qt::QueuedConnection);
 }
 
 }  // namespace tarnholt

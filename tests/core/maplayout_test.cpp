@@ -10,7 +10,9 @@ Dungeon FourBlocks() {
     Dungeon d;
     d.record.name = "Greymoor Deep";
     d.record.origin = {100000, 200000, 512};
-    d.blocks = {{0, 0, 71, true, 0, "N0000071.RDB"}, {-2, 1, 3, false, 4, "B0000003.RDB"}, {1, -1, 9, false, 5, "M0000009.RDB"},
+    d.blocks = {{0, 0, 71, true, 0, "N0000071.RDB"},
+                {-2, 1, 3, false, 4, "B0000003.RDB"},
+                {1, -1, 9, false, 5, "M0000009.RDB"},
                 {0, 1, 4, false, 0, "N0000004.RDB"}};
     return d;
 }
@@ -86,24 +88,28 @@ TEST(MapLayout, MarksInOrderWithTheirHeightAndWords) {
     EXPECT_EQ(ruby.levelsBelow, 1);
     EXPECT_EQ(ruby.height, MarkHeight::Below);
     EXPECT_DOUBLE_EQ(ruby.blocksAway, 1.0);
-    EXPECT_EQ(ruby.words, "Ruby Amulet: one block north of you, 256 units below, 1 level down, about 1.0 blocks away; "
-                          "item, a quest thing");
+    EXPECT_EQ(ruby.words,
+              "Ruby Amulet: one block north of you, 256 units below, 1 level down, about 1.0 blocks away; "
+              "item, a quest thing");
 
     const LayoutMark& note = layout.marks[1];
     EXPECT_EQ(note.height, MarkHeight::Same);
-    EXPECT_EQ(note.words, "Lost Note: in your block, 40 units below, on your level, about 0.2 blocks away; item, a "
-                          "quest thing");
+    EXPECT_EQ(note.words,
+              "Lost Note: in your block, 40 units below, on your level, about 0.2 blocks away; item, a "
+              "quest thing");
 
     const LayoutMark& orc = layout.marks[4];
     EXPECT_EQ(orc.height, MarkHeight::Above);
     EXPECT_EQ(orc.levelsBelow, -1);
-    EXPECT_EQ(orc.words, "Orc: one block south and 1 block east of you, 256 units above, 1 level up, about 1.4 "
-                         "blocks away; monster");
+    EXPECT_EQ(orc.words,
+              "Orc: one block south and 1 block east of you, 256 units above, 1 level up, about 1.4 "
+              "blocks away; monster");
 
     const LayoutMark& far = layout.marks[5];
     EXPECT_FALSE(far.onABlock);
-    EXPECT_EQ(far.words, "Far Key: 48 blocks east of you, on your level, about 48.3 blocks away, outside the "
-                         "dungeon's blocks; item");
+    EXPECT_EQ(far.words,
+              "Far Key: 48 blocks east of you, on your level, about 48.3 blocks away, outside the "
+              "dungeon's blocks; item");
     // Fitting shows the blocks and the player, not a far stray mark.
     EXPECT_EQ(layout.fitBounds, layout.blocksBounds);
 }
@@ -131,8 +137,9 @@ TEST(MapLayout, TheShownThingComesAfterThePlayerHighlighted) {
     ASSERT_EQ(layout.marks.size(), 4u);
     EXPECT_EQ(layout.marks[1].role, MarkRole::Shown);
     EXPECT_EQ(layout.marks[1].thing, std::nullopt);
-    EXPECT_EQ(layout.marks[1].words, "Shown, Silver Key: one block south of you, on your level, about 1.0 blocks "
-                                     "away, outside the dungeon's blocks; item in a chest");
+    EXPECT_EQ(layout.marks[1].words,
+              "Shown, Silver Key: one block south of you, on your level, about 1.0 blocks "
+              "away, outside the dungeon's blocks; item in a chest");
 }
 
 TEST(MapLayout, MarkNearPicksTheNearestAndPrefersTheOneOnTop) {
@@ -140,7 +147,8 @@ TEST(MapLayout, MarkNearPicksTheNearestAndPrefersTheOneOnTop) {
     const MapPos player = At(1024, 1024, 768);
     MapMarks marks;
     marks.player = MarkOn(d, player);
-    marks.things = {Thing(d, "Bone", "item", false, player, player), Thing(d, "Key", "item", false, At(1400, 1024, 768), player)};
+    marks.things = {Thing(d, "Bone", "item", false, player, player),
+                    Thing(d, "Key", "item", false, At(1400, 1024, 768), player)};
     const MapLayout layout = LayOutMap(d, {}, marks, std::nullopt);
     EXPECT_EQ(MarkNear(layout, {1024, -1024}, 50), 0u);  // the player hides the bone beneath
     EXPECT_EQ(MarkNear(layout, {1390, -1030}, 50), 2u);

@@ -81,8 +81,9 @@ struct SmallGame {
         r.dungeons = {deep};
         test::WriteFile(dir.path() / "ARENA2" / "MAPS.BSA", test::MapsArchive({r}));
         const auto rooms = test::RdbBlock({{{100, 0, 200, 12345}, {300, 0, 400, 7}}, {}, {{1500, 128, 1600, 12345}}});
-        test::WriteFile(dir.path() / "ARENA2" / "BLOCKS.BSA",
-                        test::NameArchive({{"N0000071.RDB", rooms}, {"B0000003.RDB", test::RdbBlock({{{1024, 0, 1800, 42}}})}}));
+        test::WriteFile(
+            dir.path() / "ARENA2" / "BLOCKS.BSA",
+            test::NameArchive({{"N0000071.RDB", rooms}, {"B0000003.RDB", test::RdbBlock({{{1024, 0, 1800, 42}}})}}));
     }
 };
 
@@ -111,7 +112,8 @@ private slots:
         QCOMPARE(map.markWords(0), QStringLiteral("You, facing north, in block 2,2"));
         const int totem = MarkNamed(map, "Totem of Mauloch");
         QVERIFY(totem > 0);
-        QVERIFY2(map.markWords(totem).startsWith(QStringLiteral("Totem of Mauloch: 4 blocks south and 6 blocks east of you, ")),
+        QVERIFY2(map.markWords(totem).startsWith(
+                     QStringLiteral("Totem of Mauloch: 4 blocks south and 6 blocks east of you, ")),
                  qPrintable(map.markWords(totem)));
         QVERIFY(map.markWords(totem).contains(QStringLiteral("1 level down")));
         QCOMPARE(map.layout().marks[static_cast<std::size_t>(totem)].role, MarkRole::Quest);
@@ -211,9 +213,11 @@ private slots:
         QTest::addColumn<bool>("arena2");
         QTest::addColumn<int>("environment");
         QTest::addColumn<QString>("why");
-        QTest::newRow("no ARENA2") << false << 3 << QStringLiteral("The map needs the game's ARENA2 folder beside the saves");
+        QTest::newRow("no ARENA2") << false << 3
+                                   << QStringLiteral("The map needs the game's ARENA2 folder beside the saves");
         QTest::newRow("in a town") << true << 1
-                                   << QStringLiteral("The map draws dungeons; this save is outside: Greymoor Deep, Dwynnen");
+                                   << QStringLiteral(
+                                          "The map draws dungeons; this save is outside: Greymoor Deep, Dwynnen");
     }
     void withoutAMapItSaysWhy() {
         QFETCH(bool, arena2);
@@ -291,7 +295,9 @@ private slots:
 
         QTest::keyClick(&map, Qt::Key_PageDown);
         QCOMPARE(map.currentMark(), 2);
-        QVERIFY(face->focusChild()->text(QAccessible::Name).startsWith(QStringLiteral("Old Bone: in your block, on your level, less than 0.1 blocks away")));
+        QVERIFY(face->focusChild()
+                    ->text(QAccessible::Name)
+                    .startsWith(QStringLiteral("Old Bone: in your block, on your level, less than 0.1 blocks away")));
         QTest::keyClick(&map, Qt::Key_End);
         QTest::keyClick(&map, Qt::Key_PageDown);  // past the last stays on it
         QCOMPARE(map.currentMark(), 3);
@@ -303,7 +309,8 @@ private slots:
         QTest::keyClick(&map, Qt::Key_PageDown);
         QTest::keyClick(&map, Qt::Key_Return);
         QCOMPARE(activated.count(), 1);
-        QCOMPARE(read.marks.things[static_cast<std::size_t>(activated.at(0).at(0).toInt())].name, std::string("Ruby Amulet"));
+        QCOMPARE(read.marks.things[static_cast<std::size_t>(activated.at(0).at(0).toInt())].name,
+                 std::string("Ruby Amulet"));
 
         // The list holds the same words, one row a mark, and follows the map.
         MapMarkList& list = *panel.markList();
@@ -319,7 +326,8 @@ private slots:
         QCOMPARE(map.currentMark(), 2);
         QTest::keyClick(&list, Qt::Key_Return);
         QCOMPARE(activated.count(), 2);
-        QCOMPARE(read.marks.things[static_cast<std::size_t>(activated.at(1).at(0).toInt())].name, std::string("Old Bone"));
+        QCOMPARE(read.marks.things[static_cast<std::size_t>(activated.at(1).at(0).toInt())].name,
+                 std::string("Old Bone"));
     }
 
     void theShownThingIsMarkedAndComesFirst() {
@@ -332,7 +340,8 @@ private slots:
         map.setShownThing(ShownThing{"Iron Key", "item", keyAt});
         QCOMPARE(map.currentMark(), 1);
         QCOMPARE(map.layout().marks[1].role, MarkRole::Shown);
-        QVERIFY(map.markWords(1).startsWith(QStringLiteral("Shown, Iron Key: one block east of you, 512 units above, 2 levels up")));
+        QVERIFY(map.markWords(1).startsWith(
+            QStringLiteral("Shown, Iron Key: one block east of you, 512 units above, 2 levels up")));
         QVERIFY(map.toolTipAt(map.markPoint(1).toPoint()).startsWith(QStringLiteral("Iron Key\nitem; shown\n")));
         QCOMPARE(map.layout().marks.size(), std::size_t(4));
         map.setShownThing(std::nullopt);
@@ -383,7 +392,8 @@ private slots:
         QCOMPARE(at(map.markPoint(0)), QColor(0x6F, 0xDC, 0x8C));
         const double half = map.pixelsPerBlock() / 2;
         bool edge = false;
-        for (int dx = -3; dx <= 3; ++dx) edge |= at(map.markPoint(0) + QPointF(-half + dx, half / 2)) == QColor(0x6F, 0xDC, 0x8C);
+        for (int dx = -3; dx <= 3; ++dx)
+            edge |= at(map.markPoint(0) + QPointF(-half + dx, half / 2)) == QColor(0x6F, 0xDC, 0x8C);
         QVERIFY(edge);
         // The amulet below the player is drawn in the colour for below.
         QCOMPARE(at(map.markPoint(MarkNamed(map, "Ruby Amulet"))), QColor(0xFF, 0x9E, 0x40));
@@ -402,7 +412,8 @@ private slots:
             panel.map()->setShownThing(ShownThing{t.name, t.kind, pos});
             panel.show();
             QVERIFY(QTest::qWaitForWindowExposed(&panel));
-            panel.grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/map-%1x%2.png").arg(size.width()).arg(size.height()));
+            panel.grab().save(QString::fromLocal8Bit(shots) +
+                              QStringLiteral("/map-%1x%2.png").arg(size.width()).arg(size.height()));
         }
         DungeonMapPanel none;
         none.resize(640, 480);
