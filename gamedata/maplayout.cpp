@@ -28,7 +28,7 @@ LayoutRect Unite(const LayoutRect& a, const LayoutRect& b) {
 LayoutRect Around(const LayoutPoint& p) { return {p.x - kBlock / 2, p.y - kBlock / 2, kBlock, kBlock}; }
 
 std::string Words(const LayoutMark& m) {
-    std::string text = m.role == MarkRole::Shown ? "Shown, " : "";
+    std::string text = m.role != MarkRole::Shown ? "" : m.lastFound ? "Last found, " : "Shown, ";
     // The block alone hides how far across it the thing lies, so the
     // distance follows the way.
     text += m.name + ": " + m.way + ", " + m.heightText + ", " + m.distance;
@@ -127,6 +127,8 @@ MapLayout LayOutMap(const Dungeon& dungeon, const std::vector<BlockPlan>& plans,
         const MapThing* t = shownThing ? &marks.things[*shownThing] : nullptr;
         LayoutMark m = make(MarkRole::Shown, shown->name, t ? t->kind : shown->kind, t && t->quest,
                             t ? t->mark : MarkOn(dungeon, shown->pos));
+        m.lastFound = shown->lastFound;
+        m.words = Words(m);
         m.thing = shownThing;
         layout.fitBounds = Unite(layout.fitBounds, Around(m.at));
         layout.marks.push_back(std::move(m));

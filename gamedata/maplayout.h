@@ -60,6 +60,7 @@ struct LayoutMark {
     double blocksAway = 0;  // straight-line, level distance
     bool onABlock = true;
     bool quest = false;
+    bool lastFound = false;  // a shown thing kept from an earlier search
     // Its index in MapMarks::things; nothing for the player and for a shown
     // thing the map's list does not hold.
     std::optional<std::size_t> thing;
@@ -79,6 +80,9 @@ struct ShownThing {
     std::string name;
     std::string kind;
     MapPos pos;
+    // The last one found, kept after a search that found no other: marked
+    // so, that nobody takes it for a new answer.
+    bool lastFound = false;
     friend bool operator==(const ShownThing&, const ShownThing&) = default;
 };
 

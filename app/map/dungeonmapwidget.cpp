@@ -338,7 +338,10 @@ QString DungeonMapWidget::toolTipAt(const QPoint& pos) const {
         QStringList lines{fromGameText(mark.name)};
         QString kind = fromGameText(mark.kind);
         if (mark.quest) kind += kind.isEmpty() ? tr("a quest thing") : tr(", a quest thing");
-        if (mark.role == MarkRole::Shown) kind += kind.isEmpty() ? tr("shown") : tr("; shown");
+        if (mark.role == MarkRole::Shown) {
+            const QString shown = mark.lastFound ? tr("last found") : tr("shown");
+            kind += kind.isEmpty() ? shown : QStringLiteral("; ") + shown;
+        }
         if (!kind.isEmpty()) lines << kind;
         lines << fromUtf8(mark.distance + ", " + mark.way);
         lines << fromUtf8(mark.heightText);
@@ -571,7 +574,9 @@ double DungeonMapWidget::paintMark(QPainter& painter, const LayoutMark& mark, bo
         }
         case MarkRole::Shown:
             reach = unit * 0.6;
-            painter.setPen(QPen(kShownRing, 3));
+            // The last one found keeps its place, dimmed and broken, as the
+            // window dims its coordinates.
+            painter.setPen(mark.lastFound ? QPen(kShownRing.darker(160), 3, Qt::DotLine) : QPen(kShownRing, 3));
             painter.setBrush(Qt::NoBrush);
             painter.drawEllipse(at, reach, reach);
             painter.setPen(outline);

@@ -132,6 +132,11 @@ TEST(MapLayout, TheShownThingComesAfterThePlayerHighlighted) {
     // Off the blocks, yet fitting shows it.
     EXPECT_GE(layout.fitBounds.right(), 9000 + 1024);
 
+    // The last one found, after a search found no other, says so.
+    layout = LayOutMap(d, {}, marks, ShownThing{"Ruby Amulet", "item", At(9000, 1024, 768), true});
+    EXPECT_TRUE(layout.marks[1].lastFound);
+    EXPECT_EQ(layout.marks[1].words.rfind("Last found, Ruby Amulet: 4 blocks east of you", 0), 0u);
+
     // A shown thing the map does not list still gets its mark, and the list keeps all of its own.
     layout = LayOutMap(d, {}, marks, ShownThing{"Silver Key", "item in a chest", At(1024, -1024, 768)});
     ASSERT_EQ(layout.marks.size(), 4u);

@@ -344,6 +344,9 @@ private slots:
             QStringLiteral("Shown, Iron Key: one block east of you, 512 units above, 2 levels up")));
         QVERIFY(map.toolTipAt(map.markPoint(1).toPoint()).startsWith(QStringLiteral("Iron Key\nitem; shown\n")));
         QCOMPARE(map.layout().marks.size(), std::size_t(4));
+        map.setShownThing(ShownThing{"Iron Key", "item", keyAt, true});
+        QVERIFY(map.toolTipAt(map.markPoint(1).toPoint()).startsWith(QStringLiteral("Iron Key\nitem; last found\n")));
+        QVERIFY(map.markWords(1).startsWith(QStringLiteral("Last found, Iron Key: ")));
         map.setShownThing(std::nullopt);
         QCOMPARE(map.currentMark(), 0);
         QCOMPARE(MarkNamed(map, "Iron Key"), 3);
