@@ -263,8 +263,19 @@ int DungeonMapWidget::legendHeight() const {
 }
 
 QRectF DungeonMapWidget::mapArea() const {
-    const int top = titleHeight();
-    return QRectF(0, top, width(), std::max(1, height() - top - legendHeight()));
+    // Every mark's place asks for it, so the legend's flow is measured once
+    // for each size and font.
+    if (areaFor_ != size()) {
+        const int top = titleHeight();
+        area_ = QRectF(0, top, width(), std::max(1, height() - top - legendHeight()));
+        areaFor_ = size();
+    }
+    return area_;
+}
+
+void DungeonMapWidget::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) areaFor_ = QSize();
+    QWidget::changeEvent(event);
 }
 
 double DungeonMapWidget::fitScale() const {
@@ -516,26 +527,59 @@ void DungeonMapWidget::paintBlocks(QPainter& painter) const {
 }
 
 void DungeonMapWidget::paintMarks(QPainter& painter) const {
-    // Drawn last to first, so the player and the shown thing lie on top.
-    std::vector<double> reaches(layout_.marks.size());
-    for (int i = static_cast<int>(layout_.marks.size()) - 1; i >= 0; --i)
-        reaches[static_cast<std::size_t>(i)] =
-            paintMark(painter, layout_.marks[static_cast<std::size_t>(i)], i == current_);
+    const double unit = QFontMetricsF(font()).height();
+    const QRectF seen = mapArea().adjusted(-2 * unit, -2 * unit, 2 * unit, 2 * unit);
+    std::vector<double> reaches(layout_.marks.size(), unit * 0.3);
+    // The near things first, a colour at a time, and one dot for each two
+    // pixels square however many stand there (a dot is eight wide): a save of
+    // thousands of names draws in the time of the few hundred dots one sees.
+    constexpr int kCell = 2;
+    const QRect area = seen.toAlignedRect();
+    const int columns = area.width() / kCell + 1;
+    std::vector<bool> drawn(static_cast<std::size_t>(columns) * (area.height() / kCell + 1));
+    painter.setPen(QPen(kBackground, 1.5));
+    for (const MarkHeight h : {MarkHeight::Same, MarkHeight::Above, MarkHeight::Below}) {
+        painter.setBrush(heightColour(h));
+        std::fill(drawn.begin(), drawn.end(), false);
+        for (std::size_t i = 0; i < layout_.marks.size(); ++i) {
+            const LayoutMark& mark = layout_.marks[i];
+            if (mark.role != MarkRole::Near || mark.height != h || static_cast<int>(i) == current_) continue;
+            const QPointF at = toPixels(mark.at);
+            if (!seen.contains(at)) continue;
+            const std::size_t cell = static_cast<std::size_t>((int(at.y()) - area.top()) / kCell) * columns +
+                                     static_cast<std::size_t>((int(at.x()) - area.left()) / kCell);
+            if (cell >= drawn.size() || drawn[cell]) continue;
+            drawn[cell] = true;
+            painter.drawEllipse(at, unit * 0.26, unit * 0.26);
+        }
+    }
+    // Then the rest last to first, so the player and the shown thing lie on
+    // top, and the keyboard's mark over all.
+    for (int i = static_cast<int>(layout_.marks.size()) - 1; i >= 0; --i) {
+        const LayoutMark& mark = layout_.marks[static_cast<std::size_t>(i)];
+        if (mark.role == MarkRole::Near || i == current_) continue;
+        reaches[static_cast<std::size_t>(i)] = paintMark(painter, mark, false, unit, seen);
+    }
+    if (current_ >= 0 && current_ < static_cast<int>(layout_.marks.size()))
+        reaches[static_cast<std::size_t>(current_)] =
+            paintMark(painter, layout_.marks[static_cast<std::size_t>(current_)], true, unit, seen);
     // The levels beside each mark, first to last: the shown thing's and the
     // quest things' always, a near thing's where it crowds no other label.
     const QFontMetricsF fm(font());
-    const QRectF seen = mapArea();
+    const QRectF inView = mapArea();
     std::vector<QRectF> taken;
-    // Past this many a label could only crowd the others, and checking each
-    // against all would cost a save of thousands of names its drawing time.
-    constexpr std::size_t kMostLabels = 200;
+    // Past this many tries a near thing's label could only crowd the others,
+    // and trying each against all would cost a save of thousands of names
+    // its drawing time.
+    constexpr int kMostNearTries = 300;
+    int nearTries = 0;
     for (std::size_t i = 0; i < layout_.marks.size(); ++i) {
         const LayoutMark& mark = layout_.marks[i];
         const QString levels = levelsLabel(mark);
         if (levels.isEmpty()) continue;
         const QPointF at = toPixels(mark.at);
-        if (!seen.contains(at)) continue;
-        if (mark.role == MarkRole::Near && taken.size() >= kMostLabels) break;
+        if (!inView.contains(at)) continue;
+        if (mark.role == MarkRole::Near && ++nearTries > kMostNearTries) break;
         const double gap = reaches[i] + (static_cast<int>(i) == current_ ? 8 : 3);
         const QRectF box(at.x() + gap, at.y() - fm.height() / 2, fm.horizontalAdvance(levels), fm.height());
         const bool crowded =
@@ -553,10 +597,12 @@ void DungeonMapWidget::paintMarks(QPainter& painter) const {
     }
 }
 
-double DungeonMapWidget::paintMark(QPainter& painter, const LayoutMark& mark, bool current) const {
-    const QFontMetricsF fm(font());
-    const double unit = fm.height();
+double DungeonMapWidget::paintMark(QPainter& painter, const LayoutMark& mark, bool current, double unit,
+                                   const QRectF& seen) const {
     const QPointF at = toPixels(mark.at);
+    // Off the view there is nothing to draw, which spares a save of
+    // thousands of names most of its marks once zoomed in.
+    if (!seen.contains(at)) return unit * 0.3;
     const QColor fill = heightColour(mark.height);
     const QPen outline(kBackground, 1.5);
     double reach = unit * 0.3;

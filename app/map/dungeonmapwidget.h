@@ -93,6 +93,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
@@ -112,7 +113,7 @@ private:
     void paintBlocks(QPainter& painter) const;
     void paintMarks(QPainter& painter) const;
     // Returns how far from its spot the mark reaches, in pixels.
-    double paintMark(QPainter& painter, const LayoutMark& mark, bool current) const;
+    double paintMark(QPainter& painter, const LayoutMark& mark, bool current, double unit, const QRectF& seen) const;
     void paintLegend(QPainter& painter) const;
 
     bool hasMap_ = false;
@@ -126,6 +127,8 @@ private:
     bool viewMoved_ = false;  // zoomed or panned since the last fit
     QPointF centre_;          // layout units at the map area's centre
     std::optional<QPointF> dragFrom_;
+    mutable QRectF area_;  // mapArea() for the size in areaFor_
+    mutable QSize areaFor_;
 };
 
 }  // namespace tarnholt

@@ -381,6 +381,28 @@ private slots:
         QCOMPARE(map.pixelsPerBlock(), fitted);
     }
 
+    void thousandsOfThingsAllGetAMarkAndARow() {
+        SmallGame game;
+        MapRead read = ReadSlot(game.dir.path(), 0);
+        const MapPos you = read.marks.player.pos;
+        const Dungeon& deep = *read.map.place.dungeon;
+        // A save as large as the window's list holds: 20,000 near things
+        // spread over the blocks and heights, all to be drawn and listed.
+        for (int i = 0; i < 20000; ++i) {
+            const MapPos at{you.X + (i % 200) * 20 - 2000, you.Y + (i / 200) * 20 - 1000, you.U + (i % 7 - 3) * 256};
+            read.marks.things.push_back(
+                {"Thing " + std::to_string(i), "item", false, false, MarkOn(deep, at), LevelsBelow(at, you)});
+        }
+        DungeonMapPanel panel;
+        panel.resize(640, 480);
+        panel.map()->setMap(read.map, read.marks);
+        QCOMPARE(panel.map()->layout().marks.size(), std::size_t(20004));
+        QCOMPARE(panel.markList()->count(), 20004);
+        QVERIFY(!panel.grab().isNull());
+        panel.map()->zoomBy(8);
+        QVERIFY(!panel.grab().isNull());
+    }
+
     void thePictureShowsBlocksStartAndMarks() {
         SmallGame game;
         const MapRead read = ReadSlot(game.dir.path(), 0);
