@@ -98,6 +98,13 @@ struct Shown {
     bool active() { return QTest::qWaitForWindowActive(&window); }
 };
 
+// As the item table is built: a class of its own over a quiet view.
+class ItemsTree : public QuietTreeView {
+    Q_OBJECT
+public:
+    using QuietTreeView::QuietTreeView;
+};
+
 }  // namespace
 
 class SpokenWidgetsTest : public QObject {
@@ -322,12 +329,14 @@ private slots:
 
     void quietViewSaysItIsEmpty() {
         QStandardItemModel none(0, 3);
-        auto* view = new QuietTreeView;
+        auto* view = new ItemsTree;
         view->setModel(&none);
         view->setAccessibleName(QStringLiteral("Possible quest items"));
         Shown shown(view);
         auto* announcer = new Announcer(&shown.window);
         view->setAnnouncer(announcer);
+        // Qt's own tree interface still serves a class derived from the view.
+        QCOMPARE(Face(view)->role(), QAccessible::Tree);
         QVERIFY(shown.active());
         shown.before->setFocus();
         QTest::keyClick(shown.before, Qt::Key_Tab);
