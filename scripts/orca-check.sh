@@ -25,7 +25,13 @@ fi
 out="$1"
 steps="$2"
 shift 2
-"$harness" "$out" "$steps" "$@"
+# The harness runs the program from elsewhere: paths given here, the program's
+# and its arguments', are made absolute.
+run=()
+for arg in "$@"; do
+  if [ -e "$arg" ]; then run+=("$(realpath "$arg")"); else run+=("$arg"); fi
+done
+"$harness" "$out" "$steps" "${run[@]}"
 # What a player hears; Say All's speech is logged apart from the steps'.
 cat "$out/speech.txt"
 if [ -s "$out/run/said.txt" ]; then
