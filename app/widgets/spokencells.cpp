@@ -44,7 +44,9 @@ QString SpokenCells::spokenName(const QModelIndex& index) const {
         return parts.join(QLatin1String(", "));
     }
     const QString header = headerData(index.column(), Qt::Horizontal, Qt::DisplayRole).toString().simplified();
-    const QString value = text.isEmpty() ? QCoreApplication::translate("SpokenCells", "blank") : text;
+    const auto own = values_.constFind(index.column());
+    const QString shown = own != values_.constEnd() ? (*own)(mapToSource(index)).simplified() : text;
+    const QString value = shown.isEmpty() ? QCoreApplication::translate("SpokenCells", "blank") : shown;
     const QString pattern = patterns_.value(index.column(), QStringLiteral("%2 %1"));
     // One pass, so that a value holding "%2" stays as it is; a pattern may
     // leave out either place.
@@ -61,7 +63,7 @@ QString SpokenCells::spokenName(const QModelIndex& index) const {
     return spoken.simplified();
 }
 
-SpokenCells::RowWords wordsWhenBold(const QString& words) {
+SpokenCells::Words wordsWhenBold(const QString& words) {
     return [words](const QModelIndex& source) {
         const QVariant font = source.data(Qt::FontRole);
         return font.isValid() && font.value<QFont>().bold() ? words : QString();

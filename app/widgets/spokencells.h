@@ -22,16 +22,20 @@ namespace tarnholt {
 class SpokenCells : public QIdentityProxyModel {
     Q_OBJECT
 public:
-    using RowWords = std::function<QString(const QModelIndex& source)>;
+    // Words for a row or a cell, given the source model's index.
+    using Words = std::function<QString(const QModelIndex& source)>;
 
     explicit SpokenCells(QObject* parent = nullptr);
 
     void setNameColumn(int column) { nameColumn_ = column; }
     // As "Distance %1 blocks"; an empty cell is said as "blank".
     void setColumnPattern(int column, const QString& pattern) { patterns_.insert(column, pattern); }
+    // The value put for %1 in place of the cell's text, given the cell's
+    // source index: "about 1.2" for a shown "~1.2".
+    void setColumnValue(int column, Words value) { values_.insert(column, std::move(value)); }
     // Words after a row's name, given the source index of its name cell; ""
     // adds none.
-    void setRowWords(RowWords words) { rowWords_ = std::move(words); }
+    void setRowWords(Words words) { rowWords_ = std::move(words); }
 
     QVariant data(const QModelIndex& index, int role) const override;
 
@@ -40,11 +44,12 @@ private:
 
     int nameColumn_ = 0;
     QHash<int, QString> patterns_;
-    RowWords rowWords_;
+    QHash<int, Words> values_;
+    Words rowWords_;
 };
 
 // Row words for a row whose name is drawn bold: `words`, else none.
-SpokenCells::RowWords wordsWhenBold(const QString& words);
+SpokenCells::Words wordsWhenBold(const QString& words);
 
 // A tooltip's lines as one spoken text: "East 900. About 0.8 blocks."
 QString tooltipAsSentences(const QString& tip);

@@ -242,14 +242,22 @@ private slots:
         QCOMPARE(said(1, 1), QStringLiteral("Kind blank"));
         QCOMPARE(said(2, 1), QStringLiteral("Kind 100%2"));
         QVERIFY(spoken.data(spoken.index(2, 0), Qt::AccessibleDescriptionRole).isNull());
+
+        source->item(0, 2)->setText(QStringLiteral("~1.2"));
+        spoken.setColumnValue(2, [](const QModelIndex& cell) {
+            QString shown = cell.data().toString();
+            return shown.startsWith(QLatin1Char('~')) ? QStringLiteral("about ") + shown.mid(1) : shown;
+        });
+        QCOMPARE(said(0, 2), QStringLiteral("Distance about 1.2 blocks"));
+        QCOMPARE(said(1, 2), QStringLiteral("Distance 1.5 blocks"));
     }
 
     void spokenCellsReachTheScreenReaderThroughAView() {
         auto source = Rows(2);
-        source->item(0, 0)->appendRow({new QStandardItem(QStringLiteral("Inner")), new QStandardItem(QStringLiteral("letter")),
-                                       new QStandardItem(QStringLiteral("2.0"))});
-        source->item(0, 0)->appendRow({new QStandardItem(QStringLiteral("Inner two")),
-                                       new QStandardItem(QStringLiteral("letter")), new QStandardItem(QStringLiteral("3.0"))});
+        for (const char* inner : {"Inner", "Inner two"})
+            source->item(0, 0)->appendRow({new QStandardItem(QLatin1String(inner)),
+                                           new QStandardItem(QStringLiteral("letter")),
+                                           new QStandardItem(QStringLiteral("2.0"))});
         SpokenCells spoken;
         spoken.setSourceModel(source.get());
         QTreeView tree;
@@ -345,7 +353,8 @@ private slots:
 
         view->setEmptyText(QStringLiteral("none listed. Press Alt+F to find them"));
         QTest::keyClick(view, Qt::Key_Down);
-        QCOMPARE(announcer->pendingPhrase(), QStringLiteral("Possible quest items, none listed. Press Alt+F to find them"));
+        QCOMPARE(announcer->pendingPhrase(),
+                 QStringLiteral("Possible quest items, none listed. Press Alt+F to find them"));
         // Keys that move nothing say nothing.
         announcer->sayInstead(QString());
         QCoreApplication::processEvents();
