@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Makes sure the Debian packages a step needs are installed:
-#   scripts/deps.sh build [bench] [fuzz] [screenshot] [package] [windows]
+#   scripts/deps.sh build [bench] [fuzz] [screenshot] [package] [windows] [a11y]
 # Each missing package is named first; as root they are then installed, with
 # apt-get's own progress, otherwise the script fails, so that nothing
 # half-builds.
@@ -11,6 +11,7 @@ declare -A groups=(
   [bench]="libbenchmark-dev"
   [fuzz]="clang libclang-rt-14-dev"
   [screenshot]="xvfb xauth imagemagick xdotool"
+  [a11y]="xvfb xauth dbus at-spi2-core"
   [package]="desktop-file-utils dpkg-dev appstream man-db lintian"
   [windows]="cmake make ninja-build dpkg-dev g++-mingw-w64-x86-64-posix wine64 googletest libcli11-dev nlohmann-json3-dev xvfb xauth fonts-dejavu-core fonts-liberation2 wixl"
 )
@@ -21,6 +22,7 @@ declare -A purpose=(
   [bench]="the benchmarks"
   [fuzz]="fuzzing"
   [screenshot]="the screenshots"
+  [a11y]="the accessibility events on an X screen"
   [package]="the Debian package and its checks"
   [windows]="the Windows build under wine"
 )
