@@ -3,7 +3,7 @@
 #include "check.h"
 #include "reference.h"
 #include "savegame/bytesource.h"
-#include "savegame/questsearch.h"
+#include "savegame/namesearch.h"
 
 using namespace tarnholt;
 

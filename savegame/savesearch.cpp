@@ -9,7 +9,7 @@
 
 #include "savegame/itemscan.h"
 #include "savegame/printable.h"
-#include "savegame/questsearch.h"
+#include "savegame/namesearch.h"
 #include "savegame/records.h"
 #include "savegame/savetree.h"
 

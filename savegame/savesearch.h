@@ -16,7 +16,7 @@
 #include "savegame/bytesource.h"
 #include "savegame/mappos.h"
 #include "savegame/namefacts.h"
-#include "savegame/questmatch.h"
+#include "savegame/namematch.h"
 #include "savegame/readoptions.h"
 #include "savegame/result.h"
 

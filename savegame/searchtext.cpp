@@ -3,7 +3,7 @@
 #include "savegame/searchtext.h"
 
 #include "savegame/cp1252.h"
-#include "savegame/questsearch.h"
+#include "savegame/namesearch.h"
 
 namespace tarnholt {
 

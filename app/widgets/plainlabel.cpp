@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "app/widgets/buttonstatus.h"
+#include "app/widgets/statuslight.h"
 
 namespace tarnholt {
 

@@ -6,7 +6,7 @@
 
 #include "app/text/accessibletext.h"
 #include "app/text/gametext.h"
-#include "app/widgets/buttonstatus.h"
+#include "app/widgets/statuslight.h"
 #include "app/widgets/designsize.h"
 #include "app/widgets/palette.h"
 #include "app/widgets/plainlabel.h"

@@ -11,15 +11,15 @@
 #include <optional>
 #include <vector>
 
-#include "app/game/gamefolderchoice.h"
-#include "app/game/gameview.h"
-#include "app/widgets/buttonstatus.h"
+#include "app/window/gamefolderchoice.h"
+#include "app/session/gamesession.h"
+#include "app/widgets/statuslight.h"
 #include "app/widgets/designsize.h"
 #include "app/window/errorbox.h"
 #include "app/items/itemtablemodel.h"
 #include "savegame/mappos.h"
 #include "savegame/itemlist.h"
-#include "savegame/questsearch.h"
+#include "savegame/namesearch.h"
 #include "savegame/result.h"
 #include "savegame/savesearch.h"
 

@@ -10,7 +10,7 @@
 #include "fixture.h"
 #include "savegame/itemscan.h"
 #include "savegame/itemlist.h"
-#include "savegame/questsearch.h"
+#include "savegame/namesearch.h"
 
 namespace tarnholt {
 namespace {

@@ -3,7 +3,7 @@
 #include "asnobody.h"
 #include "fixture.h"
 #include "savegame/itemscan.h"
-#include "savegame/questsearch.h"
+#include "savegame/namesearch.h"
 #include "savegame/savetree.h"
 #include "savegame/slotpaths.h"
 

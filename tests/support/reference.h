@@ -15,7 +15,7 @@
 
 #include "savegame/founditem.h"
 #include "savegame/mappos.h"
-#include "savegame/questmatch.h"
+#include "savegame/namematch.h"
 #include "savegame/record.h"
 
 namespace tarnholt::reference {

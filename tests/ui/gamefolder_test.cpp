@@ -10,8 +10,8 @@
 #include <memory>
 #include <optional>
 
-#include "app/widgets/buttonstatus.h"
-#include "app/game/gamefolderchoice.h"
+#include "app/widgets/statuslight.h"
+#include "app/window/gamefolderchoice.h"
 #include "app/window/mainwindow.h"
 #include "fixture.h"
 #include "offscreen_main.h"

@@ -11,7 +11,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "app/widgets/buttonstatus.h"
+#include "app/widgets/statuslight.h"
 #include "app/window/errorbox.h"
 #include "app/window/helpwindow.h"
 #include "app/window/mainwindow.h"

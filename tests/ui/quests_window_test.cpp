@@ -13,7 +13,7 @@
 
 #include "app/items/itemtable.h"
 #include "app/quests/questmodel.h"
-#include "app/quests/questview.h"
+#include "app/window/questswindow.h"
 #include "app/window/mainwindow.h"
 #include "fixture.h"
 #include "offscreen_main.h"

@@ -18,7 +18,7 @@
 #include <memory>
 
 #include "app/text/accessibletext.h"
-#include "app/widgets/buttonstatus.h"
+#include "app/widgets/statuslight.h"
 #include "app/window/mainwindow.h"
 #include "fixture.h"
 #include "offscreen_main.h"

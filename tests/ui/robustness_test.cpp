@@ -11,7 +11,7 @@
 #include <QTest>
 #include <memory>
 
-#include "app/widgets/buttonstatus.h"
+#include "app/widgets/statuslight.h"
 #include "app/window/mainwindow.h"
 #include "brokengames.h"
 #include "fixture.h"

@@ -19,11 +19,11 @@
 #include <optional>
 #include <thread>
 
-#include "app/game/gamefolderchoice.h"
-#include "app/game/retrypause.h"
-#include "app/game/savewatch.h"
-#include "app/widgets/buttonstatus.h"
-#include "app/widgets/saveentrydelegate.h"
+#include "app/window/gamefolderchoice.h"
+#include "app/watch/retrypause.h"
+#include "app/watch/savewatch.h"
+#include "app/widgets/statuslight.h"
+#include "app/saves/saveentrydelegate.h"
 #include "app/window/mainwindow.h"
 #include "fixture.h"
 

@@ -6,7 +6,7 @@
 #include "fixture.h"
 #include "flakysource.h"
 #include "reference.h"
-#include "savegame/questsearch.h"
+#include "savegame/namesearch.h"
 #include "scratchfile.h"
 
 namespace tarnholt {

@@ -8,7 +8,7 @@
 
 #include "savegame/bytesource.h"
 #include "savegame/mappos.h"
-#include "savegame/questmatch.h"
+#include "savegame/namematch.h"
 #include "savegame/readoptions.h"
 #include "savegame/result.h"
 

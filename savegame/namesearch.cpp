@@ -1,4 +1,4 @@
-#include "savegame/questsearch.h"
+#include "savegame/namesearch.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "app/game/gamefolderchoice.h"
+#include "app/window/gamefolderchoice.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "app/widgets/buttonstatus.h"
+#include "app/widgets/statuslight.h"
 
 #include <QCoreApplication>
 #include <QPalette>

@@ -1,5 +1,5 @@
 // The game being viewed and its re-read rule.
-#include "app/game/gameview.h"
+#include "app/session/gamesession.h"
 
 #include <system_error>
 

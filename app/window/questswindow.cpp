@@ -1,7 +1,7 @@
 // The quests window: reads the chosen save's quests and shows them as a tree,
 // and leads from a thing's row to its record.
 
-#include "app/quests/questview.h"
+#include "app/window/questswindow.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>

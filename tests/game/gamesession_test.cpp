@@ -1,6 +1,6 @@
 // The game being viewed: the re-read rule as a table, and the choice of slot
 // kept across a reading of a real folder.
-#include "app/game/gameview.h"
+#include "app/session/gamesession.h"
 
 #include <gtest/gtest.h>
 

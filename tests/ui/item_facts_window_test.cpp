@@ -524,4 +524,4 @@ private slots:
 };
 
 TARNHOLT_QTEST_MAIN(RecordsWindowTest)
-#include "records_window_test.moc"
+#include "item_facts_window_test.moc"
