@@ -14,6 +14,7 @@
 #include "directions/readout.h"
 #include "savegame/cp1252.h"
 #include "savegame/savetree.h"
+#include "savegame/searchtext.h"
 
 namespace tarnholt::cli {
 
@@ -44,8 +45,7 @@ std::string NameLine(const std::string& name, std::string_view kind, const std::
 // "The Mages Guild", or the faction's id and why its name is missing.
 std::string FactionText(const Quest& quest, bool factionsRead) {
     if (quest.factionName) return ForTerminal(*quest.factionName);
-    const std::string id = "faction " + std::to_string(quest.data.factionId);
-    return id + (factionsRead ? " (not in SAVEVARS.DAT)" : " (SAVEVARS.DAT does not read)");
+    return UnnamedFactionWords(quest.data.factionId, factionsRead);
 }
 
 // A record's name, when it has one, as the game spells it.
@@ -54,12 +54,6 @@ std::optional<std::string> TargetName(const QuestTarget& target) {
     return std::string(target.record->name());
 }
 
-// The horizontal distance in blocks, to a tenth, as BlockDistanceText rounds it.
-double Blocks(const MapPos& item, const MapPos& player) {
-    const auto dx = static_cast<double>(Delta(item.X, player.X));
-    const auto dy = static_cast<double>(Delta(item.Y, player.Y));
-    return std::round(std::hypot(dx, dy) / static_cast<double>(kBlockSize) * 10) / 10;
-}
 
 class TextOutput final : public Output {
 public:
@@ -88,15 +82,15 @@ public:
         matchShown_ = true;
         // A thing in a holder is led to: the directions and the position are
         // the holder's, and a line says so.
-        const Offsets d = OffsetsBetween(found.target, player);
+        const Offsets d = OffsetsBetween(found.directionsTo, player);
         std::cout << NameLine(found.match.name, found.kind, found.facts) << '\n';
-        if (found.targetIsHolder) std::cout << "Directions to its holder: " << ForTerminal(HolderLine(found)) << '\n';
-        Position(found.target);
+        if (found.positionFromHolder) std::cout << "Directions to its holder: " << ForTerminal(HolderLine(found)) << '\n';
+        Position(found.directionsTo);
         std::cout << DirectionLine(Axis::EastWest, d.dx) << '\n'
                   << DirectionLine(Axis::NorthSouth, d.dy) << '\n'
                   << DirectionLine(Axis::UpDown, d.du) << '\n';
         // Where two zeros would hide it, the words the window gives.
-        if (d.dx == 0 && d.dy == 0) std::cout << BlockDistanceText(found.target, player) << '\n';
+        if (d.dx == 0 && d.dy == 0) std::cout << BlockDistanceText(found.directionsTo, player) << '\n';
     }
 
     void NotFoundOnce() override { std::cout << "Not found once\n"; }
@@ -135,7 +129,7 @@ public:
         questShown_ = true;
         const std::string name = quest.data.name.empty() ? "(no name)" : ForTerminal(quest.data.name);
         std::cout << "Quest " << name << ": " << FactionText(quest, factionsRead) << ", "
-                  << (quest.data.rewarded ? "rewarded" : "not rewarded") << '\n';
+                  << RewardWords(quest.data.rewarded) << '\n';
         for (const QuestTarget& t : quest.targets) {
             std::string line = "  " + std::string(QuestRoleWord(t.slot.role));
             if (const auto targetName = TargetName(t)) line.append(" ").append(ForTerminal(*targetName));
@@ -179,17 +173,17 @@ public:
     }
 
     void Match(const SearchMatch& found, const MapPos& player) override {
-        const QuestMatch& match = found.match;
+        const NameMatch& match = found.match;
         // x, u, y: the position stored before the name. For a thing in a
         // holder, "to" is the holder's, which the directions lead to.
-        const Offsets d = OffsetsBetween(found.target, player);
+        const Offsets d = OffsetsBetween(found.directionsTo, player);
         Json line{{"name", Cp1252ToUtf8(match.name)},
                   {"search_pos", match.searchPos},
                   {"x", match.pos.X},
                   {"u", match.pos.U},
                   {"y", match.pos.Y}};
-        if (found.targetIsHolder)
-            line["to"] = {{"x", found.target.X}, {"u", found.target.U}, {"y", found.target.Y}, {"holder", true}};
+        if (found.positionFromHolder)
+            line["to"] = {{"x", found.directionsTo.X}, {"u", found.directionsTo.U}, {"y", found.directionsTo.Y}, {"holder", true}};
         line.update({{"dx", d.dx}, {"du", d.du}, {"dy", d.dy}, {"record", RecordJson(found.facts)}});
         Print(line);
     }
@@ -244,7 +238,7 @@ public:
                                {"dx", d.dx},
                                {"du", d.du},
                                {"dy", d.dy},
-                               {"blocks", Blocks(t.pos, player)}});
+                               {"blocks", BlocksToATenth(t.pos, player)}});
                 if (t.positionFromHolder) target["position_from_holder"] = true;
             }
             targets.push_back(target);
@@ -315,10 +309,7 @@ std::string Escaped(std::string_view text) {
     };
     while (!text.empty()) {
         const std::size_t n = Utf8Length(text);
-        const auto lead = static_cast<unsigned char>(text[0]);
-        const bool control = (n == 1 && (lead < 0x20 || lead == 0x7F)) ||
-                             (n == 2 && lead == 0xC2 && static_cast<unsigned char>(text[1]) < 0xA0);
-        if (n == 0 || control) {
+        if (n == 0 || StartsWithControlCharacter(text)) {
             for (std::size_t i = 0; i < std::max<std::size_t>(n, 1); ++i) hex(static_cast<unsigned char>(text[i]));
             text.remove_prefix(std::max<std::size_t>(n, 1));
             continue;

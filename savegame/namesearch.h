@@ -33,9 +33,9 @@ inline constexpr std::size_t kFoundNameMax = 59;
 // (a run that starts earlier, or a text that is not all printable) the match
 // starts the name: the text and the printable bytes after it, 59 at most,
 // with the position 64 bytes before the match.
-Result<std::optional<QuestMatch>> SearchSaveTree(ByteSource& source, std::string_view pattern, std::int64_t from,
+Result<std::optional<NameMatch>> SearchSaveTree(ByteSource& source, std::string_view pattern, std::int64_t from,
                                                  ReadOptions options = {});
-Result<std::optional<QuestMatch>> SearchSaveTree(const std::filesystem::path& gameDir, int slot,
+Result<std::optional<NameMatch>> SearchSaveTree(const std::filesystem::path& gameDir, int slot,
                                                  std::string_view pattern, std::int64_t from);
 
 }  // namespace tarnholt

@@ -203,6 +203,24 @@ Result<QuestList> ReadQuests(const std::filesystem::path& gameDir, int slot) {
     return ReadQuests(*file, factions);
 }
 
+Result<SlotQuests> ReadSlotQuests(ByteSource& tree, const std::optional<FactionTable>& factions) {
+    SlotQuests read;
+    read.player = ReadPlayerPos(tree);
+    auto quests = ReadQuests(tree, factions);
+    // The first read that failed says why.
+    if (!quests) return read.player ? quests.error() : read.player.error();
+    read.quests = std::move(*quests);
+    return read;
+}
+
+Result<SlotQuests> ReadSlotQuests(const std::filesystem::path& gameDir, int slot) {
+    std::optional<FactionTable> factions;
+    if (auto read = ReadFactions(gameDir, slot); read) factions = std::move(*read);
+    auto tree = OpenSaveTree(gameDir, slot);
+    if (!tree) return tree.error();
+    return ReadSlotQuests(*tree, factions);
+}
+
 const Quest* QuestUsing(const QuestList& quests, const Record& record) {
     for (const Quest& q : quests.quests)
         for (const QuestTarget& t : q.targets) {

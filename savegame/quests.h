@@ -100,6 +100,17 @@ Result<QuestList> ReadQuests(ByteSource& tree, const std::optional<FactionTable>
 // faction names (a SAVEVARS.DAT that is missing or does not read only leaves
 // the names out).
 Result<QuestList> ReadQuests(const std::filesystem::path& gameDir, int slot);
+// The quests of a slot and the player's position, for the quests window, a
+// found thing's quest and tarnholt-cli quests: the one reading of a slot's
+// quests, so that the ways never measure across two saves.
+struct SlotQuests {
+    Result<MapPos> player = ReadError{};
+    QuestList quests;
+};
+// From a tree held open, with the factions already read.
+Result<SlotQuests> ReadSlotQuests(ByteSource& tree, const std::optional<FactionTable>& factions);
+// The slot's SAVETREE.DAT once, then its SAVEVARS.DAT once for the factions' names.
+Result<SlotQuests> ReadSlotQuests(const std::filesystem::path& gameDir, int slot);
 // The quests of a tree already walked: `index` must be the whole tree's.
 Result<QuestList> QuestsOf(ByteSource& tree, const RecordIndex& index, const std::optional<FactionTable>& factions);
 

@@ -241,15 +241,4 @@ QString ItemTable::currentName() const {
     return current.isValid() ? name(current.row()) : QString();
 }
 
-std::vector<CompassDot> ItemTable::dots() const {
-    std::vector<CompassDot> dots;
-    for (const ItemRow row : model_->items()) {
-        // In a save with records, only names an item record holds are items.
-        if (model_->hasRecords() && !row.item) continue;
-        if (row.carried) continue;  // it lies where the player stands
-        if (const auto at = DotOnDisc(row.pos, model_->player())) dots.push_back({*at, row.questId != 0});
-    }
-    return dots;
-}
-
 }  // namespace tarnholt

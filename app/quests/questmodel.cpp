@@ -73,11 +73,8 @@ QString questName(const Quest& q) {
 // save gives no name for it.
 QString factionAndReward(const Quest& q, bool factionsRead) {
     const QString faction = q.factionName ? fromGameText(*q.factionName)
-                            : factionsRead
-                                ? QuestModel::tr("faction %1 (not in SAVEVARS.DAT)").arg(q.data.factionId)
-                                : QuestModel::tr("faction %1 (SAVEVARS.DAT does not read)").arg(q.data.factionId);
-    return QuestModel::tr("%1, %2").arg(faction,
-                                        q.data.rewarded ? QuestModel::tr("rewarded") : QuestModel::tr("not rewarded"));
+                                          : fromUtf8(UnnamedFactionWords(q.data.factionId, factionsRead));
+    return QuestModel::tr("%1, %2").arg(faction, fromUtf8(RewardWords(q.data.rewarded)));
 }
 
 }  // namespace
@@ -105,8 +102,7 @@ QString QuestModel::targetCell(const QuestTarget& t, int column) const {
     case DistanceColumn: {
         // What the player carries goes with them: no distance to give.
         if (!t.record || t.carried || !player_) return {};
-        const QString blocks = QString::number(horizontalDistance(t.pos, *player_) / kBlockSize, 'f', 1);
-        return t.positionFromHolder ? QLatin1Char('~') + blocks : blocks;
+        return fromUtf8(DistanceColumnText(t.pos, *player_, t.positionFromHolder));
     }
     case WayColumn:
         if (!t.record || !player_) return {};
@@ -139,7 +135,7 @@ QString QuestModel::targetToolTip(const QuestTarget& t) const {
     } else {
         lines << tr("East-West %1, Up-Down %2, North-South %3").arg(t.pos.X).arg(t.pos.U).arg(t.pos.Y);
         if (t.positionFromHolder)
-            lines << tr("its own position is 0,0,0: measured to its holder, assumed to lie where it lies");
+            lines << measuredToHolderWords();
         if (player_) lines << fromUtf8(BlockDistanceText(t.pos, *player_));
     }
     if (NameOffset(t)) lines << tr("Double-click, or press Enter, to be led to this very record");

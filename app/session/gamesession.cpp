@@ -1,7 +1,15 @@
-// The game being viewed and its re-read rule.
+// The game being viewed: the re-read rule, the readings each operation needs, and what they change.
 #include "app/session/gamesession.h"
 
+#include <algorithm>
 #include <system_error>
+
+#include "savegame/cp1252.h"
+#include "savegame/folderpath.h"
+#include "savegame/gamefolder.h"
+#include "savegame/records.h"
+#include "savegame/savetree.h"
+#include "savegame/searchtext.h"
 
 namespace tarnholt {
 
@@ -67,16 +75,102 @@ std::optional<Target> FindTargetAgain(const Target& before, std::span<const Targ
     return std::nullopt;
 }
 
-void GameView::open(std::optional<std::filesystem::path> folder) {
+ReReadCause CauseOfChange(const std::vector<int>& changedSlots, int chosen) {
+    const bool chosenChanged =
+        changedSlots.empty() || std::find(changedSlots.begin(), changedSlots.end(), chosen) != changedSlots.end();
+    return chosenChanged ? ReReadCause::ChosenSaved : ReReadCause::OtherSaved;
+}
+
+Target TargetOf(const ItemRow& row) {
+    return {std::string(row.name), row.offset, row.hasFacts ? std::optional(row.recordId) : std::nullopt, row.pos};
+}
+
+namespace {
+
+std::size_t Utf8Characters(std::string_view utf8) {
+    return static_cast<std::size_t>(
+        std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+Target TargetOf(const SearchMatch& m) {
+    return {m.match.name, m.match.nameStart, m.facts ? std::optional(m.facts->id) : std::nullopt, m.match.pos};
+}
+
+// The quest using the found name's item record; the quests are read in a
+// reading of their own, closed before the answer is shown.
+void AddQuest(FoundThing& found, const RecordIndex& records, const std::filesystem::path& folder, int slot) {
+    const Record* record = records.AtNameOffset(found.match.match.nameStart);
+    if (!record || record->type != record_type::kItem) return;
+    const auto read = ReadSlotQuests(folder, slot);
+    if (!read) return;
+    if (const Quest* quest = QuestUsing(read->quests, *record)) {
+        found.quest = *quest;
+        found.factionsRead = read->quests.factionsRead;
+    }
+}
+
+}  // namespace
+
+// The player's position, the thing and its facts come from one opening of
+// the save tree, so that the directions never compare two different saves.
+SearchAnswer ReadSearch(const SearchRequest& request) {
+    SearchAnswer answer;
+    const auto pattern = SearchTextFromUtf8(request.text);
+    // A search that cannot run counts as failed, never as the last one again.
+    if ((!request.at && !pattern) || !request.folder || !IsSlot(request.slot)) return answer;
+    auto save = SaveSearch::Open(*request.folder, request.slot);
+    answer.opened = true;
+    if (!save) {
+        answer.player = save.error();
+        return answer;
+    }
+    answer.player = save->player();
+    if (!answer.player) return answer;
+    const std::optional<Target>& at = request.at;
+    auto found = !at                ? save->Find(*pattern, request.from)
+                 : at->name.empty() ? save->FindAt(at->nameOffset)
+                                    : save->FindAt(at->name, at->nameOffset);
+    if (!found || !*found) return answer;
+    FoundThing thing;
+    thing.match = std::move(**found);
+    if (const auto& records = save->Records(); records) {
+        thing.recordsReadable = true;
+        AddQuest(thing, *records, *request.folder, request.slot);
+    }
+    if (thing.match.positionFromHolder) thing.holderLine = HolderLine(thing.match);
+    answer.found = std::move(thing);
+    return answer;
+}
+
+ListAnswer ReadList(const ListRequest& request) {
+    ListAnswer answer;
+    if (!request.folder || !IsSlot(request.slot)) return answer;
+    answer.list = ListNearItems(
+        *request.folder, request.slot, [&](const ListedItem& row) { answer.rows.add(row); },
+        [&](const MapPos& player) { answer.rows.setPlayer(player); });
+    return answer;
+}
+
+std::optional<std::filesystem::path> GameFolderFrom(const std::filesystem::path& chosen) {
+    return ResolveChosenFolder(CleanFolderPath(chosen));
+}
+
+std::filesystem::path GameSession::folderDialogStart() const { return folder_ ? *folder_ : HomeFolder(); }
+
+std::optional<SaveShown> GameSession::open(std::optional<std::filesystem::path> folder) {
     folder_ = std::move(folder);
     state_ = {};
     target_.reset();
     picked_.reset();
     written_.clear();
+    listShown_ = false;
+    searchMark_ = againMark_ = SearchMark::NoSave;
+    listMark_ = folder_ ? ListMark::Resting : ListMark::NoFolder;
     readSlots();
+    return choose(firstSave());
 }
 
-void GameView::readSlots() {
+void GameSession::readSlots() {
     slots_.clear();
     times_ = {};
     if (!folder_) return;
@@ -93,41 +187,197 @@ void GameView::readSlots() {
     }
 }
 
-SaveTime GameView::savedAt(int slot) const { return IsSlot(slot) ? times_[slot] : std::nullopt; }
+SaveTime GameSession::savedAt(int slot) const { return IsSlot(slot) ? times_[slot] : std::nullopt; }
 
-bool GameView::holdsSave(int slot) const {
+bool GameSession::holdsSave(int slot) const {
     return folder_ && IsSlot(slot) && static_cast<std::size_t>(slot) < slots_.size() && slots_[slot].name.ok();
 }
 
-SlotsHeld GameView::slotsHeld() const {
+SlotsHeld GameSession::slotsHeld() const {
     SlotsHeld held{};
     for (int slot = 0; slot < kSlotCount; ++slot) held[slot] = holdsSave(slot);
     return held;
 }
 
-int GameView::firstSave() const {
+int GameSession::firstSave() const {
     for (int slot = 0; slot < kSlotCount; ++slot)
         if (holdsSave(slot)) return slot;
     return -1;
 }
 
-bool GameView::choose(int slot) {
-    if (!folder_ || !IsSlot(slot)) return false;
+std::optional<SaveShown> GameSession::choose(int slot) {
+    if (!folder_ || !IsSlot(slot)) return std::nullopt;
     state_.slot = slot;
     state_.searchPos = 0;
     target_.reset();
     picked_.reset();
-    return true;
+    return showSave(slot);
 }
 
-ReReadOutcome GameView::reRead(bool chosenChanged, bool followNewSave, Shown shown) {
+void GameSession::clearShown() {
+    state_.item = {};
+    state_.itemShown = false;
+    listShown_ = false;
+}
+
+SaveShown GameSession::showSave(int slot) {
+    clearShown();
+    SaveShown shown;
+    shown.holdsSave = holdsSave(slot);
+    if (shown.holdsSave) {
+        searchMark_ = againMark_ = SearchMark::Ready;
+        shown.player = ReadPlayerPos(*folder_, slot);
+    } else {
+        searchMark_ = againMark_ = SearchMark::EmptySlot;
+    }
+    state_.player = shown.player ? *shown.player : MapPos{};
+    return shown;
+}
+
+void GameSession::setSearchText(std::string utf8) {
+    text_ = std::move(utf8);
+    state_.searchPos = 0;
+    state_.itemShown = false;
+    picked_.reset();
+    // Without a save to search in, the marks keep saying why.
+    if (saveChosen()) searchMark_ = againMark_ = SearchMark::Ready;
+}
+
+void GameSession::pick(const Target& row) {
+    setSearchText(text_);
+    picked_ = row;
+}
+
+const ListAnswer& GameSession::apply(const ListAnswer& answer) {
+    listShown_ = false;
+    if (!answer.list) {
+        listMark_ = folder_ ? ListMark::Unreadable : ListMark::NoFolder;
+        return answer;
+    }
+    // The list is what lies near this position, so it is shown with it.
+    state_.player = answer.list->scan.player;
+    if (answer.list->scan.lastJudged) state_.item = *answer.list->scan.lastJudged;
+    listShown_ = !answer.rows.empty();
+    listMark_ = ListMark::Resting;
+    return answer;
+}
+
+ListAnswer GameSession::list() {
+    ListAnswer answer = ReadList(listRequest());
+    apply(answer);
+    return answer;
+}
+
+SearchRequest GameSession::searchRequest() const { return {folder_, state_.slot, text_, 0, picked_}; }
+
+SearchRequest GameSession::againRequest() const { return {folder_, state_.slot, text_, state_.searchPos, {}}; }
+
+SearchShown GameSession::apply(SearchShown::Kind kind, const SearchRequest& request, SearchAnswer answer) {
+    using Kind = SearchShown::Kind;
+    SearchShown shown{kind, std::move(answer)};
+    const SearchAnswer& a = shown.answer;
+    if (a.opened) state_.player = a.player ? *a.player : MapPos{};
+    if (a.found) {
+        const SearchMatch& m = a.found->match;
+        state_.item = m.directionsTo;
+        state_.searchPos = m.match.searchPos;
+        state_.itemShown = true;
+        target_ = TargetOf(m);
+        // The box shows the name led to, and Search leads there again.
+        if (kind == Kind::LeadTo || (kind == Kind::Search && request.at)) {
+            text_ = Cp1252ToUtf8(m.match.name);
+            shown.textChanged = true;
+            picked_ = Target{m.match.name, m.match.nameStart, {}, m.match.pos};
+        }
+        if (kind == Kind::Again)
+            againMark_ = SearchMark::Ready;
+        else
+            searchMark_ = againMark_ = SearchMark::Ready;
+        return shown;
+    }
+    if (kind == Kind::Again) {
+        againMark_ = SearchMark::NoFurther;
+        return shown;
+    }
+    searchMark_ = againMark_ = SearchMark::NothingFound;
+    // A text refused outright says why, as a search would never find it.
+    shown.refusal = SearchTextRefusal(request.text);
+    shown.byText = kind == Kind::Search && !request.at;
+    if (shown.byText) shown.tooShort = Utf8Characters(request.text) < kMinPattern;
+    return shown;
+}
+
+SearchShown GameSession::search() {
+    state_.searchPos = 0;
+    state_.itemShown = false;
+    const SearchRequest request = searchRequest();
+    return apply(SearchShown::Kind::Search, request, ReadSearch(request));
+}
+
+SearchShown GameSession::again() {
+    state_.itemShown = false;
+    const SearchRequest request = againRequest();
+    return apply(SearchShown::Kind::Again, request, ReadSearch(request));
+}
+
+SearchShown GameSession::leadTo(const Target& target) {
+    state_.searchPos = 0;
+    state_.itemShown = false;
+    const SearchRequest request{folder_, state_.slot, text_, 0, target};
+    return apply(SearchShown::Kind::LeadTo, request, ReadSearch(request));
+}
+
+SearchShown GameSession::findTargetAgain() {
+    const std::optional<Target> before = target_;
+    if (!before || !folder_ || !IsSlot(state_.slot)) return search();
+    std::vector<TargetCandidate> now;
+    if (auto save = SaveSearch::Open(*folder_, state_.slot)) {
+        if (const auto& records = save->Records(); records && before->recordId)
+            if (const Record* r = records->ById(*before->recordId); r && r->hasName())
+                now.push_back({std::string(r->name()), r->nameOffset(), r->id, r->pos});
+        for (std::int64_t from = 0;;) {
+            const auto found = save->Find(before->name, from);
+            if (!found || !*found) break;
+            now.push_back(TargetOf(**found));
+            from = (*found)->match.searchPos;
+        }
+    }
+    if (const auto again = FindTargetAgain(*before, now)) {
+        // Found again, not chosen: the box and Search still mean what they meant.
+        state_.searchPos = 0;
+        state_.itemShown = false;
+        const SearchRequest request{folder_, state_.slot, text_, 0, *again};
+        SearchShown shown = apply(SearchShown::Kind::FoundAgain, request, ReadSearch(request));
+        shown.name = before->name;
+        return shown;
+    }
+    target_.reset();
+    state_.searchPos = 0;
+    state_.item = {};
+    state_.itemShown = false;
+    SearchShown gone;
+    gone.kind = SearchShown::Kind::Gone;
+    gone.name = before->name;
+    return gone;
+}
+
+ReReadShown GameSession::reRead(ReReadCause cause) {
+    const bool chosenChanged = cause != ReReadCause::OtherSaved;
+    const bool followNewSave = cause != ReReadCause::Asked;
+    const Shown shown{listShown_, state_.itemShown};
     const SlotsRead before{slotsHeld(), times_};
     readSlots();
     written_.clear();
-    if (!folder_) return {state_.slot, Refresh::Untouched};
+    ReReadShown read;
+    if (!folder_) {
+        read.outcome = {state_.slot, Refresh::Untouched};
+        return read;
+    }
     const SlotsRead after{slotsHeld(), times_};
     written_ = SlotsWritten(before, after);
-    const ReReadOutcome outcome = DecideReRead(state_.slot, before, after, chosenChanged, followNewSave, shown);
+    read.written = written_;
+    read.outcome = DecideReRead(state_.slot, before, after, chosenChanged, followNewSave, shown);
+    const ReReadOutcome& outcome = read.outcome;
     state_.slot = outcome.slot;
     // A save shown from scratch is searched from its start; a row chosen in
     // another save names a place in that save's file only.
@@ -137,22 +387,47 @@ ReReadOutcome GameView::reRead(bool chosenChanged, bool followNewSave, Shown sho
         picked_.reset();
     }
     if (outcome.followed) picked_.reset();
-    return outcome;
+    // The new save is shown with nothing of the old one's answers left.
+    if (outcome.followed && outcome.refresh != Refresh::PositionRead) {
+        clearShown();
+        read.cleared = true;
+    }
+    const int slot = state_.slot;
+    switch (outcome.refresh) {
+    case Refresh::Untouched: break;
+    case Refresh::PositionRead:
+    case Refresh::NowEmpty: read.save = showSave(slot); break;
+    case Refresh::ListedAgain:
+        read.list = list();
+        read.directionsCleared = true;
+        break;
+    case Refresh::SearchedAgain: read.search = findTargetAgain(); break;
+    case Refresh::ListedAndSearchedAgain:
+        read.list = list();
+        read.search = findTargetAgain();
+        break;
+    case Refresh::PositionReRead:
+        read.directionsCleared = true;
+        read.player = ReadPlayerPos(*folder_, slot);
+        state_.player = *read.player ? **read.player : MapPos{};
+        break;
+    }
+    return read;
 }
 
-void GameView::restartSearch() {
-    state_.searchPos = 0;
-    state_.itemShown = false;
+std::optional<std::string> GameSession::chosenSaveBeingWritten() const {
+    if (!saveChosen()) return std::nullopt;
+    const bool named = ReadSaveSlots(*folder_)[static_cast<std::size_t>(state_.slot)].name.ok();
+    auto tree = OpenSaveTree(*folder_, state_.slot);
+    if (!tree) return named ? std::optional(tree.error().reason) : std::nullopt;
+    return WhyNotWhole(*tree);
 }
 
-void GameView::found(const MapPos& item, std::int64_t nextSearchPos) {
-    state_.item = item;
-    state_.searchPos = nextSearchPos;
-}
-
-void GameView::clearItem() {
-    state_.item = {};
-    state_.itemShown = false;
+QuestsShown GameSession::quests() const {
+    QuestsShown shown;
+    shown.saveChosen = saveChosen();
+    if (shown.saveChosen) shown.quests = ReadSlotQuests(*folder_, state_.slot);
+    return shown;
 }
 
 }  // namespace tarnholt

@@ -1,9 +1,6 @@
 #pragma once
 
-// The game being viewed: its folder, its six slots, the chosen one and the
-// search in it, and the rule that says what a fresh reading of the saves
-// changes. Free of Qt, so that the rule is tested as a table; the window
-// shows what this says.
+// The game being viewed, free of Qt: it decides, and the window presents what each operation returns.
 
 #include <array>
 #include <chrono>
@@ -14,24 +11,31 @@
 #include <string>
 #include <vector>
 
+#include "app/session/itemrows.h"
+#include "savegame/itemlist.h"
+#include "savegame/namesearch.h"
 #include "savegame/mappos.h"
+#include "savegame/quests.h"
+#include "savegame/result.h"
 #include "savegame/savenames.h"
+#include "savegame/savesearch.h"
 #include "savegame/slotpaths.h"
 
 namespace tarnholt {
 
-// What the window remembers between two clicks.
+// What the session remembers between two clicks.
 struct SearchState {
     int slot = -1;               // the chosen save, 0 to 5 and its row in the save list; -1 before any
     std::int64_t searchPos = 0;  // where the next "Again" starts in the save tree
     MapPos player;
-    MapPos item;                 // the position of the last item record read
+    MapPos item;                 // where the directions lead: the found thing's, else the last item record judged
     bool itemShown = false;      // a found item and its directions are on screen
 };
 
-// The one thing the window leads to: the row the player chose, or what the
-// last Search or Again found. Its name is where it is in the file, so that
-// two things of one name are never taken for each other.
+// A target: the one thing the window leads to (the row the player chose, a
+// quest's thing, or what the last Search or Again found). Its name is where
+// it is in the file, so that two things of one name are never taken for each
+// other.
 struct Target {
     std::string name;                       // raw code-page bytes
     std::int64_t nameOffset = 0;            // of the name's first byte
@@ -39,6 +43,9 @@ struct Target {
     MapPos pos;                             // the position stored before the name
     friend bool operator==(const Target&, const Target&) = default;
 };
+
+// The target a listed row stands for.
+Target TargetOf(const ItemRow& row);
 
 // A name found in the save after the game saved: where it is now. The same
 // fields as a Target, read anew.
@@ -103,17 +110,125 @@ int NewestSaveWritten(const SlotsRead& before, const SlotsRead& after);
 ReReadOutcome DecideReRead(int chosen, const SlotsRead& before, const SlotsRead& after, bool chosenChanged,
                            bool followNewSave, Shown shown);
 
-class GameView {
+
+// The search box holds no more characters than a search takes.
+inline constexpr std::size_t kSearchTextMax = kMaxPattern;
+
+// The game folder a chosen folder stands for: itself, its DAGGER folder or
+// its DF/DAGGER, whichever holds save slots; nothing when none does.
+std::optional<std::filesystem::path> GameFolderFrom(const std::filesystem::path& chosen);
+
+// Why the session reads the saves again.
+enum class ReReadCause {
+    Asked,        // the player pressed ReRead: the chosen save is read again, the choice stays
+    ChosenSaved,  // the game wrote the chosen save (or slots it cannot tell): the window follows the game
+    OtherSaved,   // the game wrote only other slots: the window follows the game
+};
+// The cause for the slots the watch saw change (none: it cannot tell which).
+ReReadCause CauseOfChange(const std::vector<int>& changedSlots, int chosen);
+
+// What Search and Again say they can do, and why; the window's lights show it.
+enum class SearchMark {
+    NoSave,        // no saved game is chosen
+    EmptySlot,     // the chosen slot holds none
+    Ready,         // a search may start
+    NothingFound,  // the last search found nothing
+    NoFurther,     // Again only: no further item holds the text
+};
+// What Find Items says.
+enum class ListMark { Resting, NoFolder, Unreadable };
+
+// The found thing and everything the line under it says, from one reading.
+struct FoundThing {
+    SearchMatch match;
+    bool recordsReadable = false;  // the save's records parse: the facts are known
+    std::optional<Quest> quest;    // the quest that uses its item record
+    bool factionsRead = false;
+    std::string holderLine;        // HolderLine, when the directions lead to its holder
+};
+
+// One reading for Search, Again, a lead to a target or the thing found again.
+// Made on the window's thread; ReadSearch may run on any other, as it holds
+// nothing of the session.
+struct SearchRequest {
+    std::optional<std::filesystem::path> folder;
+    int slot = -1;
+    std::string text;                // the search box's text, UTF-8
+    std::int64_t from = 0;
+    std::optional<Target> at;        // that very name, rather than the text
+};
+struct SearchAnswer {
+    bool opened = false;             // the save was opened: `player` is what it says
+    Result<MapPos> player = ReadError{};
+    std::optional<FoundThing> found;
+};
+SearchAnswer ReadSearch(const SearchRequest& request);
+
+// The near things of a slot, for Find Items.
+struct ListRequest {
+    std::optional<std::filesystem::path> folder;
+    int slot = -1;
+};
+struct ListAnswer {
+    Result<ListSummary> list = ReadError{};
+    ItemRows rows;
+};
+ListAnswer ReadList(const ListRequest& request);
+
+// What one operation asks the window to show.
+struct SearchShown {
+    enum class Kind { Search, LeadTo, Again, FoundAgain, Gone };
+    Kind kind = Kind::Search;
+    SearchAnswer answer;
+    std::string name;                          // FoundAgain, Gone: the thing's name (raw bytes)
+    std::optional<std::string> refusal;        // not found: why the text is never searched for
+    bool byText = false;                       // Search for the text, not for a name at an offset
+    bool tooShort = false;                     // byText: the text is shorter than kMinPattern
+    bool textChanged = false;                  // the search text is now the name led to
+};
+
+// A chosen save, shown from scratch.
+struct SaveShown {
+    bool holdsSave = false;
+    Result<MapPos> player = ReadError{};
+};
+
+// A reading of the saves: what the rule decided and what was read again for it.
+struct ReReadShown {
+    ReReadOutcome outcome;
+    std::vector<int> written;             // the slots the game wrote since the last reading
+    bool cleared = false;                 // a save followed into: nothing of the old one stays
+    std::optional<SaveShown> save;        // PositionRead, NowEmpty
+    std::optional<Result<MapPos>> player; // PositionReRead
+    std::optional<ListAnswer> list;       // ListedAgain, ListedAndSearchedAgain
+    std::optional<SearchShown> search;    // SearchedAgain, ListedAndSearchedAgain
+    bool directionsCleared = false;       // PositionReRead, ListedAgain
+};
+
+// The quests of the chosen save, for the quests window.
+struct QuestsShown {
+    bool saveChosen = false;
+    Result<SlotQuests> quests = ReadError{};
+};
+
+class GameSession {
 public:
     const std::optional<std::filesystem::path>& folder() const { return folder_; }
     const std::vector<SaveSlot>& saveSlots() const { return slots_; }
     const SearchState& state() const { return state_; }
     int chosenSlot() const { return state_.slot; }
+    const std::string& searchText() const { return text_; }
+    SearchMark searchMark() const { return searchMark_; }
+    SearchMark againMark() const { return againMark_; }
+    ListMark listMark() const { return listMark_; }
+    // The items near the player are listed, as the last Find Items read them.
+    bool listShown() const { return listShown_; }
 
-    // Views `folder` (none: no game) from scratch: its slots read, nothing chosen.
-    void open(std::optional<std::filesystem::path> folder);
-    // Reads the six slots' names again.
-    void readSlots();
+    // Where the folder dialog starts: the game folder, else the home folder.
+    std::filesystem::path folderDialogStart() const;
+
+    // Views `folder` (none: no game) from scratch and chooses its first save.
+    std::optional<SaveShown> open(std::optional<std::filesystem::path> folder);
 
     bool holdsSave(int slot) const;
     bool saveChosen() const { return holdsSave(state_.slot); }
@@ -122,35 +237,58 @@ public:
     SaveTime savedAt(int slot) const;
     // The first slot holding a save, -1 when none does.
     int firstSave() const;
-
-    // Chooses `slot`, and starts its search afresh; false when there is no
-    // folder or no such slot, and the choice stays.
-    bool choose(int slot);
-
-    // Reads the slots again and applies the re-read rule to the choice.
-    ReReadOutcome reRead(bool chosenChanged, bool followNewSave, Shown shown);
     // The slots the game wrote between the last two readings.
     const std::vector<int>& writtenAtLastRead() const { return written_; }
 
-    // The search: started afresh, an item found and where the next one is
-    // looked for, and what is known of the player and the item.
-    void restartSearch();
-    void found(const MapPos& item, std::int64_t nextSearchPos);
-    void setItemShown(bool shown) { state_.itemShown = shown; }
-    void setPlayer(const std::optional<MapPos>& player) { state_.player = player.value_or(MapPos{}); }
-    void setItem(const MapPos& item) { state_.item = item; }
-    void clearItem();
+    // Chooses `slot` and shows it from scratch; nothing when there is no
+    // folder or no such slot, and the choice stays.
+    std::optional<SaveShown> choose(int slot);
 
-    // What the window leads to; a row chosen waits here for Search, Enter or
-    // a double-click. Dropped with the search text it came with.
+    // What the player typed: the search starts afresh, and a chosen row no
+    // longer stands for the text.
+    void setSearchText(std::string utf8);
+    // A listed row chosen: its name is the text, and Search leads to it.
+    void pick(const Target& row);
+
+    // Find Items for the chosen save.
+    ListRequest listRequest() const { return {folder_, state_.slot}; }
+    const ListAnswer& apply(const ListAnswer& answer);
+    ListAnswer list();
+
+    // Search: the picked row, else the text from the top.
+    SearchRequest searchRequest() const;
+    SearchShown search();
+    // Again: the text from after the last thing found.
+    SearchRequest againRequest() const;
+    SearchShown again();
+    // That very thing: a listed row's or a quest's; the text becomes its name.
+    SearchShown leadTo(const Target& target);
+    // The answer to a request made by one of the above, read elsewhere.
+    SearchShown apply(SearchShown::Kind kind, const SearchRequest& request, SearchAnswer answer);
+
+    // Reads the slots again and shows again what the re-read rule says.
+    ReReadShown reRead(ReReadCause cause);
+    // Why the chosen save cannot be read yet, as one the game is still
+    // writing cannot: its name reads but its tree does not, or the tree is
+    // cut short. Nothing for a save that reads whole, and for an empty slot.
+    std::optional<std::string> chosenSaveBeingWritten() const;
+
+    // The quests of the chosen save, with the player's position, from one reading.
+    QuestsShown quests() const;
+
+    // The thing led to, and the row chosen, kept while the search box holds
+    // its name, so that Search leads back to it rather than to the first
+    // text of its name.
     const std::optional<Target>& target() const { return target_; }
-    void setTarget(std::optional<Target> target) { target_ = std::move(target); }
-    // The row the player chose, kept while the search box holds its name, so
-    // that Search leads back to it rather than to the first text of its name.
     const std::optional<Target>& picked() const { return picked_; }
-    void setPicked(std::optional<Target> picked) { picked_ = std::move(picked); }
 
 private:
+    void readSlots();
+    SaveShown showSave(int slot);
+    void clearShown();
+    // After a save: the thing shown before, found again by FindTargetAgain.
+    SearchShown findTargetAgain();
+
     std::optional<Target> target_;
     std::optional<Target> picked_;
     std::optional<std::filesystem::path> folder_;
@@ -158,6 +296,11 @@ private:
     SaveTimes times_{};
     std::vector<int> written_;
     SearchState state_;
+    std::string text_;
+    bool listShown_ = false;
+    SearchMark searchMark_ = SearchMark::NoSave;
+    SearchMark againMark_ = SearchMark::NoSave;
+    ListMark listMark_ = ListMark::NoFolder;
 };
 
 }  // namespace tarnholt

@@ -15,7 +15,7 @@ namespace {
 using test::Bytes;
 using test::SaveTree;
 
-std::optional<QuestMatch> Find(const Bytes& bytes, std::string_view pattern, std::int64_t from = 0,
+std::optional<NameMatch> Find(const Bytes& bytes, std::string_view pattern, std::int64_t from = 0,
                                ReadOptions options = {}) {
     MemorySource file(bytes);
     auto result = SearchSaveTree(file, pattern, from, options);
@@ -244,7 +244,7 @@ TEST(QuestSearch, AFailedReadAnywhereIsAnErrorRatherThanNotFound) {
         const auto found = SearchSaveTree(clean, "Long", 0, options);
         ASSERT_TRUE(found);
         ASSERT_TRUE(*found);
-        EXPECT_EQ(**found, (QuestMatch{"Long shirt", 300172, 300175, {7, 8, 9}, 300172}));
+        EXPECT_EQ(**found, (NameMatch{"Long shirt", 300172, 300175, {7, 8, 9}, 300172}));
         ASSERT_GE(clean.reads(), 4) << "too few reads to fail after the first";
         for (int bad = 1; bad <= clean.reads(); ++bad) {
             test::FlakySource file(bytes, bad, Fault::Fails);
@@ -270,7 +270,7 @@ TEST(QuestSearch, AShortReadEndsTheFileThere) {
     EXPECT_EQ(changed.error().reason, "changed while it was being read");
     // The group and the whole name come in that one read: nothing is read after it.
     test::FlakySource after(tree.bytes(), 3, Fault::ComesUpShort);
-    EXPECT_EQ(*SearchSaveTree(after, "Long", 0), (QuestMatch{"Long shirt", 172, 175, {7, 8, 9}, 172}));
+    EXPECT_EQ(*SearchSaveTree(after, "Long", 0), (NameMatch{"Long shirt", 172, 175, {7, 8, 9}, 172}));
     EXPECT_EQ(after.reads(), 2);
 }
 
