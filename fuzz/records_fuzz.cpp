@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "check.h"
+#include "recordfound.h"
 #include "reference.h"
 #include "savegame/bytesource.h"
 #include "savegame/itemscan.h"

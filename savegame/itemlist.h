@@ -44,11 +44,6 @@ struct ListedItem {
     friend bool operator==(const ListedItem&, const ListedItem&) = default;
 };
 
-// The item records near the player (IsNear, on PositionUsed) whose name offset
-// is not in `listed` (the offsets the scan listed, ascending), in file order.
-std::vector<ListedItem> RecordFoundItems(const RecordIndex& index, const MapPos& player,
-                                         std::span<const std::int64_t> listed);
-
 using ListedItemCallback = std::function<void(const ListedItem&)>;
 
 struct ListSummary {

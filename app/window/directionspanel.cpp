@@ -15,7 +15,7 @@ namespace tarnholt {
 
 DirectionsPanel::DirectionsPanel(double scale, QWidget* parent) : QWidget(parent) {
     const QFont text = designFont(-17, scale);
-    DesignGrid grid(kDesigned.size(), scale);
+    DesignGrid grid(kDesigned.size(), scale, kDesigned.topLeft());
     // Each line's designed place in the window, measured from the panel's corner.
     const auto place = [&](QWidget* widget, QRect designed) { grid.place(widget, designed.translated(-kDesigned.topLeft())); };
     const auto line = [&](const char* name, QRect designed) {
