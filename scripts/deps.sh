@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Makes sure the Debian packages a step needs are installed:
-#   scripts/deps.sh build [bench] [fuzz] [screenshot] [package] [windows]
+#   scripts/deps.sh build [bench] [fuzz] [format] [screenshot] [package] [windows]
 # As root the missing ones are installed; otherwise they are named and the
 # script fails, so that nothing half-builds.
 set -euo pipefail
@@ -9,6 +9,7 @@ declare -A groups=(
   [build]="cmake g++ make util-linux qt6-base-dev libgtest-dev libgmock-dev libcli11-dev nlohmann-json3-dev fonts-dejavu-core fonts-liberation2 help2man"
   [bench]="libbenchmark-dev"
   [fuzz]="clang libclang-rt-14-dev"
+  [format]="clang-format"
   [screenshot]="xvfb xauth imagemagick xdotool"
   [package]="desktop-file-utils dpkg-dev appstream man-db"
   [windows]="cmake make ninja-build dpkg-dev g++-mingw-w64-x86-64-posix wine64 googletest libcli11-dev nlohmann-json3-dev xvfb xauth fonts-dejavu-core fonts-liberation2"

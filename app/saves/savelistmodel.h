@@ -33,10 +33,10 @@ public:
 private:
     struct Entry {
         QString text;
-        QString savedAt;      // kSavedAtRole
+        QString savedAt;  // kSavedAtRole
         QString toolTip;
-        QString spoken;       // what a screen reader says of a save, when it differs from the text
-        bool empty = false;   // no save in the slot: greyed, and the tooltip says why
+        QString spoken;      // what a screen reader says of a save, when it differs from the text
+        bool empty = false;  // no save in the slot: greyed, and the tooltip says why
     };
     std::vector<Entry> entries_;
     bool noFolder_ = false;

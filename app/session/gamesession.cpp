@@ -19,8 +19,7 @@ std::vector<int> SlotsWritten(const SlotsRead& before, const SlotsRead& after) {
         if (!after.held[slot]) continue;
         const SaveTime& now = after.times[slot];
         // A save that was not there is new even when its time cannot be told.
-        if (!before.held[slot] || (now && (!before.times[slot] || *now > *before.times[slot])))
-            written.push_back(slot);
+        if (!before.held[slot] || (now && (!before.times[slot] || *now > *before.times[slot]))) written.push_back(slot);
     }
     return written;
 }
@@ -274,7 +273,9 @@ SearchRequest GameSession::againRequest() const { return {folder_, state_.slot, 
 
 SearchShown GameSession::apply(SearchShown::Kind kind, const SearchRequest& request, SearchAnswer answer) {
     using Kind = SearchShown::Kind;
-    SearchShown shown{kind, std::move(answer)};
+    SearchShown shown;
+    shown.kind = kind;
+    shown.answer = std::move(answer);
     const SearchAnswer& a = shown.answer;
     if (a.opened) state_.player = a.player ? *a.player : MapPos{};
     if (a.found) {

@@ -13,8 +13,8 @@
 
 #include "app/session/itemrows.h"
 #include "savegame/itemlist.h"
-#include "savegame/namesearch.h"
 #include "savegame/mappos.h"
+#include "savegame/namesearch.h"
 #include "savegame/quests.h"
 #include "savegame/result.h"
 #include "savegame/savenames.h"
@@ -28,8 +28,8 @@ struct SearchState {
     int slot = -1;               // the chosen save, 0 to 5 and its row in the save list; -1 before any
     std::int64_t searchPos = 0;  // where the next "Again" starts in the save tree
     MapPos player;
-    MapPos item;                 // where the directions lead: the found thing's, else the last item record judged
-    bool itemShown = false;      // a found item and its directions are on screen
+    MapPos item;             // where the directions lead: the found thing's, else the last item record judged
+    bool itemShown = false;  // a found item and its directions are on screen
 };
 
 // A target: the one thing the window leads to (the row the player chose, a
@@ -110,7 +110,6 @@ int NewestSaveWritten(const SlotsRead& before, const SlotsRead& after);
 ReReadOutcome DecideReRead(int chosen, const SlotsRead& before, const SlotsRead& after, bool chosenChanged,
                            bool followNewSave, Shown shown);
 
-
 // The search box holds no more characters than a search takes.
 inline constexpr std::size_t kSearchTextMax = kMaxPattern;
 
@@ -144,7 +143,7 @@ struct FoundThing {
     bool recordsReadable = false;  // the save's records parse: the facts are known
     std::optional<Quest> quest;    // the quest that uses its item record
     bool factionsRead = false;
-    std::string holderLine;        // HolderLine, when the directions lead to its holder
+    std::string holderLine;  // HolderLine, when the directions lead to its holder
 };
 
 // One reading for Search, Again, a lead to a target or the thing found again.
@@ -153,12 +152,12 @@ struct FoundThing {
 struct SearchRequest {
     std::optional<std::filesystem::path> folder;
     int slot = -1;
-    std::string text;                // the search box's text, UTF-8
+    std::string text;  // the search box's text, UTF-8
     std::int64_t from = 0;
-    std::optional<Target> at;        // that very name, rather than the text
+    std::optional<Target> at;  // that very name, rather than the text
 };
 struct SearchAnswer {
-    bool opened = false;             // the save was opened: `player` is what it says
+    bool opened = false;  // the save was opened: `player` is what it says
     Result<MapPos> player = ReadError{};
     std::optional<FoundThing> found;
 };
@@ -180,11 +179,11 @@ struct SearchShown {
     enum class Kind { Search, LeadTo, Again, FoundAgain, Gone };
     Kind kind = Kind::Search;
     SearchAnswer answer;
-    std::string name;                          // FoundAgain, Gone: the thing's name (raw bytes)
-    std::optional<std::string> refusal;        // not found: why the text is never searched for
-    bool byText = false;                       // Search for the text, not for a name at an offset
-    bool tooShort = false;                     // byText: the text is shorter than kMinPattern
-    bool textChanged = false;                  // the search text is now the name led to
+    std::string name;                    // FoundAgain, Gone: the thing's name (raw bytes)
+    std::optional<std::string> refusal;  // not found: why the text is never searched for
+    bool byText = false;                 // Search for the text, not for a name at an offset
+    bool tooShort = false;               // byText: the text is shorter than kMinPattern
+    bool textChanged = false;            // the search text is now the name led to
 };
 
 // A chosen save, shown from scratch.
@@ -196,13 +195,13 @@ struct SaveShown {
 // A reading of the saves: what the rule decided and what was read again for it.
 struct ReReadShown {
     ReReadOutcome outcome;
-    std::vector<int> written;             // the slots the game wrote since the last reading
-    bool cleared = false;                 // a save followed into: nothing of the old one stays
-    std::optional<SaveShown> save;        // PositionRead, NowEmpty
-    std::optional<Result<MapPos>> player; // PositionReRead
-    std::optional<ListAnswer> list;       // ListedAgain, ListedAndSearchedAgain
-    std::optional<SearchShown> search;    // SearchedAgain, ListedAndSearchedAgain
-    bool directionsCleared = false;       // PositionReRead, ListedAgain
+    std::vector<int> written;              // the slots the game wrote since the last reading
+    bool cleared = false;                  // a save followed into: nothing of the old one stays
+    std::optional<SaveShown> save;         // PositionRead, NowEmpty
+    std::optional<Result<MapPos>> player;  // PositionReRead
+    std::optional<ListAnswer> list;        // ListedAgain, ListedAndSearchedAgain
+    std::optional<SearchShown> search;     // SearchedAgain, ListedAndSearchedAgain
+    bool directionsCleared = false;        // PositionReRead, ListedAgain
 };
 
 // The quests of the chosen save, for the quests window.

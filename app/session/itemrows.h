@@ -22,7 +22,7 @@ namespace tarnholt {
 // core's ListedItem says of it, less the facts no view of the row uses. The
 // texts are views into the ItemRows that gave the row.
 struct ItemRow {
-    std::string_view name;  // raw code-page bytes
+    std::string_view name;    // raw code-page bytes
     std::int64_t offset = 0;  // of the name's first byte
     MapPos pos;               // the position used
     std::string_view kind;    // KindColumn
@@ -118,7 +118,7 @@ private:
         std::uint32_t name;
         std::uint32_t holder;  // a name's id + 1; 0 for none
         std::uint32_t recordId;
-        std::uint32_t order;   // of coming
+        std::uint32_t order;  // of coming
         std::uint16_t kind;
         std::uint8_t questId;
         std::uint8_t offsetHigh;
@@ -148,7 +148,7 @@ private:
     std::size_t keep_;
     MapPos player_;
     std::vector<Packed> rows_;
-    std::vector<std::uint32_t> freeSlots_;  // of rows let go, until finish()
+    std::vector<std::uint32_t> freeSlots_;               // of rows let go, until finish()
     std::vector<Ranked> nearestOfAll_, nearestOfItems_;  // heaps, the farthest on top
     std::size_t rowsSeen_ = 0;
     std::size_t itemsSeen_ = 0;

@@ -17,7 +17,9 @@ DirectionsPanel::DirectionsPanel(double scale, QWidget* parent) : QWidget(parent
     const QFont text = designFont(-17, scale);
     DesignGrid grid(kDesigned.size(), scale, kDesigned.topLeft());
     // Each line's designed place in the window, measured from the panel's corner.
-    const auto place = [&](QWidget* widget, QRect designed) { grid.place(widget, designed.translated(-kDesigned.topLeft())); };
+    const auto place = [&](QWidget* widget, QRect designed) {
+        grid.place(widget, designed.translated(-kDesigned.topLeft()));
+    };
     const auto line = [&](const char* name, QRect designed) {
         QLabel* l = plainLabel(this, name, QString(), text, colours::black, false);
         place(l, designed);
@@ -58,7 +60,8 @@ void DirectionsPanel::showOffsets(const Offsets& d, const std::string& distance)
 }
 
 void DirectionsPanel::setLines(const QString& eastWest, const QString& northSouth, const QString& upDown) {
-    const std::pair<QLabel*, const QString&> lines[] = {{eastWest_, eastWest}, {northSouth_, northSouth}, {upDown_, upDown}};
+    const std::pair<QLabel*, const QString&> lines[] = {
+        {eastWest_, eastWest}, {northSouth_, northSouth}, {upDown_, upDown}};
     for (const auto& [label, text] : lines) {
         label->setText(text);
         label->setAccessibleName(spokenLine(text));

@@ -111,9 +111,9 @@ MainWindow::MainWindow(double scale, std::optional<std::filesystem::path> gameDi
 MainWindow::~MainWindow() = default;
 
 void MainWindow::wire() {
-    QWidget* tabOrder[] = {saveList_,        reReadButton_, gameFolderButton_, itemList_,   onlyItemsBox_,
-                           findItemsButton_, searchButton_, againButton_,      searchEdit_, questsButton_,
-                           helpButton_};
+    QWidget* tabOrder[] = {saveList_,     reReadButton_,    gameFolderButton_, itemList_,
+                           onlyItemsBox_, findItemsButton_, searchButton_,     againButton_,
+                           searchEdit_,   questsButton_,    helpButton_};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     onRowChosen(saveList_, guarded(&MainWindow::chooseSave));
@@ -139,9 +139,8 @@ void MainWindow::wire() {
     connect(help, &QShortcut::activated, this, guarded(&MainWindow::showHelp));
     auto* open = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
     connect(open, &QShortcut::activated, this, guarded(&MainWindow::chooseGameFolder));
-    connect(saveWatch_, &SaveWatch::settled, this, [this](const QList<int>& changedSlots) {
-        runGuarded(errorBox_, [&] { savesChanged(changedSlots); });
-    });
+    connect(saveWatch_, &SaveWatch::settled, this,
+            [this](const QList<int>& changedSlots) { runGuarded(errorBox_, [&] { savesChanged(changedSlots); }); });
     searchEdit_->installEventFilter(this);
 }
 
@@ -223,8 +222,9 @@ void MainWindow::describeWidgets() {
     };
     describe(saveList_, tr("Saved games"), tr("The game's six save slots; choose one to show the player's position"));
     describe(itemList_, tr("Possible quest items"), itemListWords());
-    searchEdit_->setToolTip(tr("The name of the item to search for, or any part of it. The search is "
-                               "case-sensitive and needs at least two characters. Enter searches."));
+    searchEdit_->setToolTip(
+        tr("The name of the item to search for, or any part of it. The search is "
+           "case-sensitive and needs at least two characters. Enter searches."));
     describe(searchEdit_, tr("Item to search for"), searchEdit_->toolTip());
     tip(reReadButton_, tr("Read the saved games and the chosen save's position again"));
     tip(gameFolderButton_, tr("Choose the game's DAGGER folder, the folder the game is installed in, or its DF "

@@ -48,8 +48,9 @@ QuestsWindow::QuestsWindow(double scale, QWidget* parent) : QWidget(parent, Qt::
     leadButton_ = new QPushButton(tr("&Lead to it"), this);
     leadButton_->setObjectName(QStringLiteral("leadButton"));
     leadButton_->setAutoDefault(false);
-    leadButton_->setToolTip(tr("Show the chosen thing's record in the main window: its name, the directions and "
-                               "the compass, for this very record even where another has the same name"));
+    leadButton_->setToolTip(
+        tr("Show the chosen thing's record in the main window: its name, the directions and "
+           "the compass, for this very record even where another has the same name"));
     leadButton_->setEnabled(false);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
@@ -118,8 +119,7 @@ void QuestsWindow::currentChanged() {
 void QuestsWindow::leadToCurrent() {
     const QuestTarget* target = model_->target(tree_->currentIndex());
     if (!target) return;
-    if (const auto offset = QuestModel::NameOffset(*target))
-        emit leadTo(*offset, fromGameText(target->record->name()));
+    if (const auto offset = QuestModel::NameOffset(*target)) emit leadTo(*offset, fromGameText(target->record->name()));
 }
 
 // Enter on a thing's row leads to it, as a double-click does.

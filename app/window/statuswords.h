@@ -35,8 +35,7 @@ QString writtenWords(const std::vector<std::pair<int, QString>>& written);
 
 // The whole line after ReRead, after the game saved into the chosen save or
 // others, and after it saved into another slot that is shown now.
-QString reReadLine(const QString& clock, const std::vector<std::pair<int, QString>>& written,
-                   const ReReadWords& words);
+QString reReadLine(const QString& clock, const std::vector<std::pair<int, QString>>& written, const ReReadWords& words);
 // `what`: "Saved games", "Save 'NAME'" or "Slot N", by changedWhat.
 QString changedLine(const QString& what, const QString& clock, const ReReadWords& words);
 QString changedWhat(const QList<int>& changedSlots, bool holdsSave, const QString& entryName);

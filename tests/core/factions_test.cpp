@@ -1,12 +1,12 @@
 // The factions SAVEVARS.DAT ends with, and the words for a faction it gives no name.
-#include <gtest/gtest.h>
+#include "savegame/factions.h"
 
+#include <gtest/gtest.h>
 #include <span>
 #include <string>
 
 #include "fixture.h"
 #include "questfixture.h"
-#include "savegame/factions.h"
 
 namespace tarnholt {
 namespace {

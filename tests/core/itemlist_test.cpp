@@ -1,14 +1,14 @@
 // "Find Items" with the records: the scan's names first and unchanged, then the rows only the records find.
-#include <gtest/gtest.h>
+#include "savegame/itemlist.h"
 
 #include <array>
+#include <gtest/gtest.h>
 #include <random>
 #include <string>
 
 #include "fixture.h"
 #include "namefactsfixture.h"
 #include "recordfound.h"
-#include "savegame/itemlist.h"
 #include "savegame/itemscan.h"
 
 namespace tarnholt {
@@ -16,12 +16,12 @@ namespace {
 
 using test::Bytes;
 using test::Index;
-using test::RecordTree;
-using test::TheDungeon;
 using test::kFar;
 using test::kNear;
 using test::kNowhere;
 using test::kPlayer;
+using test::RecordTree;
+using test::TheDungeon;
 
 std::vector<FoundItem> Scanned(const Bytes& bytes) {
     MemorySource source(bytes);
@@ -49,9 +49,9 @@ TEST(ItemList, TheScansNamesFirstThenTheItemsOnlyTheRecordsFind) {
         EXPECT_FALSE(list->items[i].fromRecords);
         kinds.emplace_back(list->items[i].kind);
     }
-    EXPECT_EQ(kinds, (std::vector<std::string>{"(not a record)", "player character", "item", "monster",
-                                               "item carried by a monster", "item in a treasure pile",
-                                               "(not a record)"}));
+    EXPECT_EQ(kinds,
+              (std::vector<std::string>{"(not a record)", "player character", "item", "monster",
+                                        "item carried by a monster", "item in a treasure pile", "(not a record)"}));
 
     struct Row {
         std::string name;
@@ -62,7 +62,9 @@ TEST(ItemList, TheScansNamesFirstThenTheItemsOnlyTheRecordsFind) {
     const std::vector<Row> expected = {
         {"Rusty key", {99000, 201000, 0}, true, "item in a container"},
         {"Map", kNear, false, "item"},
-        {"\xC9p\xE9" "e", kNear, false, "item"},
+        {"\xC9p\xE9"
+         "e",
+         kNear, false, "item"},
         {"Gem", {102000, 201000, 0}, true, "item in a container"},  // the chest's pile's position
     };
     ASSERT_EQ(list->items.size(), scan.size() + expected.size());
@@ -95,7 +97,7 @@ TEST(ItemList, AnItemTheScanListsIsNeverListedTwice) {
 TEST(ItemList, AFileWhoseRecordsDoNotParseListsAsTheScanDoes) {
     Bytes bytes = TheDungeon().bytes;
     bytes.resize(bytes.size() - (8 + 4 + 3 * 39 + 4 + 2 * 4));  // the trees left open: no ends, no links
-    test::PutLong(bytes, bytes.size(), 1000);                  // a record that runs past the end
+    test::PutLong(bytes, bytes.size(), 1000);                   // a record that runs past the end
     const auto list = Listed(bytes);
     ASSERT_TRUE(list);
     EXPECT_FALSE(list->hasRecords());
@@ -131,15 +133,16 @@ TEST(ItemList, TheScansAnswersStayExactlyAsTheyAre) {
             // Now and then a long record, so that names lie from a few bytes
             // to tens of thousands apart, or one that ends inside its name.
             std::size_t size = 0;
-            if (rng() % 8 == 0) size = 71 + 32 + 8 + rng() % 40000;
-            else if (!name.empty() && rng() % 8 == 0) size = 72 + rng() % 32;
+            if (rng() % 8 == 0)
+                size = 71 + 32 + 8 + rng() % 40000;
+            else if (!name.empty() && rng() % 8 == 0)
+                size = 72 + rng() % 32;
             // The holder's type ends just before the name: now and then with
             // a printable top byte, so that a run may begin before the name.
             auto parentType = static_cast<std::int32_t>(types[rng() % 5]);
             if (rng() % 4 == 0) parentType |= static_cast<std::int32_t>((32 + rng() % 91) << 24);
-            const std::size_t at =
-                tree.Record({types[rng() % 5], pos, id, 0, static_cast<std::uint32_t>(rng() % 40), parentType}, name,
-                            size);
+            const std::size_t at = tree.Record(
+                {types[rng() % 5], pos, id, 0, static_cast<std::uint32_t>(rng() % 40), parentType}, name, size);
             if (!name.empty() && size == 0)
                 for (int k = 0; k < 4; ++k) tree.bytes()[at + 4 + 75 + rng() % 30] = static_cast<std::uint8_t>(rng());
         }

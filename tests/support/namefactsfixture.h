@@ -45,7 +45,10 @@ inline const Dungeon& TheDungeon() {
         tree.Record({0x34, {99000, 201000, 0}, 40});
         tree.Item("Rusty key", kNowhere, 41, 40, 0x34);
         tree.Item("Map", kNear, 42);
-        tree.Item("\xC9p\xE9" "e", kNear, 43);
+        tree.Item(
+            "\xC9p\xE9"
+            "e",
+            kNear, 43);
         tree.Record({0x34, kNowhere, 44, 0, 30, 0x21});  // a chest in the pile
         tree.Item("Gem", kNowhere, 45, 44, 0x34);
         // None of these: far, in a far chest, or in holders that lead in a circle.

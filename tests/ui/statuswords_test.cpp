@@ -1,10 +1,11 @@
 // The status line's words as a table: each kind of line from its values.
 
+#include "app/window/statuswords.h"
+
 #include <QTest>
 #include <utility>
 #include <vector>
 
-#include "app/window/statuswords.h"
 #include "offscreen_main.h"
 
 using namespace tarnholt;
@@ -35,8 +36,7 @@ private slots:
         row("ReRead with two saves written",
             reReadLine("21:14", Written{{1, "Castle"}, {3, "Tower"}}, {Refresh::Untouched, {}, kNone}),
             "Saved games read again at 21:14; written since: slot 1 'Castle', slot 3 'Tower'");
-        row("a cut list listed again says so",
-            reReadLine("09:05", {}, {Refresh::ListedAgain, kCut, kNone}),
+        row("a cut list listed again says so", reReadLine("09:05", {}, {Refresh::ListedAgain, kCut, kNone}),
             "Saved games read again at 09:05; no save written since; position re-read and items listed again; "
             "showing the 20000 nearest of 25000 names");
         row("a cut list not listed again says nothing of it",
@@ -46,15 +46,15 @@ private slots:
             changedLine(changedWhat({0}, true, "Scourg Barrow"), "21:14", {Refresh::SearchedAgain, {}, kFoundAgain}),
             "Save 'Scourg Barrow' changed at 21:14; position re-read and searched again; 'Longsword' found again");
         row("listed and searched, the thing gone",
-            changedLine(changedWhat({0}, true, "Scourg Barrow"), "21:14",
-                        {Refresh::ListedAndSearchedAgain, {}, kGone}),
+            changedLine(changedWhat({0}, true, "Scourg Barrow"), "21:14", {Refresh::ListedAndSearchedAgain, {}, kGone}),
             "Save 'Scourg Barrow' changed at 21:14; position re-read, items listed and searched again; "
             "'Long shirt' is no longer where it was");
         row("an empty slot changed", changedLine(changedWhat({4}, false, "(empty slot 4)"), "21:14", {}),
             "Slot 4 changed at 21:14");
         row("slots the watch cannot tell apart", changedLine(changedWhat({}, true, "x"), "21:14", {}),
             "Saved games changed at 21:14");
-        row("the chosen save emptied", changedLine(changedWhat({1, 2}, true, "x"), "21:14", {Refresh::NowEmpty, {}, kNone}),
+        row("the chosen save emptied",
+            changedLine(changedWhat({1, 2}, true, "x"), "21:14", {Refresh::NowEmpty, {}, kNone}),
             "Saved games changed at 21:14; the chosen slot holds no saved game");
         row("followed with nothing shown", followedLine(2, "New start", "21:14", {Refresh::PositionRead, {}, kNone}),
             "Slot 2 'New start' saved at 21:14: now shown");
