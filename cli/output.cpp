@@ -34,7 +34,7 @@ std::string ForTerminal(std::string bytes) {
 }
 
 // "Longsword  item in a treasure pile, quest 3": what the name is, after two
-// blanks, when the file has records; the bare name as before when it has none.
+// blanks, when the file has records; the bare name alone when it has none.
 std::string NameLine(const std::string& name, std::string_view kind, const std::optional<NameFacts>& facts) {
     std::string line = ForTerminal(name);
     if (!kind.empty()) line.append("  ").append(kind);
@@ -49,9 +49,9 @@ std::string FactionText(const Quest& quest, bool factionsRead) {
 }
 
 // A record's name, when it has one, as the game spells it.
-std::optional<std::string> TargetName(const QuestTarget& target) {
-    if (!target.record || !target.record->hasName()) return std::nullopt;
-    return std::string(target.record->name());
+std::optional<std::string> ThingName(const QuestThing& thing) {
+    if (!thing.record || !thing.record->hasName()) return std::nullopt;
+    return std::string(thing.record->name());
 }
 
 
@@ -130,9 +130,9 @@ public:
         const std::string name = quest.data.name.empty() ? "(no name)" : ForTerminal(quest.data.name);
         std::cout << "Quest " << name << ": " << FactionText(quest, factionsRead) << ", "
                   << RewardWords(quest.data.rewarded) << '\n';
-        for (const QuestTarget& t : quest.targets) {
+        for (const QuestThing& t : quest.things) {
             std::string line = "  " + std::string(QuestRoleWord(t.slot.role));
-            if (const auto targetName = TargetName(t)) line.append(" ").append(ForTerminal(*targetName));
+            if (const auto thingName = ThingName(t)) line.append(" ").append(ForTerminal(*thingName));
             line.append(", record ").append(std::to_string(t.slot.objectId)).append(": ").append(t.kind);
             std::cout << line << '\n';
             if (!t.record || t.carried) continue;
@@ -211,7 +211,7 @@ public:
 
     void QuestRow(const Quest& quest, bool, const MapPos& player) override {
         Json targets = Json::array();
-        for (const QuestTarget& t : quest.targets) {
+        for (const QuestThing& t : quest.things) {
             Json target{{"role", std::string(QuestRoleWord(t.slot.role))},
                         {"index", t.slot.index},
                         {"object_id", t.slot.objectId}};
@@ -222,7 +222,7 @@ public:
             }
             const tarnholt::Record& r = *t.record;
             Json record{{"offset", r.offset}, {"type", r.type}};
-            if (const auto name = TargetName(t)) {
+            if (const auto name = ThingName(t)) {
                 record["name"] = Cp1252ToUtf8(*name);
                 record["name_offset"] = r.nameOffset();
             }

@@ -1,3 +1,4 @@
+// Fuzz target for the name search and one opening of a save for a search.
 #include <string>
 
 #include "check.h"

@@ -264,7 +264,7 @@ Result<ListSummary> ListRows(ByteSource& source, const ListedItemCallback& each,
     if (!player) return player.error();
     if (onPlayer) onPlayer(*player);
 
-    // A file that is no record tree is scanned as it always was, name by name.
+    // A file that is no record tree is scanned name by name, as the scan reads it.
     if (!LooksLikeRecords(source)) {
         ListedItem row;
         auto scan = ScanNearItems(

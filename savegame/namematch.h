@@ -1,5 +1,7 @@
 #pragma once
 
+// What one search for a name finds: the name, where it starts and its position.
+
 #include <cstdint>
 #include <string>
 

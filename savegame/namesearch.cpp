@@ -1,3 +1,4 @@
+// The name search's pass over the save tree in blocks.
 #include "savegame/namesearch.h"
 
 #include <algorithm>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The search for a name in the save tree: the first text at or after an offset.
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>

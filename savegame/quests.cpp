@@ -114,24 +114,24 @@ Result<std::optional<QuestData>> ReadQuestData(ByteSource& tree, const Record& r
 
 // Each slot looked up in `index`, which holds the records the slots name
 // and their holders.
-Quest WithTargets(ReadQuest read, const RecordIndex& index, const std::optional<FactionTable>& factions) {
+Quest WithThings(ReadQuest read, const RecordIndex& index, const std::optional<FactionTable>& factions) {
     Quest quest;
     quest.recordOffset = read.recordOffset;
     quest.recordId = read.recordId;
     if (factions)
         if (const Faction* f = factions->ById(static_cast<std::uint16_t>(read.data.factionId))) quest.factionName = f->name;
     for (const QuestSlot& slot : read.data.objectSlots) {
-        QuestTarget target;
-        target.slot = slot;
-        target.kind = kNoRecordWithId;
+        QuestThing thing;
+        thing.slot = slot;
+        thing.kind = kNoRecordWithId;
         if (const Record* found = index.ById(slot.objectId)) {
-            target.record = *found;
+            thing.record = *found;
             const NameFacts facts = FactsForRecord(index, *found);
-            target.kind = KindText(facts);
-            target.carried = facts.carried;
-            std::tie(target.pos, target.positionFromHolder) = PositionUsed(index, *found);
+            thing.kind = KindText(facts);
+            thing.carried = facts.carried;
+            std::tie(thing.pos, thing.positionFromHolder) = PositionUsed(index, *found);
         }
-        quest.targets.push_back(std::move(target));
+        quest.things.push_back(std::move(thing));
     }
     quest.data = std::move(read.data);
     return quest;
@@ -153,7 +153,7 @@ Result<QuestList> QuestsOf(ByteSource& tree, const RecordIndex& index, const std
             list.rejected.push_back(r.offset);
             continue;
         }
-        list.quests.push_back(WithTargets({r.offset, r.id, std::move(**data)}, index, factions));
+        list.quests.push_back(WithThings({r.offset, r.id, std::move(**data)}, index, factions));
     }
     return list;
 }
@@ -191,7 +191,7 @@ Result<QuestList> ReadQuests(ByteSource& tree, const std::optional<FactionTable>
     if (!index) return index.error();
     list.recordsUnreadable = index->unreadable();
     if (!index->readable()) return list;  // changed meanwhile
-    for (ReadQuest& q : read) list.quests.push_back(WithTargets(std::move(q), *index, factions));
+    for (ReadQuest& q : read) list.quests.push_back(WithThings(std::move(q), *index, factions));
     return list;
 }
 
@@ -223,7 +223,7 @@ Result<SlotQuests> ReadSlotQuests(const std::filesystem::path& gameDir, int slot
 
 const Quest* QuestUsing(const QuestList& quests, const Record& record) {
     for (const Quest& q : quests.quests)
-        for (const QuestTarget& t : q.targets) {
+        for (const QuestThing& t : q.things) {
             if (t.slot.role != QuestRole::Item || t.slot.objectId == 0) continue;
             if (t.slot.objectId == record.id || (record.questId != 0 && t.slot.objectId == record.twinId)) return &q;
         }

@@ -60,7 +60,7 @@ struct QuestData {
 std::optional<QuestData> ParseQuest(std::span<const std::uint8_t> quest);
 
 // A slot, with the record it names when the save has one.
-struct QuestTarget {
+struct QuestThing {
     QuestSlot slot;
     // The record with the slot's id, when the save has one; else nothing
     // (kNoRecordWithId): the link is never guessed.
@@ -79,7 +79,7 @@ struct Quest {
     // The faction's name from SAVEVARS.DAT, when that file reads and holds
     // the quest's faction id.
     std::optional<std::string> factionName;
-    std::vector<QuestTarget> targets;  // one for each of data.objectSlots, in order
+    std::vector<QuestThing> things;  // one for each of data.objectSlots, in order
 };
 
 struct QuestList {

@@ -1,3 +1,4 @@
+// The item table's view: the filter of "Show only items", the sorting, the fitted columns and the chosen row.
 #include "app/items/itemtable.h"
 
 #include <QFont>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The "Possible Quest Items" table: the view of the listed names, its sorting, filter and cut note.
+
 #include <QTreeView>
 #include <cstdint>
 #include <optional>

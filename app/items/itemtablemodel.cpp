@@ -1,3 +1,4 @@
+// The item rows as table cells: the texts, fonts, colours and sort keys of each column.
 #include "app/items/itemtablemodel.h"
 
 #include <QColor>

@@ -34,14 +34,14 @@ const Quest* QuestModel::quest(const QModelIndex& index) const {
     return &list_.quests[static_cast<std::size_t>(row)];
 }
 
-const QuestTarget* QuestModel::target(const QModelIndex& index) const {
+const QuestThing* QuestModel::thing(const QModelIndex& index) const {
     if (!index.isValid() || index.internalId() == kQuestRow) return nullptr;
-    return &quest(index)->targets[static_cast<std::size_t>(index.row())];
+    return &quest(index)->things[static_cast<std::size_t>(index.row())];
 }
 
-std::optional<std::int64_t> QuestModel::NameOffset(const QuestTarget& target) {
-    if (!target.record || !target.record->hasName()) return std::nullopt;
-    return target.record->nameOffset();
+std::optional<std::int64_t> QuestModel::NameOffset(const QuestThing& thing) {
+    if (!thing.record || !thing.record->hasName()) return std::nullopt;
+    return thing.record->nameOffset();
 }
 
 QModelIndex QuestModel::index(int row, int column, const QModelIndex& parent) const {
@@ -58,7 +58,7 @@ QModelIndex QuestModel::parent(const QModelIndex& child) const {
 int QuestModel::rowCount(const QModelIndex& parent) const {
     if (!parent.isValid()) return static_cast<int>(list_.quests.size());
     if (parent.internalId() != kQuestRow || parent.column() != 0) return 0;
-    return static_cast<int>(quest(parent)->targets.size());
+    return static_cast<int>(quest(parent)->things.size());
 }
 
 int QuestModel::columnCount(const QModelIndex&) const { return ColumnCount; }
@@ -91,7 +91,7 @@ QString QuestModel::questCell(const Quest& q, int column) const {
     }
 }
 
-QString QuestModel::targetCell(const QuestTarget& t, int column) const {
+QString QuestModel::thingCell(const QuestThing& t, int column) const {
     switch (column) {
     case NameColumn: {
         const QString role = fromUtf8(QuestRoleWord(t.slot.role));
@@ -122,8 +122,8 @@ QString QuestModel::questToolTip(const Quest& q) const {
     return lines.join(QLatin1Char('\n'));
 }
 
-QString QuestModel::targetToolTip(const QuestTarget& t) const {
-    QStringList lines{targetCell(t, NameColumn)};
+QString QuestModel::thingToolTip(const QuestThing& t) const {
+    QStringList lines{thingCell(t, NameColumn)};
     if (!t.record) {
         lines << tr("the quest holds record id %1, and no record of the save has it").arg(t.slot.objectId);
         return lines.join(QLatin1Char('\n'));
@@ -144,10 +144,10 @@ QString QuestModel::targetToolTip(const QuestTarget& t) const {
 
 QVariant QuestModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
-    const QuestTarget* t = target(index);
+    const QuestThing* t = thing(index);
     switch (role) {
-    case Qt::DisplayRole: return t ? targetCell(*t, index.column()) : questCell(*quest(index), index.column());
-    case Qt::ToolTipRole: return t ? targetToolTip(*t) : questToolTip(*quest(index));
+    case Qt::DisplayRole: return t ? thingCell(*t, index.column()) : questCell(*quest(index), index.column());
+    case Qt::ToolTipRole: return t ? thingToolTip(*t) : questToolTip(*quest(index));
     case NameOffsetRole:
         if (t)
             if (const auto offset = NameOffset(*t)) return QVariant::fromValue(static_cast<qint64>(*offset));

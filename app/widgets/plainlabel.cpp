@@ -1,3 +1,4 @@
+// The windows' plain-text labels in one font and colour.
 #include "app/widgets/plainlabel.h"
 
 #include <QLabel>

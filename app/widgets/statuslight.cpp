@@ -1,3 +1,4 @@
+// The status lights' colour, mark, caption and words on their buttons.
 #include "app/widgets/statuslight.h"
 
 #include <QCoreApplication>

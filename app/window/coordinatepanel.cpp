@@ -1,3 +1,4 @@
+// The navy panel's readouts of the player's and the item's positions.
 #include "app/window/coordinatepanel.h"
 
 #include <QLabel>

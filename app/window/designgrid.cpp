@@ -1,3 +1,4 @@
+// The design grid's rows and columns, scaled edge by edge.
 #include "app/window/designgrid.h"
 
 #include <QGridLayout>

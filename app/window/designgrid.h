@@ -1,5 +1,7 @@
 #pragma once
 
+// The grid that lays widgets on their designed places and grows chosen lines.
+
 #include <QList>
 #include <QMap>
 #include <QPoint>

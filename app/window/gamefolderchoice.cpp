@@ -1,3 +1,4 @@
+// The starting game folder, its remembering in the settings, and the folder dialog.
 #include "app/window/gamefolderchoice.h"
 
 #include <QDir>

@@ -112,21 +112,21 @@ void QuestsWindow::showMessage(const QString& text) {
 }
 
 void QuestsWindow::currentChanged() {
-    const QuestTarget* target = model_->target(tree_->currentIndex());
-    leadButton_->setEnabled(target && QuestModel::NameOffset(*target));
+    const QuestThing* thing = model_->thing(tree_->currentIndex());
+    leadButton_->setEnabled(thing && QuestModel::NameOffset(*thing));
 }
 
 void QuestsWindow::leadToCurrent() {
-    const QuestTarget* target = model_->target(tree_->currentIndex());
-    if (!target) return;
-    if (const auto offset = QuestModel::NameOffset(*target)) emit leadTo(*offset, fromGameText(target->record->name()));
+    const QuestThing* thing = model_->thing(tree_->currentIndex());
+    if (!thing) return;
+    if (const auto offset = QuestModel::NameOffset(*thing)) emit leadTo(*offset, fromGameText(thing->record->name()));
 }
 
 // Enter on a thing's row leads to it, as a double-click does.
 bool QuestsWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == tree_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && model_->target(tree_->currentIndex())) {
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && model_->thing(tree_->currentIndex())) {
             leadToCurrent();
             return true;
         }

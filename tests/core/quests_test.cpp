@@ -80,9 +80,9 @@ TEST(Quests, EachSlotIsTheRecordWithItsIdOrSaysThereIsNone) {
         {QuestRole::Person, 9999, kNoRecordWithId, {}, false, false},
         {QuestRole::Place, 40, "marker", kNear, false, false},
     };
-    ASSERT_EQ(q.targets.size(), std::size(want));
+    ASSERT_EQ(q.things.size(), std::size(want));
     for (std::size_t i = 0; i < std::size(want); ++i) {
-        const QuestTarget& t = q.targets[i];
+        const QuestThing& t = q.things[i];
         EXPECT_EQ(t.slot.role, want[i].role) << i;
         EXPECT_EQ(t.slot.objectId, want[i].id) << i;
         EXPECT_EQ(t.kind, want[i].kind) << i;
@@ -204,7 +204,7 @@ TEST(SampleGame, EverySaveReadsToItsLastByteAndTheDungeonsQuestFindsItsRecords) 
     EXPECT_EQ(q.data.name, "K0C00Y06");
     EXPECT_EQ(q.factionName, "The Mages Guild");
     std::vector<std::string> got;
-    for (const QuestTarget& t : q.targets)
+    for (const QuestThing& t : q.things)
         got.push_back(std::string(QuestRoleWord(t.slot.role)) + " " + std::to_string(t.slot.objectId) + ": " +
                       (t.record ? std::string(t.record->name()) + " (" + std::string(t.kind) + ")" : std::string(t.kind)));
     EXPECT_EQ(got, (std::vector<std::string>{"item 101: Totem of Mauloch (item)",

@@ -1,3 +1,4 @@
+// The slot paths in any letter case.
 #include <gtest/gtest.h>
 
 #include "asnobody.h"

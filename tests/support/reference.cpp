@@ -1,3 +1,4 @@
+// The plain byte-at-a-time reading the fast core is held to.
 #include "reference.h"
 
 #include <cstdlib>

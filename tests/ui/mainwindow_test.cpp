@@ -1,3 +1,4 @@
+// The main window: its layout, the search, Again, the choice of saves and the error box.
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
