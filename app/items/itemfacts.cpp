@@ -4,8 +4,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-#include "app/quests/questmodel.h"
 #include "app/text/gametext.h"
+#include "app/text/thingwords.h"
 #include "directions/mapdots.h"
 
 namespace tarnholt {
@@ -31,10 +31,6 @@ QString factsLine(const ItemRow& row) { return factsLine(row.kind, row.holderNam
 
 QString distanceCell(const ItemRow& row, const MapPos& player) {
     return fromUtf8(DistanceColumnText(row.pos, player, row.positionFromHolder));
-}
-
-QString measuredToHolderWords() {
-    return tr("its own position is 0,0,0: measured to its holder, assumed to lie where it lies");
 }
 
 QString rowToolTip(const ItemRow& row, const MapPos& player, bool hasRecords) {

@@ -23,8 +23,6 @@ QString factsLine(const ItemRow& row);
 // The straight-line horizontal distance in blocks, for the list's column:
 // "1.5"; "~1.5" when it is measured to the holder's position.
 QString distanceCell(const ItemRow& row, const MapPos& player);
-// The line of a tooltip that says a distance is measured to the holder, for both windows.
-QString measuredToHolderWords();
 
 // Every fact of a row, one a line, for its tooltip; empty in a save whose
 // records did not parse, where nothing but the name is known.

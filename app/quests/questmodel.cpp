@@ -5,7 +5,7 @@
 
 #include <QStringList>
 
-#include "app/items/itemfacts.h"
+#include "app/text/thingwords.h"
 #include "app/text/gametext.h"
 #include "directions/mapdots.h"
 #include "directions/readout.h"
@@ -62,26 +62,6 @@ int QuestModel::rowCount(const QModelIndex& parent) const {
 }
 
 int QuestModel::columnCount(const QModelIndex&) const { return ColumnCount; }
-
-namespace {
-
-QString questName(const Quest& q) {
-    return q.data.name.empty() ? QuestModel::tr("(no name)") : fromGameText(q.data.name);
-}
-
-// The faction's name and the reward; the faction's number, and why, when the
-// save gives no name for it.
-QString factionAndReward(const Quest& q, bool factionsRead) {
-    const QString faction = q.factionName ? fromGameText(*q.factionName)
-                                          : fromUtf8(UnnamedFactionWords(q.data.factionId, factionsRead));
-    return QuestModel::tr("%1, %2").arg(faction, fromUtf8(RewardWords(q.data.rewarded)));
-}
-
-}  // namespace
-
-QString questUsingText(const Quest& quest, bool factionsRead) {
-    return QuestModel::tr("quest %1, %2").arg(questName(quest), factionAndReward(quest, factionsRead));
-}
 
 QString QuestModel::questCell(const Quest& q, int column) const {
     switch (column) {

@@ -13,11 +13,6 @@
 
 namespace tarnholt {
 
-// "quest K0C00Y06, The Mages Guild, not rewarded": the quest that uses an
-// item, for the line under a found name; the faction by number when the save
-// gives no name for it.
-QString questUsingText(const Quest& quest, bool factionsRead);
-
 class QuestModel : public QAbstractItemModel {
     Q_OBJECT
 

@@ -9,7 +9,7 @@
 #include <system_error>
 
 #include "app/watch/retrypause.h"
-#include "app/window/gamefolderchoice.h"
+#include "app/text/pathtext.h"
 #include "savegame/slotpaths.h"
 
 #ifndef _WIN32
