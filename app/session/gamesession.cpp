@@ -362,6 +362,16 @@ SearchShown GameSession::findTargetAgain() {
     return gone;
 }
 
+void GameSession::findPickedAgain(const ItemRows& rows) {
+    if (!picked_) return;
+    std::vector<TargetCandidate> now;
+    for (const ItemRow row : rows)
+        if (row.name == picked_->name) now.push_back(TargetOf(row));
+    // Not among the new rows: Search still looks for it where it was, and
+    // says it is not found there rather than leading to another thing.
+    if (auto again = FindTargetAgain(*picked_, now)) picked_ = std::move(*again);
+}
+
 ReReadShown GameSession::reRead(ReReadCause cause) {
     const bool chosenChanged = cause != ReReadCause::OtherSaved;
     const bool followNewSave = cause != ReReadCause::Asked;
@@ -400,11 +410,13 @@ ReReadShown GameSession::reRead(ReReadCause cause) {
     case Refresh::NowEmpty: read.save = showSave(slot); break;
     case Refresh::ListedAgain:
         read.list = list();
+        findPickedAgain(read.list->rows);
         read.directionsCleared = true;
         break;
     case Refresh::SearchedAgain: read.search = findTargetAgain(); break;
     case Refresh::ListedAndSearchedAgain:
         read.list = list();
+        findPickedAgain(read.list->rows);
         read.search = findTargetAgain();
         break;
     case Refresh::PositionReRead:

@@ -287,6 +287,8 @@ private:
     void clearShown();
     // After a save: the thing shown before, found again by FindTargetAgain.
     SearchShown findTargetAgain();
+    // After a save: the row chosen in the list before, among the rows listed anew.
+    void findPickedAgain(const ItemRows& rows);
 
     std::optional<Target> target_;
     std::optional<Target> picked_;
