@@ -308,23 +308,35 @@ SearchShown GameSession::apply(SearchShown::Kind kind, const SearchRequest& requ
     return shown;
 }
 
-SearchShown GameSession::search() {
+SearchRequest GameSession::beginSearch() {
     state_.searchPos = 0;
     state_.itemShown = false;
-    const SearchRequest request = searchRequest();
+    return searchRequest();
+}
+
+SearchRequest GameSession::beginAgain() {
+    state_.itemShown = false;
+    return againRequest();
+}
+
+SearchRequest GameSession::beginLeadTo(const Target& target) {
+    state_.searchPos = 0;
+    state_.itemShown = false;
+    return {folder_, state_.slot, text_, 0, target};
+}
+
+SearchShown GameSession::search() {
+    const SearchRequest request = beginSearch();
     return apply(SearchShown::Kind::Search, request, ReadSearch(request));
 }
 
 SearchShown GameSession::again() {
-    state_.itemShown = false;
-    const SearchRequest request = againRequest();
+    const SearchRequest request = beginAgain();
     return apply(SearchShown::Kind::Again, request, ReadSearch(request));
 }
 
 SearchShown GameSession::leadTo(const Target& target) {
-    state_.searchPos = 0;
-    state_.itemShown = false;
-    const SearchRequest request{folder_, state_.slot, text_, 0, target};
+    const SearchRequest request = beginLeadTo(target);
     return apply(SearchShown::Kind::LeadTo, request, ReadSearch(request));
 }
 

@@ -249,8 +249,13 @@ public:
     // A listed row chosen: its name is the text, and Search leads to it.
     void pick(const Target& row);
 
-    // Find Items for the chosen save.
+    // Find Items for the chosen save; beginList() is its first half, for a
+    // reading on another thread: the list on screen is gone once it begins.
     ListRequest listRequest() const { return {folder_, state_.slot}; }
+    ListRequest beginList() {
+        listShown_ = false;
+        return listRequest();
+    }
     const ListAnswer& apply(const ListAnswer& answer);
     ListAnswer list();
 
@@ -262,6 +267,12 @@ public:
     SearchShown again();
     // That very thing: a listed row's or a quest's; the text becomes its name.
     SearchShown leadTo(const Target& target);
+    // The same in two halves, for a reading on another thread: what the
+    // operation changes before the reading and the request to read, then
+    // apply() with the answer of ReadSearch.
+    SearchRequest beginSearch();
+    SearchRequest beginAgain();
+    SearchRequest beginLeadTo(const Target& target);
     // The answer to a request made by one of the above, read elsewhere.
     SearchShown apply(SearchShown::Kind kind, const SearchRequest& request, SearchAnswer answer);
 

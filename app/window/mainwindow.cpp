@@ -33,6 +33,7 @@
 #include "app/widgets/palette.h"
 #include "app/widgets/plainlabel.h"
 #include "app/widgets/rowchoice.h"
+#include "app/window/backgroundread.h"
 #include "app/window/coordinatepanel.h"
 #include "app/window/designgrid.h"
 #include "app/window/directionspanel.h"
@@ -95,6 +96,7 @@ MainWindow::MainWindow(double scale, std::optional<std::filesystem::path> gameDi
     helpWindow_ = new HelpWindow(scale, this);
     questsWindow_ = new QuestsWindow(scale, this);
     saveWatch_ = new SaveWatch(this);
+    reads_ = new BackgroundRead(this);
     wire();
     game_.setSearchText(searchEdit_->text().toStdString());
 
@@ -137,6 +139,12 @@ void MainWindow::wire() {
     connect(questsWindow_, &QuestsWindow::leadTo, this, [this](std::int64_t nameOffset) { leadTo(nameOffset); });
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, guarded(&MainWindow::showHelp));
+    // Esc is the window's only while a reading goes on in the background.
+    auto* cancel = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    cancel->setEnabled(false);
+    connect(cancel, &QShortcut::activated, this, guarded(&MainWindow::cancelRead));
+    connect(reads_, &BackgroundRead::busyChanged, cancel, &QShortcut::setEnabled);
+    connect(reads_, &BackgroundRead::busyChanged, this, &MainWindow::showBusy);
     auto* open = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
     connect(open, &QShortcut::activated, this, guarded(&MainWindow::chooseGameFolder));
     connect(saveWatch_, &SaveWatch::settled, this,
@@ -370,6 +378,7 @@ void MainWindow::chooseGameFolder() {
 }
 
 void MainWindow::useGameFolder(const std::optional<std::filesystem::path>& folder) {
+    supersedeReads();
     const std::optional<SaveShown> first = game_.open(folder);
     setWindowTitle(folder ? tr("Tarnholt \u2014 %1").arg(shownPath(*folder)) : tr("Tarnholt"));
     saveWatch_->watch(folder);
@@ -386,6 +395,7 @@ void MainWindow::useGameFolder(const std::optional<std::filesystem::path>& folde
 // --- The actions --------------------------------------------------------------
 
 void MainWindow::chooseSave() {
+    supersedeReads();
     // The line that asks for a game folder stands for no slot.
     presentSave(game_.choose(saveList_->currentRow()));
     updateActionState();
@@ -393,22 +403,31 @@ void MainWindow::chooseSave() {
 }
 
 void MainWindow::findItems() {
+    supersedeReads();
     itemList_->clearItems();
     compass_->setDots({});
     findItemsLight_->working();
-    presentList(game_.list());
-    updateActionState();
-    findItemsLight_->done();
-    showCutInStatus();
+    const ListRequest request = game_.beginList();
+    reads_->start<ListAnswer>([request] { return ReadList(request); },
+                              [this](ListAnswer answer) {
+                                  runGuarded(errorBox_, [&] {
+                                      presentList(game_.apply(answer));
+                                      updateActionState();
+                                      findItemsLight_->done();
+                                      showCutInStatus();
+                                  });
+                              });
 }
 
 void MainWindow::chooseItem() {
+    supersedeReads();
     searchEdit_->setText(itemList_->currentName());
     editSearchText();
     if (const auto row = itemList_->currentItem()) game_.pick(TargetOf(*row));
 }
 
 void MainWindow::editSearchText() {
+    supersedeReads();
     game_.setSearchText(searchEdit_->text().toStdString());
     if (game_.saveChosen()) {
         setFoundName(tr("???"));
@@ -417,13 +436,21 @@ void MainWindow::editSearchText() {
     updateActionState();
 }
 
-void MainWindow::search() {
+void MainWindow::search() { readSearch(SearchShown::Kind::Search, game_.beginSearch()); }
+
+void MainWindow::readSearch(SearchShown::Kind kind, const SearchRequest& request) {
+    supersedeReads();
     againLight_->working();
-    searchLight_->working();
-    presentSearch(game_.search());
-    updateActionState();
-    againLight_->done();
-    searchLight_->done();
+    if (kind != SearchShown::Kind::Again) searchLight_->working();
+    reads_->start<SearchAnswer>([request] { return ReadSearch(request); },
+                                [this, kind, request](SearchAnswer answer) {
+                                    runGuarded(errorBox_, [&] {
+                                        presentSearch(game_.apply(kind, request, std::move(answer)));
+                                        updateActionState();
+                                        againLight_->done();
+                                        searchLight_->done();
+                                    });
+                                });
 }
 
 void MainWindow::leadTo(std::int64_t nameOffset) {
@@ -432,23 +459,50 @@ void MainWindow::leadTo(std::int64_t nameOffset) {
         at.nameOffset = nameOffset;
         for (const ItemRow row : itemList_->items())
             if (row.offset == nameOffset) at = TargetOf(row);
-        againLight_->working();
-        searchLight_->working();
-        presentSearch(game_.leadTo(at));
-        updateActionState();
-        againLight_->done();
-        searchLight_->done();
+        readSearch(SearchShown::Kind::LeadTo, game_.beginLeadTo(at));
     });
 }
 
-void MainWindow::searchAgain() {
-    againLight_->working();
-    presentSearch(game_.again());
-    updateActionState();
+void MainWindow::searchAgain() { readSearch(SearchShown::Kind::Again, game_.beginAgain()); }
+
+void MainWindow::supersedeReads() {
+    if (!reads_->busy()) return;
+    reads_->supersede();
+    // Nothing the superseded reading would have shown stays waiting.
+    findItemsLight_->done();
+    searchLight_->done();
     againLight_->done();
 }
 
+void MainWindow::cancelRead() {
+    if (!reads_->busy()) return;
+    supersedeReads();
+    // What the cancelled reading began to replace is gone from the session: from the screen too.
+    if (!game_.listShown()) {
+        itemList_->clearItems();
+        compass_->setDots({});
+    }
+    if (!game_.state().itemShown) {
+        coordinates_->showItem(std::nullopt);
+        resetDirections();
+        setFoundName(tr("???"));
+    }
+    updateActionState();
+    showStatus(tr("Reading cancelled at %1").arg(clockText()));
+}
+
+void MainWindow::showBusy(bool busy) {
+    if (busy) {
+        setCursor(Qt::BusyCursor);
+        showStatus(tr("Reading the save\u2026 (Esc cancels)"));
+    } else {
+        unsetCursor();
+        if (statusLine_->text() == tr("Reading the save\u2026 (Esc cancels)")) showStatus(QString());
+    }
+}
+
 void MainWindow::reReadSaves() {
+    supersedeReads();
     const ReReadWords words = presentReRead(game_.reRead(ReReadCause::Asked));
     std::vector<std::pair<int, QString>> written;
     for (const int slot : game_.writtenAtLastRead()) written.emplace_back(slot, saveList_->entryName(slot));
@@ -457,6 +511,7 @@ void MainWindow::reReadSaves() {
 }
 
 void MainWindow::savesChanged(const QList<int>& changedSlots) {
+    supersedeReads();
     const ReReadCause cause = CauseOfChange({changedSlots.begin(), changedSlots.end()}, game_.chosenSlot());
     // The save on screen is read whole or not at all: while the game is still
     // writing it, the last good answer stays, marked, and the watch tries again.
@@ -486,6 +541,10 @@ void MainWindow::savesChanged(const QList<int>& changedSlots) {
 }
 
 void MainWindow::setQuietPeriod(std::chrono::milliseconds period) { saveWatch_->setQuietPeriod(period); }
+
+void MainWindow::setReadPatience(std::chrono::milliseconds patience) { reads_->setPatience(patience); }
+
+void MainWindow::setBeforeEachRead(std::function<void()> hook) { reads_->setBeforeEachRead(std::move(hook)); }
 
 void MainWindow::showQuests() {
     questsWindow_->show();

@@ -35,6 +35,7 @@ class HelpWindow;
 class ItemTable;
 class QuestsWindow;
 class SaveList;
+class BackgroundRead;
 class SaveWatch;
 struct ReReadWords;
 
@@ -82,6 +83,11 @@ public:
     void setNow(std::function<QDateTime()> now) { now_ = std::move(now); }
     // How long the saves must stay unchanged before the window reads them.
     void setQuietPeriod(std::chrono::milliseconds period);
+    // How long a click waits for its reading before it goes on in the
+    // background, a busy cursor and the status line saying so, Esc cancelling.
+    void setReadPatience(std::chrono::milliseconds patience);
+    // Runs on each reading's thread before it reads; a test slows the readings with it.
+    void setBeforeEachRead(std::function<void()> hook);
 
 public slots:
     // Leads to the thing whose name starts at `nameOffset` in the chosen save
@@ -115,6 +121,8 @@ private slots:
     void showHelp();
     // The quests window, for the chosen save; kept up to date while it is open.
     void showQuests();
+    // Esc: the reading under way is dropped.
+    void cancelRead();
 
 private:
     void buildWidgets(double scale);
@@ -132,6 +140,11 @@ private:
     }
 
     void useGameFolder(const std::optional<std::filesystem::path>& folder);
+    // Search, Again and a lead to a thing: the reading off the window's thread, then its answer presented.
+    void readSearch(SearchShown::Kind kind, const SearchRequest& request);
+    // A newer action than the reading under way: its answer never reaches the screen.
+    void supersedeReads();
+    void showBusy(bool busy);
     void savesChanged(const QList<int>& changedSlots);
 
     // The session's state on the buttons: Search, Again and Find Items, their
@@ -197,6 +210,7 @@ private:
     HelpWindow* helpWindow_;
     QuestsWindow* questsWindow_;
     SaveWatch* saveWatch_;
+    BackgroundRead* reads_;
 };
 
 }  // namespace tarnholt
