@@ -169,21 +169,82 @@ std::optional<SaveShown> GameSession::open(std::optional<std::filesystem::path> 
     return choose(firstSave());
 }
 
-void GameSession::readSlots() {
-    slots_.clear();
-    times_ = {};
-    if (!folder_) return;
-    slots_ = ReadSaveSlots(*folder_);
+namespace {
+
+struct SlotsAndTimes {
+    std::vector<SaveSlot> slots;
+    SaveTimes times{};
+};
+
+bool Holds(const std::vector<SaveSlot>& slots, int slot) {
+    return IsSlot(slot) && static_cast<std::size_t>(slot) < slots.size() && slots[slot].name.ok();
+}
+
+SlotsHeld HeldOf(const std::vector<SaveSlot>& slots) {
+    SlotsHeld held{};
+    for (int slot = 0; slot < kSlotCount; ++slot) held[slot] = Holds(slots, slot);
+    return held;
+}
+
+SlotsAndTimes ReadSlotsAndTimes(const std::optional<std::filesystem::path>& folder) {
+    SlotsAndTimes read;
+    if (!folder) return read;
+    read.slots = ReadSaveSlots(*folder);
     // Only the file's time is asked for: the tree itself is not opened.
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        if (!holdsSave(slot)) continue;
+        if (!Holds(read.slots, slot)) continue;
         std::error_code error;
         const auto written =
-            std::filesystem::last_write_time(ResolveSlotPath(*folder_, SlotPathText(kSaveTreeFile, slot)), error);
+            std::filesystem::last_write_time(ResolveSlotPath(*folder, SlotPathText(kSaveTreeFile, slot)), error);
         if (!error)
-            times_[slot] = std::chrono::time_point_cast<std::chrono::system_clock::duration>(
+            read.times[slot] = std::chrono::time_point_cast<std::chrono::system_clock::duration>(
                 std::chrono::file_clock::to_sys(written));
     }
+    return read;
+}
+
+std::optional<std::string> WhyBeingWritten(const std::filesystem::path& folder, int slot) {
+    const bool named = ReadSaveSlots(folder)[static_cast<std::size_t>(slot)].name.ok();
+    auto tree = OpenSaveTree(folder, slot);
+    if (!tree) return named ? std::optional(tree.error().reason) : std::nullopt;
+    return WhyNotWhole(*tree);
+}
+
+// The thing shown before a save, among the names of the save now.
+std::optional<Target> TargetNow(const std::filesystem::path& folder, int slot, const Target& before) {
+    std::vector<TargetCandidate> now;
+    if (auto save = SaveSearch::Open(folder, slot)) {
+        if (const auto& records = save->Records(); records && before.recordId)
+            if (const Record* r = records->ById(*before.recordId); r && r->hasName())
+                now.push_back({std::string(r->name()), r->nameOffset(), r->id, r->pos});
+        for (std::int64_t from = 0;;) {
+            const auto found = save->Find(before.name, from);
+            if (!found || !*found) break;
+            now.push_back(TargetOf(**found));
+            from = (*found)->match.searchPos;
+        }
+    }
+    return FindTargetAgain(before, now);
+}
+
+// The row chosen before a save, among the rows listed anew; itself when it is not among them.
+std::optional<Target> PickedNow(const std::optional<Target>& picked, const ItemRows& rows) {
+    if (!picked) return picked;
+    std::vector<TargetCandidate> now;
+    for (const ItemRow row : rows)
+        if (row.name == picked->name) now.push_back(TargetOf(row));
+    // Not among the new rows: Search still looks for it where it was, and
+    // says it is not found there rather than leading to another thing.
+    if (auto again = FindTargetAgain(*picked, now)) return again;
+    return picked;
+}
+
+}  // namespace
+
+void GameSession::readSlots() {
+    SlotsAndTimes read = ReadSlotsAndTimes(folder_);
+    slots_ = std::move(read.slots);
+    times_ = read.times;
 }
 
 SaveTime GameSession::savedAt(int slot) const { return IsSlot(slot) ? times_[slot] : std::nullopt; }
@@ -220,12 +281,16 @@ void GameSession::clearShown() {
 }
 
 SaveShown GameSession::showSave(int slot) {
+    return showSave(slot, holdsSave(slot) ? ReadPlayerPos(*folder_, slot) : Result<MapPos>(ReadError{}));
+}
+
+SaveShown GameSession::showSave(int slot, Result<MapPos> player) {
     clearShown();
     SaveShown shown;
     shown.holdsSave = holdsSave(slot);
     if (shown.holdsSave) {
         searchMark_ = againMark_ = SearchMark::Ready;
-        shown.player = ReadPlayerPos(*folder_, slot);
+        shown.player = std::move(player);
     } else {
         searchMark_ = againMark_ = SearchMark::EmptySlot;
     }
@@ -340,66 +405,82 @@ SearchShown GameSession::leadTo(const Target& target) {
     return apply(SearchShown::Kind::LeadTo, request, ReadSearch(request));
 }
 
-SearchShown GameSession::findTargetAgain() {
-    const std::optional<Target> before = target_;
-    if (!before || !folder_ || !IsSlot(state_.slot)) return search();
-    std::vector<TargetCandidate> now;
-    if (auto save = SaveSearch::Open(*folder_, state_.slot)) {
-        if (const auto& records = save->Records(); records && before->recordId)
-            if (const Record* r = records->ById(*before->recordId); r && r->hasName())
-                now.push_back({std::string(r->name()), r->nameOffset(), r->id, r->pos});
-        for (std::int64_t from = 0;;) {
-            const auto found = save->Find(before->name, from);
-            if (!found || !*found) break;
-            now.push_back(TargetOf(**found));
-            from = (*found)->match.searchPos;
+ReReadRequest GameSession::reReadRequest(ReReadCause cause) const {
+    return {folder_, state_.slot, {slotsHeld(), times_}, cause, {listShown_, state_.itemShown}, target_,
+            picked_, text_};
+}
+
+ReReadAnswer ReadReRead(const ReReadRequest& request) {
+    ReReadAnswer answer;
+    const int chosen = request.chosen;
+    // The save on screen is read whole or not at all.
+    if (request.folder && request.cause == ReReadCause::ChosenSaved && IsSlot(chosen) && request.before.held[chosen])
+        if ((answer.beingWritten = WhyBeingWritten(*request.folder, chosen))) return answer;
+    SlotsAndTimes slots = ReadSlotsAndTimes(request.folder);
+    answer.saveSlots = std::move(slots.slots);
+    answer.times = slots.times;
+    if (!request.folder) {
+        answer.outcome = {chosen, Refresh::Untouched};
+        return answer;
+    }
+    const std::filesystem::path& folder = *request.folder;
+    const SlotsRead after{HeldOf(answer.saveSlots), answer.times};
+    answer.outcome = DecideReRead(chosen, request.before, after, request.cause != ReReadCause::OtherSaved,
+                                  request.cause != ReReadCause::Asked, request.shown);
+    const ReReadOutcome& outcome = answer.outcome;
+    std::optional<Target> target = request.target;
+    std::optional<Target> picked = request.picked;
+    if (outcome.refresh == Refresh::PositionRead || outcome.refresh == Refresh::NowEmpty) {
+        target.reset();
+        picked.reset();
+    }
+    if (outcome.followed) picked.reset();
+    const int slot = outcome.slot;
+    const auto findAgain = [&] {
+        if (!target) {
+            answer.searchRequest = SearchRequest{request.folder, slot, request.text, 0, picked};
+        } else if (const auto again = TargetNow(folder, slot, *target)) {
+            answer.foundAgain = true;
+            answer.searchRequest = SearchRequest{request.folder, slot, request.text, 0, *again};
+        } else {
+            answer.gone = true;
+            return;
         }
+        answer.search = ReadSearch(*answer.searchRequest);
+    };
+    switch (outcome.refresh) {
+    case Refresh::Untouched: break;
+    case Refresh::PositionRead:
+    case Refresh::NowEmpty:
+    case Refresh::PositionReRead:
+        if (Holds(answer.saveSlots, slot)) answer.player = ReadPlayerPos(folder, slot);
+        break;
+    case Refresh::ListedAgain:
+    case Refresh::ListedAndSearchedAgain:
+        answer.list = ReadList({request.folder, slot});
+        picked = PickedNow(picked, answer.list->rows);
+        answer.picked = picked;
+        if (outcome.refresh == Refresh::ListedAndSearchedAgain) findAgain();
+        break;
+    case Refresh::SearchedAgain: findAgain(); break;
     }
-    if (const auto again = FindTargetAgain(*before, now)) {
-        // Found again, not chosen: the box and Search still mean what they meant.
-        state_.searchPos = 0;
-        state_.itemShown = false;
-        const SearchRequest request{folder_, state_.slot, text_, 0, *again};
-        SearchShown shown = apply(SearchShown::Kind::FoundAgain, request, ReadSearch(request));
-        shown.name = before->name;
-        return shown;
-    }
-    target_.reset();
-    state_.searchPos = 0;
-    state_.item = {};
-    state_.itemShown = false;
-    SearchShown gone;
-    gone.kind = SearchShown::Kind::Gone;
-    gone.name = before->name;
-    return gone;
+    return answer;
 }
 
-void GameSession::findPickedAgain(const ItemRows& rows) {
-    if (!picked_) return;
-    std::vector<TargetCandidate> now;
-    for (const ItemRow row : rows)
-        if (row.name == picked_->name) now.push_back(TargetOf(row));
-    // Not among the new rows: Search still looks for it where it was, and
-    // says it is not found there rather than leading to another thing.
-    if (auto again = FindTargetAgain(*picked_, now)) picked_ = std::move(*again);
-}
-
-ReReadShown GameSession::reRead(ReReadCause cause) {
-    const bool chosenChanged = cause != ReReadCause::OtherSaved;
-    const bool followNewSave = cause != ReReadCause::Asked;
-    const Shown shown{listShown_, state_.itemShown};
-    const SlotsRead before{slotsHeld(), times_};
-    readSlots();
-    written_.clear();
+ReReadShown GameSession::apply(const ReReadRequest& request, ReReadAnswer answer) {
     ReReadShown read;
-    if (!folder_) {
+    if (answer.beingWritten) {
+        read.beingWritten = std::move(answer.beingWritten);
         read.outcome = {state_.slot, Refresh::Untouched};
         return read;
     }
-    const SlotsRead after{slotsHeld(), times_};
-    written_ = SlotsWritten(before, after);
+    slots_ = std::move(answer.saveSlots);
+    times_ = answer.times;
+    written_.clear();
+    read.outcome = answer.outcome;
+    if (!folder_) return read;
+    written_ = SlotsWritten(request.before, {slotsHeld(), times_});
     read.written = written_;
-    read.outcome = DecideReRead(state_.slot, before, after, chosenChanged, followNewSave, shown);
     const ReReadOutcome& outcome = read.outcome;
     state_.slot = outcome.slot;
     // A save shown from scratch is searched from its start; a row chosen in
@@ -416,36 +497,58 @@ ReReadShown GameSession::reRead(ReReadCause cause) {
         read.cleared = true;
     }
     const int slot = state_.slot;
+    const auto foundAgain = [&] {
+        using Kind = SearchShown::Kind;
+        state_.searchPos = 0;
+        state_.itemShown = false;
+        if (answer.gone) {
+            SearchShown gone;
+            gone.kind = Kind::Gone;
+            gone.name = target_->name;
+            target_.reset();
+            state_.item = {};
+            return gone;
+        }
+        const std::string name = target_ ? target_->name : std::string();
+        SearchShown shown = apply(answer.foundAgain ? Kind::FoundAgain : Kind::Search, *answer.searchRequest,
+                                  std::move(*answer.search));
+        if (answer.foundAgain) shown.name = name;
+        return shown;
+    };
     switch (outcome.refresh) {
     case Refresh::Untouched: break;
     case Refresh::PositionRead:
-    case Refresh::NowEmpty: read.save = showSave(slot); break;
+    case Refresh::NowEmpty:
+        read.save = showSave(slot, answer.player ? std::move(*answer.player) : Result<MapPos>(ReadError{}));
+        break;
     case Refresh::ListedAgain:
-        read.list = list();
-        findPickedAgain(read.list->rows);
-        read.directionsCleared = true;
-        break;
-    case Refresh::SearchedAgain: read.search = findTargetAgain(); break;
     case Refresh::ListedAndSearchedAgain:
-        read.list = list();
-        findPickedAgain(read.list->rows);
-        read.search = findTargetAgain();
+        apply(*answer.list);
+        picked_ = answer.picked;
+        read.list = std::move(answer.list);
+        if (outcome.refresh == Refresh::ListedAgain)
+            read.directionsCleared = true;
+        else
+            read.search = foundAgain();
         break;
+    case Refresh::SearchedAgain: read.search = foundAgain(); break;
     case Refresh::PositionReRead:
         read.directionsCleared = true;
-        read.player = ReadPlayerPos(*folder_, slot);
+        read.player = answer.player ? std::move(*answer.player) : Result<MapPos>(ReadError{});
         state_.player = *read.player ? **read.player : MapPos{};
         break;
     }
     return read;
 }
 
+ReReadShown GameSession::reRead(ReReadCause cause) {
+    const ReReadRequest request = reReadRequest(cause);
+    return apply(request, ReadReRead(request));
+}
+
 std::optional<std::string> GameSession::chosenSaveBeingWritten() const {
     if (!saveChosen()) return std::nullopt;
-    const bool named = ReadSaveSlots(*folder_)[static_cast<std::size_t>(state_.slot)].name.ok();
-    auto tree = OpenSaveTree(*folder_, state_.slot);
-    if (!tree) return named ? std::optional(tree.error().reason) : std::nullopt;
-    return WhyNotWhole(*tree);
+    return WhyBeingWritten(*folder_, state_.slot);
 }
 
 QuestsShown GameSession::quests() const {

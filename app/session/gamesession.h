@@ -192,8 +192,36 @@ struct SaveShown {
     Result<MapPos> player = ReadError{};
 };
 
+// A reading of the saves again, made on the window's thread; ReadReRead may
+// run on any other.
+struct ReReadRequest {
+    std::optional<std::filesystem::path> folder;
+    int chosen = -1;
+    SlotsRead before;  // what the slots held, and when they were written, at the last reading
+    ReReadCause cause = ReReadCause::Asked;
+    Shown shown;
+    std::optional<Target> target, picked;
+    std::string text;
+};
+struct ReReadAnswer {
+    // The chosen save the game is still writing: nothing else was read.
+    std::optional<std::string> beingWritten;
+    std::vector<SaveSlot> saveSlots;
+    SaveTimes times{};
+    ReReadOutcome outcome;
+    std::optional<Result<MapPos>> player;        // PositionRead, NowEmpty, PositionReRead
+    std::optional<ListAnswer> list;              // ListedAgain, ListedAndSearchedAgain
+    std::optional<Target> picked;                // with the list: the chosen row among the new rows
+    bool foundAgain = false;                     // the shown thing is in the save now, read by `search`
+    bool gone = false;                           // ... or is not
+    std::optional<SearchRequest> searchRequest;  // a search for the thing found again, or for the text
+    std::optional<SearchAnswer> search;
+};
+ReReadAnswer ReadReRead(const ReReadRequest& request);
+
 // A reading of the saves: what the rule decided and what was read again for it.
 struct ReReadShown {
+    std::optional<std::string> beingWritten;  // the chosen save is still being written: nothing changed
     ReReadOutcome outcome;
     std::vector<int> written;              // the slots the game wrote since the last reading
     bool cleared = false;                  // a save followed into: nothing of the old one stays
@@ -276,8 +304,12 @@ public:
     // The answer to a request made by one of the above, read elsewhere.
     SearchShown apply(SearchShown::Kind kind, const SearchRequest& request, SearchAnswer answer);
 
-    // Reads the slots again and shows again what the re-read rule says.
+    // Reads the slots again and shows again what the re-read rule says; for
+    // the chosen save the game saved, nothing while it is still being written.
     ReReadShown reRead(ReReadCause cause);
+    // The same in two halves, for a reading on another thread.
+    ReReadRequest reReadRequest(ReReadCause cause) const;
+    ReReadShown apply(const ReReadRequest& request, ReReadAnswer answer);
     // Why the chosen save cannot be read yet, as one the game is still
     // writing cannot: its name reads but its tree does not, or the tree is
     // cut short. Nothing for a save that reads whole, and for an empty slot.
@@ -295,11 +327,8 @@ public:
 private:
     void readSlots();
     SaveShown showSave(int slot);
+    SaveShown showSave(int slot, Result<MapPos> player);
     void clearShown();
-    // After a save: the thing shown before, found again by FindTargetAgain.
-    SearchShown findTargetAgain();
-    // After a save: the row chosen in the list before, among the rows listed anew.
-    void findPickedAgain(const ItemRows& rows);
 
     std::optional<Target> target_;
     std::optional<Target> picked_;

@@ -501,34 +501,47 @@ void MainWindow::showBusy(bool busy) {
     }
 }
 
-void MainWindow::reReadSaves() {
-    supersedeReads();
-    const ReReadWords words = presentReRead(game_.reRead(ReReadCause::Asked));
-    std::vector<std::pair<int, QString>> written;
-    for (const int slot : game_.writtenAtLastRead()) written.emplace_back(slot, saveList_->entryName(slot));
-    showStatus(reReadLine(clockText(), written, words));
-    presentQuestsIfOpen();
-}
+void MainWindow::reReadSaves() { readSavesAgain(ReReadCause::Asked, {}); }
 
 void MainWindow::savesChanged(const QList<int>& changedSlots) {
+    readSavesAgain(CauseOfChange({changedSlots.begin(), changedSlots.end()}, game_.chosenSlot()), changedSlots);
+}
+
+void MainWindow::readSavesAgain(ReReadCause cause, const QList<int>& changedSlots) {
     supersedeReads();
-    const ReReadCause cause = CauseOfChange({changedSlots.begin(), changedSlots.end()}, game_.chosenSlot());
+    const ReReadRequest request = game_.reReadRequest(cause);
+    reads_->start<ReReadAnswer>([request] { return ReadReRead(request); },
+                                [this, request, changedSlots](ReReadAnswer answer) {
+                                    runGuarded(errorBox_, [&] {
+                                        presentSavesAgain(game_.apply(request, std::move(answer)), request.cause,
+                                                          changedSlots);
+                                    });
+                                });
+}
+
+void MainWindow::presentSavesAgain(ReReadShown read, ReReadCause cause, const QList<int>& changedSlots) {
     // The save on screen is read whole or not at all: while the game is still
     // writing it, the last good answer stays, marked, and the watch tries again.
-    if (cause == ReReadCause::ChosenSaved)
-        if (const auto why = game_.chosenSaveBeingWritten()) {
-            saveWatch_->readFailed();
-            const QString text =
-                beingWrittenLine(saveList_->entryName(game_.chosenSlot()), QString::fromStdString(*why));
-            showStatus(text);
-            coordinates_->setToolTip(text);
-            return;
-        }
+    if (read.beingWritten) {
+        saveWatch_->readFailed();
+        const QString text =
+            beingWrittenLine(saveList_->entryName(game_.chosenSlot()), QString::fromStdString(*read.beingWritten));
+        showStatus(text);
+        coordinates_->setToolTip(text);
+        return;
+    }
+    if (cause == ReReadCause::Asked) {
+        const ReReadWords words = presentReRead(std::move(read));
+        std::vector<std::pair<int, QString>> written;
+        for (const int slot : game_.writtenAtLastRead()) written.emplace_back(slot, saveList_->entryName(slot));
+        showStatus(reReadLine(clockText(), written, words));
+        presentQuestsIfOpen();
+        return;
+    }
     saveWatch_->readSucceeded();
     coordinates_->setToolTip(QString());
-    const ReReadShown read = game_.reRead(cause);
     const ReReadOutcome outcome = read.outcome;
-    const ReReadWords words = presentReRead(read);
+    const ReReadWords words = presentReRead(std::move(read));
     if (outcome.followed) {
         showStatus(followedLine(outcome.slot, saveList_->entryName(outcome.slot), clockText(), words));
     } else {

@@ -146,6 +146,10 @@ private:
     void supersedeReads();
     void showBusy(bool busy);
     void savesChanged(const QList<int>& changedSlots);
+    // ReRead and the game saving: the reading off the window's thread, then
+    // what it did presented and said in the status line.
+    void readSavesAgain(ReReadCause cause, const QList<int>& changedSlots);
+    void presentSavesAgain(ReReadShown read, ReReadCause cause, const QList<int>& changedSlots);
 
     // The session's state on the buttons: Search, Again and Find Items, their
     // colour, mark and words. Called after every action.

@@ -103,6 +103,22 @@ private slots:
         QCOMPARE(w.again()->text(), test::ReadyCaption("&Again"));
     }
 
+    // ReRead goes on in the background too, and a click on a save drops it.
+    void aReadingOfTheSavesAgainIsSupersededByAClick() {
+        const Window w = Open();
+        QTest::mouseClick(w.reRead(), Qt::LeftButton);
+        QCOMPARE(w.text("statusLine"), kReading);
+        test::ClickEntry(w.saveList(), 1);
+        QTest::qWait(900);
+        QVERIFY2(!w.text("statusLine").startsWith(QStringLiteral("Saved games read again")),
+                 qPrintable(w.text("statusLine")));
+        QCOMPARE(w.w.searchState().slot, 1);
+        QTest::mouseClick(w.reRead(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(w.text("statusLine").startsWith(QStringLiteral("Saved games read again at ")), 10000);
+        QCOMPARE(w.w.searchState().slot, 1);
+        QCOMPARE(test::Entry(w.saveList(), 1), QStringLiteral("Save game 1"));
+    }
+
     void escCancelsTheReadingUnderWay() {
         const Window w = Open();
         w.w.activateWindow();
