@@ -466,8 +466,12 @@ void MainWindow::leadTo(std::int64_t nameOffset) {
 void MainWindow::searchAgain() { readSearch(SearchShown::Kind::Again, game_.beginAgain()); }
 
 void MainWindow::supersedeReads() {
+    const bool watchRead = watchReadPending_;
+    watchReadPending_ = false;
     if (!reads_->busy()) return;
     reads_->supersede();
+    // What the game saved is still to be shown: the watch tries again soon.
+    if (watchRead) saveWatch_->readFailed();
     // Nothing the superseded reading would have shown stays waiting.
     findItemsLight_->done();
     searchLight_->done();
@@ -509,6 +513,7 @@ void MainWindow::savesChanged(const QList<int>& changedSlots) {
 
 void MainWindow::readSavesAgain(ReReadCause cause, const QList<int>& changedSlots) {
     supersedeReads();
+    watchReadPending_ = cause != ReReadCause::Asked;
     const ReReadRequest request = game_.reReadRequest(cause);
     reads_->start<ReReadAnswer>([request] { return ReadReRead(request); },
                                 [this, request, changedSlots](ReReadAnswer answer) {
@@ -520,6 +525,7 @@ void MainWindow::readSavesAgain(ReReadCause cause, const QList<int>& changedSlot
 }
 
 void MainWindow::presentSavesAgain(ReReadShown read, ReReadCause cause, const QList<int>& changedSlots) {
+    watchReadPending_ = false;
     // The save on screen is read whole or not at all: while the game is still
     // writing it, the last good answer stays, marked, and the watch tries again.
     if (read.beingWritten) {

@@ -181,6 +181,7 @@ private:
     QSettings* settings_ = nullptr;
     std::function<QDateTime()> now_ = [] { return QDateTime::currentDateTime(); };
     bool searchEditFocused_ = false;
+    bool watchReadPending_ = false;  // the reading under way is the watch's: superseded, it is tried again
     double scale_;
     QGridLayout* grid_ = nullptr;
     // The grid columns that widen the item table: one after the left edges of

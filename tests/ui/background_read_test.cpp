@@ -119,6 +119,21 @@ private slots:
         QCOMPARE(test::Entry(w.saveList(), 1), QStringLiteral("Save game 1"));
     }
 
+    // The game saved while a click supersedes the watch's reading: the save
+    // is still read and shown, as the watch tries again.
+    void aSaveWhoseReadingWasSupersededIsReadAgain() {
+        const Window w = Open();
+        w.w.setQuietPeriod(20ms);
+        test::SaveTree moved({3000, 2000, 500});
+        moved.Item("Longsword", {1000, 4048, 500});
+        game_->Tree(0, moved.bytes());
+        QTRY_COMPARE_WITH_TIMEOUT(w.text("statusLine"), kReading, 10000);
+        w.searchEdit()->setText(QStringLiteral("Longsword"));
+        QTRY_VERIFY_WITH_TIMEOUT(w.text("statusLine").startsWith(QStringLiteral("Save 'Save game 0' changed at ")),
+                                 20000);
+        QCOMPARE(w.w.searchState().player, (MapPos{3000, 2000, 500}));
+    }
+
     void escCancelsTheReadingUnderWay() {
         const Window w = Open();
         w.w.activateWindow();
