@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Tarnholt and runs every test, once as released and once under
-# AddressSanitizer and UndefinedBehaviorSanitizer; fails on the first failure.
+# AddressSanitizer and UndefinedBehaviorSanitizer, then checks that the C++
+# sources are laid out as .clang-format says; fails on the first failure.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 cd "$here"
@@ -30,3 +31,5 @@ for preset in "${presets[@]}"; do
   echo "== $preset tests"
   ctest --preset "$preset" -j "$jobs"
 done
+echo "== format"
+scripts/format.sh --check

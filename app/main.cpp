@@ -7,7 +7,7 @@
 #include <system_error>
 
 #include "app/window/errorbox.h"
-#include "app/game/gamefolderchoice.h"
+#include "app/window/gamefolderchoice.h"
 #include "app/window/mainwindow.h"
 #include "savegame/gamefolder.h"
 

@@ -17,7 +17,7 @@
 #include "reference.h"
 #include "savegame/itemscan.h"
 #include "savegame/itemlist.h"
-#include "savegame/questsearch.h"
+#include "savegame/namesearch.h"
 #include "savegame/records.h"
 #include "savegame/savetree.h"
 #include "savegame/slotpaths.h"

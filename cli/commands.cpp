@@ -101,11 +101,11 @@ int Records(ByteSource& tree, Output& out) {
 
 int Quests(ByteSource& tree, const std::optional<FactionTable>& factions, const std::filesystem::path& gameDir,
            Output& out) {
-    const auto player = ReadPlayerPos(tree);
-    if (!player) return CannotRead(player.error());
-    auto list = ReadQuests(tree, factions);
-    if (!list) return CannotRead(list.error());
-    AddJournals(gameDir, *list);
+    const auto read = ReadSlotQuests(tree, factions, gameDir);
+    if (!read) return CannotRead(read.error());
+    if (!read->player) return CannotRead(read->player.error());
+    const MapPos* player = &*read->player;
+    const QuestList* list = &read->quests;
     if (list->recordsUnreadable) {
         ErrorLine(tree.Name() + ": " + list->recordsUnreadable->Text());
         return kNotFound;

@@ -17,6 +17,7 @@
 #include "savegame/cp1252.h"
 #include "savegame/journal.h"
 #include "savegame/savetree.h"
+#include "savegame/searchtext.h"
 
 #ifndef _WIN32
 #include <unistd.h>
@@ -40,7 +41,7 @@ std::string ForTerminal(std::string bytes) {
 }
 
 // "Longsword  item in a treasure pile, quest 3": what the name is, after two
-// blanks, when the file has records; the bare name as before when it has none.
+// blanks, when the file has records; the bare name alone when it has none.
 std::string NameLine(const std::string& name, std::string_view kind, const std::optional<NameFacts>& facts) {
     std::string line = ForTerminal(WithoutItMacro(name));
     if (!kind.empty()) line.append("  ").append(kind);
@@ -51,13 +52,12 @@ std::string NameLine(const std::string& name, std::string_view kind, const std::
 // "The Mages Guild", or the faction's id and why its name is missing.
 std::string FactionText(const Quest& quest, bool factionsRead) {
     if (quest.factionName) return ForTerminal(*quest.factionName);
-    const std::string id = "faction " + std::to_string(quest.data.factionId);
-    return id + (factionsRead ? " (not in SAVEVARS.DAT)" : " (SAVEVARS.DAT does not read)");
+    return UnnamedFactionWords(quest.data.factionId, factionsRead);
 }
 
 // A record's name, when it has one, as the game spells it; a quest person
 // by their faction. UTF-8.
-std::optional<std::string> TargetName(const QuestTarget& target) {
+std::optional<std::string> ThingName(const QuestThing& target) {
     if (!target.record) return std::nullopt;
     if (target.record->hasName()) return ShownItemName(target.record->name());
     if (!target.record->factionName().empty()) return Cp1252ToUtf8(target.record->factionName());
@@ -75,12 +75,6 @@ std::string QuestHeading(const Quest& quest, const QuestList& list) {
     return line + (quest.data.rewarded ? "rewarded" : "not rewarded");
 }
 
-// The horizontal distance in blocks, to a tenth, as BlockDistanceText rounds it.
-double Blocks(const MapPos& item, const MapPos& player) {
-    const auto dx = static_cast<double>(Delta(item.X, player.X));
-    const auto dy = static_cast<double>(Delta(item.Y, player.Y));
-    return std::round(std::hypot(dx, dy) / static_cast<double>(kBlockSize) * 10) / 10;
-}
 
 class TextOutput final : public Output {
 public:
@@ -111,15 +105,15 @@ public:
         matchShown_ = true;
         // A thing in a holder is led to: the directions and the position are
         // the holder's, and a line says so.
-        const Offsets d = OffsetsBetween(found.target, player);
+        const Offsets d = OffsetsBetween(found.directionsTo, player);
         std::cout << NameLine(found.match.name, found.kind, found.facts) << '\n';
-        if (found.targetIsHolder) std::cout << "Directions to its holder: " << ForTerminal(HolderLine(found)) << '\n';
-        Position(found.target);
+        if (found.positionFromHolder) std::cout << "Directions to its holder: " << ForTerminal(HolderLine(found)) << '\n';
+        Position(found.directionsTo);
         std::cout << DirectionLine(Axis::EastWest, d.dx) << '\n'
                   << DirectionLine(Axis::NorthSouth, d.dy) << '\n'
                   << DirectionLine(Axis::UpDown, d.du) << '\n';
         // Where two zeros would hide it, the words the window gives.
-        if (d.dx == 0 && d.dy == 0) std::cout << BlockDistanceText(found.target, player) << '\n';
+        if (d.dx == 0 && d.dy == 0) std::cout << BlockDistanceText(found.directionsTo, player) << '\n';
     }
 
     void NotFoundOnce() override { std::cout << "Not found once\n"; }
@@ -157,9 +151,9 @@ public:
         if (questShown_) std::cout << '\n';
         questShown_ = true;
         std::cout << QuestHeading(quest, list) << '\n';
-        for (const QuestTarget& t : quest.targets) {
+        for (const QuestThing& t : quest.things) {
             std::string line = "  " + std::string(QuestRoleWord(t.slot.role));
-            if (const auto targetName = TargetName(t)) line.append(" ").append(Escaped(*targetName));
+            if (const auto targetName = ThingName(t)) line.append(" ").append(Escaped(*targetName));
             line.append(", record ").append(std::to_string(t.slot.objectId)).append(": ").append(t.kind);
             std::cout << line << '\n';
             if (!t.record || t.carried) continue;
@@ -231,17 +225,17 @@ public:
     }
 
     void Match(const SearchMatch& found, const MapPos& player) override {
-        const QuestMatch& match = found.match;
+        const NameMatch& match = found.match;
         // x, u, y: the position stored before the name. For a thing in a
         // holder, "to" is the holder's, which the directions lead to.
-        const Offsets d = OffsetsBetween(found.target, player);
+        const Offsets d = OffsetsBetween(found.directionsTo, player);
         Json line{{"name", Cp1252ToUtf8(match.name)},
                   {"search_pos", match.searchPos},
                   {"x", match.pos.X},
                   {"u", match.pos.U},
                   {"y", match.pos.Y}};
-        if (found.targetIsHolder)
-            line["to"] = {{"x", found.target.X}, {"u", found.target.U}, {"y", found.target.Y}, {"holder", true}};
+        if (found.positionFromHolder)
+            line["to"] = {{"x", found.directionsTo.X}, {"u", found.directionsTo.U}, {"y", found.directionsTo.Y}, {"holder", true}};
         line.update({{"dx", d.dx}, {"du", d.du}, {"dy", d.dy}, {"record", RecordJson(found.facts)}});
         Print(line);
     }
@@ -269,7 +263,7 @@ public:
 
     void QuestRow(const Quest& quest, const QuestList& list, const MapPos& player) override {
         Json targets = Json::array();
-        for (const QuestTarget& t : quest.targets) {
+        for (const QuestThing& t : quest.things) {
             Json target{{"role", std::string(QuestRoleWord(t.slot.role))},
                         {"index", t.slot.index},
                         {"object_id", t.slot.objectId}};
@@ -278,7 +272,7 @@ public:
                 targets.push_back(target);
                 continue;
             }
-            const TargetRecord& r = *t.record;
+            const ThingRecord& r = *t.record;
             Json record{{"offset", r.offset}, {"type", r.type}};
             if (r.hasName()) {
                 record["name"] = ShownItemName(r.name());
@@ -298,7 +292,7 @@ public:
                                {"dx", d.dx},
                                {"du", d.du},
                                {"dy", d.dy},
-                               {"blocks", Blocks(t.pos, player)}});
+                               {"blocks", BlocksToATenth(t.pos, player)}});
                 if (t.positionFromHolder) target["position_from_holder"] = true;
             }
             targets.push_back(target);
@@ -394,10 +388,7 @@ std::string Escaped(std::string_view text) {
     };
     while (!text.empty()) {
         const std::size_t n = Utf8Length(text);
-        const auto lead = static_cast<unsigned char>(text[0]);
-        const bool control = (n == 1 && (lead < 0x20 || lead == 0x7F)) ||
-                             (n == 2 && lead == 0xC2 && static_cast<unsigned char>(text[1]) < 0xA0);
-        if (n == 0 || control) {
+        if (n == 0 || StartsWithControlCharacter(text)) {
             for (std::size_t i = 0; i < std::max<std::size_t>(n, 1); ++i) hex(static_cast<unsigned char>(text[i]));
             text.remove_prefix(std::max<std::size_t>(n, 1));
             continue;

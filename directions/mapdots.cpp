@@ -31,15 +31,29 @@ double DiscZoom(std::span<const DiscPoint> dots) {
     return farthest > 0 ? kFarthestDotReach / farthest : 1.0;
 }
 
-std::string BlockDistanceText(const MapPos& item, const MapPos& player) {
+double BlocksBetween(const MapPos& item, const MapPos& player) {
     const auto dx = static_cast<double>(Delta(item.X, player.X));
     const auto dy = static_cast<double>(Delta(item.Y, player.Y));
+    return std::hypot(dx, dy) / static_cast<double>(kBlockSize);
+}
+
+double BlocksToATenth(const MapPos& item, const MapPos& player) {
+    return std::round(BlocksBetween(item, player) * 10) / 10;
+}
+
+std::string DistanceColumnText(const MapPos& item, const MapPos& player, bool positionFromHolder) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.1f", BlocksBetween(item, player));
+    return positionFromHolder ? std::string(kHolderDistanceMark) + text : std::string(text);
+}
+
+std::string BlockDistanceText(const MapPos& item, const MapPos& player) {
     // Words for what three zeros or two would hide. U grows downward.
-    if (dx == 0 && dy == 0) {
+    if (Delta(item.X, player.X) == 0 && Delta(item.Y, player.Y) == 0) {
         const std::int64_t du = Delta(item.U, player.U);
         return du == 0 ? "at the same spot as you" : du > 0 ? "straight below you" : "straight above you";
     }
-    const double tenths = std::round(std::hypot(dx, dy) / static_cast<double>(kBlockSize) * 10);
+    const double tenths = std::round(BlocksBetween(item, player) * 10);
     if (tenths == 0) return "less than 0.1 blocks away";
     char text[64];
     std::snprintf(text, sizeof text, "about %.1f blocks away", tenths / 10);

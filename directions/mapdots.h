@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "savegame/mappos.h"
 
@@ -47,6 +48,17 @@ inline constexpr double kFarthestDotReach = 0.9;
 // The factor that brings the farthest of `dots` to kFarthestDotReach; 1 when
 // there is none, or all lie at the centre.
 double DiscZoom(std::span<const DiscPoint> dots);
+
+// The straight-line horizontal distance in blocks, unrounded.
+double BlocksBetween(const MapPos& item, const MapPos& player);
+// The same to a tenth, as every front end gives it.
+double BlocksToATenth(const MapPos& item, const MapPos& player);
+
+// The mark before a distance measured to the holder's position, as an item
+// whose own is 0,0,0 is assumed to lie where its holder lies.
+inline constexpr std::string_view kHolderDistanceMark = "~";
+// A distance column's text: "1.5", "~1.5" when the position is the holder's.
+std::string DistanceColumnText(const MapPos& item, const MapPos& player, bool positionFromHolder);
 
 // The straight-line horizontal distance in blocks, to one decimal place:
 // "about 1.5 blocks away"; "less than 0.1 blocks away" when it rounds to 0;

@@ -1,3 +1,4 @@
+// Fuzz target for the item scan, held to the plain reference reading.
 #include "check.h"
 #include "reference.h"
 #include "savegame/bytesource.h"

@@ -1,3 +1,4 @@
+// Fuzz target for the player's position, held to the plain reference reading.
 #include "check.h"
 #include "reference.h"
 #include "savegame/bytesource.h"

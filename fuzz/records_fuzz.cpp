@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "check.h"
+#include "recordfound.h"
 #include "reference.h"
 #include "savegame/bytesource.h"
 #include "savegame/itemscan.h"
@@ -49,10 +50,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         MemorySource again(bytes);
         const auto index = ReadRecordIndex(again);
         for (const Quest& q : quests->quests) {
-            fuzz::Check(q.targets.size() == q.data.objectSlots.size(), "a target for every slot");
-            for (const QuestTarget& t : q.targets) {
+            fuzz::Check(q.things.size() == q.data.objectSlots.size(), "a thing for every slot");
+            for (const QuestThing& t : q.things) {
                 const Record* r = index->ById(t.slot.objectId);
-                fuzz::Check(t.record.has_value() == (r != nullptr), "a target is the record with its id");
+                fuzz::Check(t.record.has_value() == (r != nullptr), "a thing is the record with its id");
                 fuzz::Check(t.record || t.kind == kNoRecordWithId, "a missing record is said to be missing");
             }
         }

@@ -1,3 +1,4 @@
+// Fuzz target for the save names, held to the plain reference reading.
 #include <string>
 
 #include "check.h"

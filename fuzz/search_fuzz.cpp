@@ -1,9 +1,10 @@
+// Fuzz target for the name search and one opening of a save for a search.
 #include <string>
 
 #include "check.h"
 #include "reference.h"
 #include "savegame/bytesource.h"
-#include "savegame/questsearch.h"
+#include "savegame/namesearch.h"
 
 using namespace tarnholt;
 

@@ -81,7 +81,7 @@ Result<MapMarks> ReadMapMarks(ByteSource& tree, const std::optional<FactionTable
     const auto quests = ReadQuests(tree, factions);
     if (!quests) return quests.error();
     for (const Quest& quest : quests->quests)
-        for (const QuestTarget& t : quest.targets) {
+        for (const QuestThing& t : quest.things) {
             if (!t.record || t.carried) continue;
             if (auto known = listedAt.find(t.record->nameOffset()); known != listedAt.end()) {
                 marks.things[known->second].quest = true;

@@ -1,3 +1,4 @@
+// Read-only files that never stop the game replacing them, and bytes in memory.
 #include "savegame/bytesource.h"
 
 #include <algorithm>

@@ -1,5 +1,7 @@
 #pragma once
 
+// Read-only bytes from a file or memory: the one way the core reads the game's files.
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>

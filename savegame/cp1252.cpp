@@ -1,3 +1,4 @@
+// The code page's table and the conversions both ways.
 #include "savegame/cp1252.h"
 
 #include <array>

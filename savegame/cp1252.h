@@ -1,5 +1,7 @@
 #pragma once
 
+// The game's code page to UTF-8 and back.
+
 #include <optional>
 #include <string>
 #include <string_view>

@@ -71,4 +71,11 @@ Result<std::optional<FactionTable>> ReadFactions(const std::filesystem::path& ga
     return ReadFactions(*file);
 }
 
+std::string UnnamedFactionWords(std::int64_t factionId, bool factionsRead) {
+    return "faction " + std::to_string(factionId) +
+           (factionsRead ? " (not in SAVEVARS.DAT)" : " (SAVEVARS.DAT does not read)");
+}
+
+std::string_view RewardWords(bool rewarded) { return rewarded ? "rewarded" : "not rewarded"; }
+
 }  // namespace tarnholt

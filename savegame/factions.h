@@ -44,4 +44,10 @@ std::optional<FactionTable> ParseFactions(std::span<const std::uint8_t> saveVars
 Result<std::optional<FactionTable>> ReadFactions(ByteSource& saveVars);
 Result<std::optional<FactionTable>> ReadFactions(const std::filesystem::path& gameDir, int slot);
 
+// A quest's faction when SAVEVARS.DAT gives it no name: its id, and why the
+// name is missing ("faction 12 (not in SAVEVARS.DAT)"). Both front ends say this.
+std::string UnnamedFactionWords(std::int64_t factionId, bool factionsRead);
+// "rewarded" or "not rewarded".
+std::string_view RewardWords(bool rewarded);
+
 }  // namespace tarnholt

@@ -1,5 +1,7 @@
 #pragma once
 
+// One name the item scan lists: its bytes, offset and position.
+
 #include <cstdint>
 #include <string>
 

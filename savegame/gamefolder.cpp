@@ -1,3 +1,4 @@
+// The game folder's look-up: a chosen folder, its DAGGER or DF/DAGGER, and the usual places.
 #include "savegame/gamefolder.h"
 
 #include <algorithm>

@@ -1,5 +1,7 @@
 #pragma once
 
+// Which folder is the game's: the slot folders' mark and the usual places to look.
+
 #include <filesystem>
 #include <optional>
 #include <string>

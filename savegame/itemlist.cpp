@@ -13,27 +13,6 @@
 
 namespace tarnholt {
 
-std::vector<ListedItem> RecordFoundItems(const RecordIndex& index, const MapPos& player,
-                                         std::span<const std::int64_t> listed) {
-    std::vector<ListedItem> rows;
-    auto next = listed.begin();  // both in file order
-    for (const Record& r : index.records()) {
-        if (r.type != record_type::kItem || !r.hasName()) continue;
-        while (next != listed.end() && *next < r.nameOffset()) ++next;
-        if (next != listed.end() && *next == r.nameOffset()) continue;
-        const auto [pos, fromHolder] = PositionUsed(index, r);
-        if (!IsNear(pos, player)) continue;
-        ListedItem row;
-        row.item = FoundItem{std::string(r.name()), r.nameOffset(), pos};
-        row.facts = FactsForName(index, r.nameOffset());
-        row.kind = KindColumn(index, row.facts);
-        row.fromRecords = true;
-        row.positionFromHolder = fromHolder;
-        rows.push_back(std::move(row));
-    }
-    return rows;
-}
-
 namespace {
 
 bool LooksLikeRecords(ByteSource& source) {
@@ -404,7 +383,7 @@ Result<ListSummary> ListRows(ByteSource& source, const ListedItemCallback& each,
     if (!player) return player.error();
     if (onPlayer) onPlayer(*player);
 
-    // A file that is no record tree is scanned as it always was, name by name.
+    // A file that is no record tree is scanned name by name, as the scan reads it.
     if (!LooksLikeRecords(source)) {
         ListedItem row;
         auto scan = ScanNearItems(

@@ -44,11 +44,6 @@ struct ListedItem {
     friend bool operator==(const ListedItem&, const ListedItem&) = default;
 };
 
-// The item records near the player (IsNear, on PositionUsed) whose name offset
-// is not in `listed` (the offsets the scan listed, ascending), in file order.
-std::vector<ListedItem> RecordFoundItems(const RecordIndex& index, const MapPos& player,
-                                         std::span<const std::int64_t> listed);
-
 using ListedItemCallback = std::function<void(const ListedItem&)>;
 
 struct ListSummary {
@@ -74,7 +69,7 @@ inline constexpr std::size_t kListBatchRows = 32768;
 // Beyond a batch the list keeps a byte or two for each name an item record
 // holds whose listing its record alone cannot tell (the byte before the
 // name printable, or the record ending inside its first four bytes).
-// A file that is no record tree is scanned name by name as always, in the
+// A file that is no record tree is scanned name by name, in the
 // scan's memory. A record tree that changes between the walks is a ReadError.
 Result<ListSummary> ListNearItems(ByteSource& source, const ListedItemCallback& each, ReadOptions options = {},
                                   std::size_t batchRows = kListBatchRows);

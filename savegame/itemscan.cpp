@@ -1,3 +1,4 @@
+// The item scan's pass over the save tree in blocks.
 #include "savegame/itemscan.h"
 
 #include <algorithm>

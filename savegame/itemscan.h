@@ -1,5 +1,7 @@
 #pragma once
 
+// The item scan: every printable name near the player, in one pass over the save tree.
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>

@@ -68,13 +68,13 @@ std::optional<std::string> FillFromSave(const TextSymbol& symbol, const EntryCon
     bool known = false;
     const QuestRole role = RoleOfSection(var->section, known);
     if (!known) return std::nullopt;
-    const auto target = std::find_if(c.quest.targets.begin(), c.quest.targets.end(), [&](const QuestTarget& t) {
+    const auto thing = std::find_if(c.quest.things.begin(), c.quest.things.end(), [&](const QuestThing& t) {
         return t.slot.role == role && var->index >= 0 && t.slot.index == static_cast<std::uint16_t>(var->index);
     });
     const bool wholeName = symbol.underscores == 1 || symbol.equals > 0;
     std::optional<std::string> filled;
-    if (target != c.quest.targets.end() && target->record) {
-        const TargetRecord& r = *target->record;
+    if (thing != c.quest.things.end() && thing->record) {
+        const ThingRecord& r = *thing->record;
         if (wholeName && role == QuestRole::Item && r.hasName()) filled = WithoutIt(r.name());
         else if (wholeName && role == QuestRole::Person && r.hasName()) filled = std::string(r.name());
         else if (symbol.underscores == 3 && !r.placeName().empty()) filled = std::string(r.placeName());

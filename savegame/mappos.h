@@ -1,5 +1,7 @@
 #pragma once
 
+// A position in the game's map units, and the difference of two.
+
 #include <cstdint>
 
 namespace tarnholt {

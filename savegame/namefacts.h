@@ -53,7 +53,7 @@ struct NameFacts {
 // The one rule: a record holds a name when the name's first byte is at data
 // +71 of that record, whatever the record's type. A name that starts anywhere
 // else, inside a record or between them, has no facts. `nameOffset` is a
-// scan's FoundItem::offset or a search's QuestMatch::first.
+// scan's FoundItem::offset or a search's NameMatch::first.
 std::optional<NameFacts> FactsForName(const RecordIndex& index, std::int64_t nameOffset);
 
 // The same facts for a record in hand, named or not.

@@ -1,5 +1,7 @@
 #pragma once
 
+// Which bytes a name is made of, tested a byte and eight bytes at a time.
+
 #include <bit>
 #include <cstddef>
 #include <cstdint>

@@ -162,8 +162,8 @@ Result<std::optional<QuestData>> ReadQuestData(ByteSource& tree, const Record& r
 
 // What a slot's record gives the quest: its place, its name and, for the
 // records that keep no name, what the texts call them, read from `tree`.
-Result<TargetRecord> KeptRecord(ByteSource& tree, const Record& r, const std::optional<FactionTable>& factions) {
-    TargetRecord kept;
+Result<ThingRecord> KeptRecord(ByteSource& tree, const Record& r, const std::optional<FactionTable>& factions) {
+    ThingRecord kept;
     kept.offset = r.offset;
     kept.id = r.id;
     kept.type = r.type;
@@ -189,28 +189,28 @@ Result<TargetRecord> KeptRecord(ByteSource& tree, const Record& r, const std::op
 
 // Each slot looked up in `index`, which holds the records the slots name
 // and their holders.
-Result<Quest> WithTargets(ByteSource& tree, ReadQuest read, const RecordIndex& index,
+Result<Quest> WithThings(ByteSource& tree, ReadQuest read, const RecordIndex& index,
                           const std::optional<FactionTable>& factions) {
     Quest quest;
     quest.recordOffset = read.recordOffset;
     quest.recordId = read.recordId;
     if (factions)
         if (const Faction* f = factions->ById(static_cast<std::uint16_t>(read.data.factionId))) quest.factionName = f->name;
-    quest.targets.reserve(read.data.objectSlots.size());
+    quest.things.reserve(read.data.objectSlots.size());
     for (const QuestSlot& slot : read.data.objectSlots) {
-        QuestTarget target;
-        target.slot = slot;
-        target.kind = kNoRecordWithId;
+        QuestThing thing;
+        thing.slot = slot;
+        thing.kind = kNoRecordWithId;
         if (const Record* found = index.ById(slot.objectId)) {
             auto kept = KeptRecord(tree, *found, factions);
             if (!kept) return kept.error();
-            target.record = std::move(*kept);
+            thing.record = std::move(*kept);
             const NameFacts facts = FactsForRecord(index, *found);
-            target.kind = KindText(facts);
-            target.carried = facts.carried;
-            std::tie(target.pos, target.positionFromHolder) = PositionUsed(index, *found);
+            thing.kind = KindText(facts);
+            thing.carried = facts.carried;
+            std::tie(thing.pos, thing.positionFromHolder) = PositionUsed(index, *found);
         }
-        quest.targets.push_back(std::move(target));
+        quest.things.push_back(std::move(thing));
     }
     quest.data = std::move(read.data);
     return quest;
@@ -278,7 +278,7 @@ Result<QuestList> QuestsOf(ByteSource& tree, const RecordIndex& index, const std
             continue;
         }
         if (!keeper.Take((*data)->objectSlots.size())) continue;
-        auto quest = WithTargets(tree, {r.offset, r.id, std::move(**data)}, index, factions);
+        auto quest = WithThings(tree, {r.offset, r.id, std::move(**data)}, index, factions);
         if (!quest) return quest.error();
         list.quests.push_back(std::move(*quest));
     }
@@ -334,7 +334,7 @@ Result<QuestList> ReadQuests(ByteSource& tree, const std::optional<FactionTable>
     if (!index->readable()) return list;  // changed meanwhile
     list.quests.reserve(read.size());
     for (ReadQuest& q : read) {
-        auto quest = WithTargets(tree, std::move(q), *index, factions);
+        auto quest = WithThings(tree, std::move(q), *index, factions);
         if (!quest) return quest.error();
         list.quests.push_back(std::move(*quest));
     }
@@ -351,9 +351,29 @@ Result<QuestList> ReadQuests(const std::filesystem::path& gameDir, int slot) {
     return list;
 }
 
+Result<SlotQuests> ReadSlotQuests(ByteSource& tree, const std::optional<FactionTable>& factions,
+                                  const std::filesystem::path& gameDir) {
+    SlotQuests read;
+    read.player = ReadPlayerPos(tree);
+    auto quests = ReadQuests(tree, factions);
+    // The first read that failed says why.
+    if (!quests) return read.player ? quests.error() : read.player.error();
+    read.quests = std::move(*quests);
+    AddJournals(gameDir, read.quests);
+    return read;
+}
+
+Result<SlotQuests> ReadSlotQuests(const std::filesystem::path& gameDir, int slot) {
+    std::optional<FactionTable> factions;
+    if (auto read = ReadFactions(gameDir, slot); read) factions = std::move(*read);
+    auto tree = OpenSaveTree(gameDir, slot);
+    if (!tree) return tree.error();
+    return ReadSlotQuests(*tree, factions, gameDir);
+}
+
 const Quest* QuestUsing(const QuestList& quests, const Record& record) {
     for (const Quest& q : quests.quests)
-        for (const QuestTarget& t : q.targets) {
+        for (const QuestThing& t : q.things) {
             if (t.slot.role != QuestRole::Item || t.slot.objectId == 0) continue;
             if (t.slot.objectId == record.id || (record.questId != 0 && t.slot.objectId == record.twinId)) return &q;
         }

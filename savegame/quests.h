@@ -75,7 +75,7 @@ std::optional<QuestData> ParseQuest(std::span<const std::uint8_t> quest);
 
 // What a quest keeps of a record its slot names: where it is and its name,
 // never the whole record, so that a quest of many slots stays small.
-struct TargetRecord {
+struct ThingRecord {
     std::int64_t offset = 0;  // of the record's length word
     std::uint32_t id = 0;
     std::uint8_t type = 0;
@@ -117,11 +117,11 @@ struct QuestJournal {
 };
 
 // A slot, with the record it names when the save has one.
-struct QuestTarget {
+struct QuestThing {
     QuestSlot slot;
     // The record with the slot's id, when the save has one; else nothing
     // (kNoRecordWithId): the link is never guessed.
-    std::optional<TargetRecord> record;
+    std::optional<ThingRecord> record;
     std::string_view kind;     // what the record is (KindText), or kNoRecordWithId
     MapPos pos;                // PositionUsed: where the record is judged to be
     bool positionFromHolder = false;
@@ -136,7 +136,7 @@ struct Quest {
     // The faction's name from SAVEVARS.DAT, when that file reads and holds
     // the quest's faction id.
     std::optional<std::string> factionName;
-    std::vector<QuestTarget> targets;  // one for each of data.objectSlots, in order
+    std::vector<QuestThing> things;  // one for each of data.objectSlots, in order
     QuestJournal journal;  // filled by AddJournals (savegame/journal.h)
 };
 
@@ -191,6 +191,19 @@ Result<QuestList> ReadQuests(ByteSource& tree, const std::optional<FactionTable>
 // faction names (a SAVEVARS.DAT that is missing or does not read only leaves
 // the names out).
 Result<QuestList> ReadQuests(const std::filesystem::path& gameDir, int slot);
+// The quests of a slot and the player's position, for the quests window, a
+// found thing's quest and tarnholt-cli quests: the one reading of a slot's
+// quests, so that the ways never measure across two saves.
+struct SlotQuests {
+    Result<MapPos> player = ReadError{};
+    QuestList quests;
+};
+// From a tree held open, with the factions already read; each quest's journal
+// from its texts in `gameDir`'s ARENA2 folder.
+Result<SlotQuests> ReadSlotQuests(ByteSource& tree, const std::optional<FactionTable>& factions,
+                                  const std::filesystem::path& gameDir);
+// The slot's SAVETREE.DAT once, then its SAVEVARS.DAT once for the factions' names.
+Result<SlotQuests> ReadSlotQuests(const std::filesystem::path& gameDir, int slot);
 // The quests of a tree already walked: `index` must be the whole tree's.
 Result<QuestList> QuestsOf(ByteSource& tree, const RecordIndex& index, const std::optional<FactionTable>& factions);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// How much of a file is read at a time.
+
 #include <cstddef>
 
 namespace tarnholt {

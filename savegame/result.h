@@ -1,5 +1,7 @@
 #pragma once
 
+// Result<T>: a value or the ReadError that says why a file could not be read.
+
 #include <string>
 #include <utility>
 #include <variant>

@@ -1,3 +1,4 @@
+// The save names read from each slot's name file.
 #include "savegame/savenames.h"
 
 #include <algorithm>

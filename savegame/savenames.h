@@ -1,5 +1,7 @@
 #pragma once
 
+// The six save slots' names, as the save list shows them.
+
 #include <filesystem>
 #include <string>
 #include <vector>

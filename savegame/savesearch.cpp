@@ -9,7 +9,7 @@
 
 #include "savegame/itemscan.h"
 #include "savegame/printable.h"
-#include "savegame/questsearch.h"
+#include "savegame/namesearch.h"
 #include "savegame/records.h"
 #include "savegame/savetree.h"
 
@@ -72,9 +72,9 @@ Result<std::optional<SearchMatch>> SaveSearch::FindAt(std::int64_t nameOffset) {
     return FindAt(std::string_view(reinterpret_cast<const char*>(bytes.data() + 1), size), nameOffset);
 }
 
-Result<std::optional<SearchMatch>> SaveSearch::WithFacts(QuestMatch found, std::string_view pattern) {
+Result<std::optional<SearchMatch>> SaveSearch::WithFacts(NameMatch found, std::string_view pattern) {
     SearchMatch match{std::move(found), std::nullopt, {}, {}, false};
-    match.target = match.match.pos;
+    match.directionsTo = match.match.pos;
     const std::int64_t name = match.match.nameStart;
     // A save whose records cannot be read says nothing more of the name.
     if (const auto& known = Records(); !known || !known->readable()) return std::optional<SearchMatch>(std::move(match));
@@ -102,15 +102,15 @@ Result<std::optional<SearchMatch>> SaveSearch::WithFacts(QuestMatch found, std::
         const Record* record = records->AtNameOffset(match.match.nameStart);
         if (record && record->type == record_type::kItem && record->pos == match.match.pos) {
             const auto [pos, fromHolder] = PositionUsed(*records, *record);
-            match.target = pos;
-            match.targetIsHolder = fromHolder;
+            match.directionsTo = pos;
+            match.positionFromHolder = fromHolder;
         }
     }
     return std::optional<SearchMatch>(std::move(match));
 }
 
 std::string HolderLine(const SearchMatch& found) {
-    if (!found.targetIsHolder || !found.facts) return {};
+    if (!found.positionFromHolder || !found.facts) return {};
     std::string_view kind = KindText(*found.facts);
     // "item in a container" says where the item is: "in a container".
     if (kind.starts_with("item ")) kind.remove_prefix(5);

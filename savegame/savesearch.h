@@ -16,7 +16,7 @@
 #include "savegame/bytesource.h"
 #include "savegame/mappos.h"
 #include "savegame/namefacts.h"
-#include "savegame/questmatch.h"
+#include "savegame/namematch.h"
 #include "savegame/readoptions.h"
 #include "savegame/result.h"
 
@@ -24,15 +24,15 @@ namespace tarnholt {
 
 // A match and what the records say of the name it belongs to.
 struct SearchMatch {
-    QuestMatch match;
+    NameMatch match;
     // The record that holds the name (found at match.nameStart); nothing when
     // none does or the records could not be read.
     std::optional<NameFacts> facts;
     std::string_view kind;  // KindColumn: empty when the file has no readable records
     // Where the directions lead: match.pos, or for an item whose own position
     // is 0,0,0 the position of its nearest holder that has one (PositionUsed).
-    MapPos target;
-    bool targetIsHolder = false;
+    MapPos directionsTo;
+    bool positionFromHolder = false;
 };
 
 // The line that says why the directions lead elsewhere than match.pos:
@@ -76,7 +76,7 @@ public:
 private:
     // `pattern` is the text searched for, so that the records of the next few
     // matches come with this one's; empty for a match at a chosen offset.
-    Result<std::optional<SearchMatch>> WithFacts(QuestMatch match, std::string_view pattern);
+    Result<std::optional<SearchMatch>> WithFacts(NameMatch match, std::string_view pattern);
     SaveSearch(std::unique_ptr<ByteSource> owned, ReadOptions options);
 
     std::unique_ptr<ByteSource> owned_;  // only when Open opened the file

@@ -1,3 +1,4 @@
+// The player's position and the opening of a slot's save tree.
 #include "savegame/savetree.h"
 
 #include <array>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The save tree's layout: its groups, the player's position and the slot's tree file.
+
 #include <cstdint>
 #include <filesystem>
 

@@ -3,18 +3,22 @@
 #include "savegame/searchtext.h"
 
 #include "savegame/cp1252.h"
-#include "savegame/questsearch.h"
+#include "savegame/namesearch.h"
 
 namespace tarnholt {
 
+bool StartsWithControlCharacter(std::string_view utf8) {
+    if (utf8.empty()) return false;
+    const auto b = static_cast<unsigned char>(utf8[0]);
+    const bool c1 = b == 0xC2 && utf8.size() > 1 && static_cast<unsigned char>(utf8[1]) >= 0x80 &&
+                    static_cast<unsigned char>(utf8[1]) < 0xA0;
+    return b < 0x20 || b == 0x7F || c1;
+}
+
 std::optional<std::string> SearchTextRefusal(std::string_view utf8) {
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        const auto b = static_cast<unsigned char>(utf8[i]);
-        const bool c1 = b == 0xC2 && i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) >= 0x80 &&
-                        static_cast<unsigned char>(utf8[i + 1]) < 0xA0;
-        if (b < 0x20 || b == 0x7F || c1)
+    for (std::size_t i = 0; i < utf8.size(); ++i)
+        if (StartsWithControlCharacter(utf8.substr(i)))
             return "the search text holds a control character, which no item's name has; type the name's letters";
-    }
     return std::nullopt;
 }
 

@@ -9,6 +9,10 @@
 
 namespace tarnholt {
 
+// Whether `utf8` starts with a control character: C0, DEL or C1 (U+0080 to
+// U+009F). The one test for a search text and for what a terminal is shown.
+bool StartsWithControlCharacter(std::string_view utf8);
+
 // Why `utf8` is refused as a search text, or nothing when it is not: a text
 // holding a control character (C0, DEL or C1) names no item, and would match
 // the bytes between names. The window and tarnholt-cli show this reason.

@@ -1,3 +1,4 @@
+// The slot paths resolved below the game folder, whatever the letter case.
 #include "savegame/slotpaths.h"
 
 #include <algorithm>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The slot files' paths as the game spells them, found in any letter case.
+
 #include <filesystem>
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Makes sure the Debian packages a step needs are installed:
-#   scripts/deps.sh build [bench] [fuzz] [screenshot] [package] [windows] [a11y]
+#   scripts/deps.sh build [bench] [fuzz] [format] [screenshot] [package] [windows] [a11y]
 # Each missing package is named first; as root they are then installed, with
 # apt-get's own progress, otherwise the script fails, so that nothing
 # half-builds.
@@ -10,6 +10,7 @@ declare -A groups=(
   [build]="cmake g++ make util-linux qt6-base-dev libgtest-dev libgmock-dev libcli11-dev nlohmann-json3-dev fonts-dejavu-core fonts-liberation2 help2man"
   [bench]="libbenchmark-dev"
   [fuzz]="clang libclang-rt-14-dev"
+  [format]="clang-format"
   [screenshot]="xvfb xauth imagemagick xdotool"
   [a11y]="xvfb xauth dbus at-spi2-core"
   [package]="desktop-file-utils dpkg-dev appstream man-db lintian"

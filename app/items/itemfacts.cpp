@@ -1,13 +1,12 @@
+// What the windows say of a listed or found name, and of a distance measured to its holder.
 #include "app/items/itemfacts.h"
 
 #include <QCoreApplication>
 #include <QStringList>
-#include <cmath>
 
 #include "app/text/gametext.h"
+#include "app/text/thingwords.h"
 #include "directions/mapdots.h"
-#include "savegame/records.h"
-#include "savegame/savetree.h"
 
 namespace tarnholt {
 
@@ -30,13 +29,8 @@ QString factsLine(const NameFacts& facts) { return factsLine(KindText(facts), fa
 // A row's kind is KindText of its facts, as the list takes it.
 QString factsLine(const ItemRow& row) { return factsLine(row.kind, row.holderName, row.questId); }
 
-double horizontalDistance(const MapPos& item, const MapPos& player) {
-    return std::hypot(static_cast<double>(Delta(item.X, player.X)), static_cast<double>(Delta(item.Y, player.Y)));
-}
-
 QString distanceCell(const ItemRow& row, const MapPos& player) {
-    const QString blocks = QString::number(horizontalDistance(row.pos, player) / kBlockSize, 'f', 1);
-    return row.positionFromHolder ? QLatin1Char('~') + blocks : blocks;
+    return fromUtf8(DistanceColumnText(row.pos, player, row.positionFromHolder));
 }
 
 QString rowToolTip(const ItemRow& row, const MapPos& player, bool hasRecords) {
@@ -52,14 +46,28 @@ QString rowToolTip(const ItemRow& row, const MapPos& player, bool hasRecords) {
     }
     if (row.fromRecords) lines << tr("found by the records: the name scan does not list it");
     if (row.positionFromHolder)
-        lines << tr("its own position is 0,0,0: measured to its holder, assumed to lie where it lies");
+        lines << measuredToHolderWords();
     lines << fromUtf8(BlockDistanceText(row.pos, player));
     return lines.join(QLatin1Char('\n'));
 }
 
-QString foundFactsLine(const RecordIndex& index, std::int64_t first) {
-    const auto facts = FactsForName(index, first);
-    return facts ? factsLine(*facts) : fromUtf8(KindColumn(index, facts));
+QString foundThingLine(const FoundThing& found) {
+    const SearchMatch& match = found.match;
+    QString line;
+    if (found.recordsReadable) line = match.facts ? factsLine(*match.facts) : fromUtf8(match.kind);
+    if (found.quest) line += QStringLiteral("; ") + questUsingText(*found.quest, found.factionsRead);
+    if (match.positionFromHolder)
+        line += QLatin1Char('\n') + tr("Directions to its holder: %1").arg(fromGameText(found.holderLine));
+    return line;
+}
+
+QString letterCaseHint(const ItemRows& rows, const QString& text) {
+    for (const ItemRow row : rows) {
+        const QString name = fromGameText(row.name);
+        if (name.contains(text, Qt::CaseInsensitive))
+            return tr("Letter case counts: the list has \u201C%1\u201D.").arg(name);
+    }
+    return {};
 }
 
 }  // namespace tarnholt

@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/items/itemtablemodel.h"
+#include "app/session/gamesession.h"
+#include "app/session/itemrows.h"
 #include "savegame/mappos.h"
 #include "savegame/itemlist.h"
 
@@ -22,15 +23,19 @@ QString factsLine(const ItemRow& row);
 // The straight-line horizontal distance in blocks, for the list's column:
 // "1.5"; "~1.5" when it is measured to the holder's position.
 QString distanceCell(const ItemRow& row, const MapPos& player);
-double horizontalDistance(const MapPos& item, const MapPos& player);
 
 // Every fact of a row, one a line, for its tooltip; empty in a save whose
 // records did not parse, where nothing but the name is known.
 QString rowToolTip(const ItemRow& row, const MapPos& player, bool hasRecords);
 
 // The line under a found name: its facts, "(not a record)", or nothing in a
-// save without readable records. Where the directions lead to a holder, the
-// window adds HolderLine's words.
-QString foundFactsLine(const RecordIndex& index, std::int64_t first);
+// save without readable records; "; quest NAME, FACTION, rewarded" for an
+// item a quest uses; and where the directions lead to a holder, a line that
+// says so.
+QString foundThingLine(const FoundThing& found);
+
+// Why a text may have found nothing when a listed name holds it in other
+// letter case: "Letter case counts: the list has “Longsword”."; else empty.
+QString letterCaseHint(const ItemRows& rows, const QString& text);
 
 }  // namespace tarnholt

@@ -1,3 +1,4 @@
+// The item table's view: the filter of "Show only items", the sorting, the fitted columns and the chosen row.
 #include "app/items/itemtable.h"
 
 #include <QFont>
@@ -239,17 +240,6 @@ QString ItemTable::name(int row) const { return proxy_->index(row, NameColumn).d
 QString ItemTable::currentName() const {
     const QModelIndex current = currentIndex();
     return current.isValid() ? name(current.row()) : QString();
-}
-
-std::vector<CompassDot> ItemTable::dots() const {
-    std::vector<CompassDot> dots;
-    for (const ItemRow row : model_->items()) {
-        // In a save with records, only names an item record holds are items.
-        if (model_->hasRecords() && !row.item) continue;
-        if (row.carried) continue;  // it lies where the player stands
-        if (const auto at = DotOnDisc(row.pos, model_->player())) dots.push_back({*at, row.questId != 0});
-    }
-    return dots;
 }
 
 }  // namespace tarnholt

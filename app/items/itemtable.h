@@ -1,5 +1,7 @@
 #pragma once
 
+// The "Possible Quest Items" table: the view of the listed names, its sorting, filter and cut note.
+
 #include <QTreeView>
 #include <cstdint>
 #include <optional>
@@ -55,11 +57,9 @@ public:
     // beside the distances, frame and scroll bar included; the window gives
     // the table this much of its room first.
     int wholeWidth() const;
-
-    // One dot for each listed item near the player, the quest objects marked;
-    // names known not to be items, and what the player carries, get none.
-    // Whatever is shown or hidden.
-    std::vector<CompassDot> dots() const;
+    // The player the rows are measured from, and whether the save's records parse.
+    const MapPos& player() const { return model_->player(); }
+    bool hasRecords() const { return model_->hasRecords(); }
 
 signals:
     // The user picked a row: a click on any row, the current one included, or

@@ -5,7 +5,7 @@
 
 #include <QStringList>
 
-#include "app/items/itemfacts.h"
+#include "app/text/thingwords.h"
 #include "app/text/gametext.h"
 #include "directions/mapdots.h"
 #include "directions/readout.h"
@@ -34,14 +34,14 @@ const Quest* QuestModel::quest(const QModelIndex& index) const {
     return &list_.quests[static_cast<std::size_t>(row)];
 }
 
-const QuestTarget* QuestModel::target(const QModelIndex& index) const {
+const QuestThing* QuestModel::thing(const QModelIndex& index) const {
     if (!index.isValid() || index.internalId() == kQuestRow) return nullptr;
-    return &quest(index)->targets[static_cast<std::size_t>(index.row())];
+    return &quest(index)->things[static_cast<std::size_t>(index.row())];
 }
 
-std::optional<std::int64_t> QuestModel::NameOffset(const QuestTarget& target) {
-    if (!target.record || !target.record->hasName()) return std::nullopt;
-    return target.record->nameOffset();
+std::optional<std::int64_t> QuestModel::NameOffset(const QuestThing& thing) {
+    if (!thing.record || !thing.record->hasName()) return std::nullopt;
+    return thing.record->nameOffset();
 }
 
 QModelIndex QuestModel::index(int row, int column, const QModelIndex& parent) const {
@@ -58,33 +58,10 @@ QModelIndex QuestModel::parent(const QModelIndex& child) const {
 int QuestModel::rowCount(const QModelIndex& parent) const {
     if (!parent.isValid()) return static_cast<int>(list_.quests.size());
     if (parent.internalId() != kQuestRow || parent.column() != 0) return 0;
-    return static_cast<int>(quest(parent)->targets.size());
+    return static_cast<int>(quest(parent)->things.size());
 }
 
 int QuestModel::columnCount(const QModelIndex&) const { return ColumnCount; }
-
-namespace {
-
-QString questName(const Quest& q) {
-    return q.data.name.empty() ? QuestModel::tr("(no name)") : fromGameText(q.data.name);
-}
-
-// The faction's name and the reward; the faction's number, and why, when the
-// save gives no name for it.
-QString factionAndReward(const Quest& q, bool factionsRead) {
-    const QString faction = q.factionName ? fromGameText(*q.factionName)
-                            : factionsRead
-                                ? QuestModel::tr("faction %1 (not in SAVEVARS.DAT)").arg(q.data.factionId)
-                                : QuestModel::tr("faction %1 (SAVEVARS.DAT does not read)").arg(q.data.factionId);
-    return QuestModel::tr("%1, %2").arg(faction,
-                                        q.data.rewarded ? QuestModel::tr("rewarded") : QuestModel::tr("not rewarded"));
-}
-
-}  // namespace
-
-QString questUsingText(const Quest& quest, bool factionsRead) {
-    return QuestModel::tr("quest %1, %2").arg(questName(quest), factionAndReward(quest, factionsRead));
-}
 
 QString QuestModel::questCell(const Quest& q, int column) const {
     switch (column) {
@@ -94,7 +71,7 @@ QString QuestModel::questCell(const Quest& q, int column) const {
     }
 }
 
-QString QuestModel::targetCell(const QuestTarget& t, int column) const {
+QString QuestModel::thingCell(const QuestThing& t, int column) const {
     switch (column) {
     case NameColumn: {
         const QString role = fromUtf8(QuestRoleWord(t.slot.role));
@@ -105,8 +82,7 @@ QString QuestModel::targetCell(const QuestTarget& t, int column) const {
     case DistanceColumn: {
         // What the player carries goes with them: no distance to give.
         if (!t.record || t.carried || !player_) return {};
-        const QString blocks = QString::number(horizontalDistance(t.pos, *player_) / kBlockSize, 'f', 1);
-        return t.positionFromHolder ? QLatin1Char('~') + blocks : blocks;
+        return fromUtf8(DistanceColumnText(t.pos, *player_, t.positionFromHolder));
     }
     case WayColumn:
         if (!t.record || !player_) return {};
@@ -126,8 +102,8 @@ QString QuestModel::questToolTip(const Quest& q) const {
     return lines.join(QLatin1Char('\n'));
 }
 
-QString QuestModel::targetToolTip(const QuestTarget& t) const {
-    QStringList lines{targetCell(t, NameColumn)};
+QString QuestModel::thingToolTip(const QuestThing& t) const {
+    QStringList lines{thingCell(t, NameColumn)};
     if (!t.record) {
         lines << tr("the quest holds record id %1, and no record of the save has it").arg(t.slot.objectId);
         return lines.join(QLatin1Char('\n'));
@@ -139,7 +115,7 @@ QString QuestModel::targetToolTip(const QuestTarget& t) const {
     } else {
         lines << tr("East-West %1, Up-Down %2, North-South %3").arg(t.pos.X).arg(t.pos.U).arg(t.pos.Y);
         if (t.positionFromHolder)
-            lines << tr("its own position is 0,0,0: measured to its holder, assumed to lie where it lies");
+            lines << measuredToHolderWords();
         if (player_) lines << fromUtf8(BlockDistanceText(t.pos, *player_));
     }
     if (NameOffset(t)) lines << tr("Double-click, or press Enter, to be led to this very record");
@@ -148,10 +124,10 @@ QString QuestModel::targetToolTip(const QuestTarget& t) const {
 
 QVariant QuestModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
-    const QuestTarget* t = target(index);
+    const QuestThing* t = thing(index);
     switch (role) {
-    case Qt::DisplayRole: return t ? targetCell(*t, index.column()) : questCell(*quest(index), index.column());
-    case Qt::ToolTipRole: return t ? targetToolTip(*t) : questToolTip(*quest(index));
+    case Qt::DisplayRole: return t ? thingCell(*t, index.column()) : questCell(*quest(index), index.column());
+    case Qt::ToolTipRole: return t ? thingToolTip(*t) : questToolTip(*quest(index));
     case NameOffsetRole:
         if (t)
             if (const auto offset = NameOffset(*t)) return QVariant::fromValue(static_cast<qint64>(*offset));

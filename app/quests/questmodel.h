@@ -13,11 +13,6 @@
 
 namespace tarnholt {
 
-// "quest K0C00Y06, The Mages Guild, not rewarded": the quest that uses an
-// item, for the line under a found name; the faction by number when the save
-// gives no name for it.
-QString questUsingText(const Quest& quest, bool factionsRead);
-
 class QuestModel : public QAbstractItemModel {
     Q_OBJECT
 
@@ -37,9 +32,9 @@ public:
     // The quest of a quest's row, or of a thing's row; null for none.
     const Quest* quest(const QModelIndex& index) const;
     // The thing of a thing's row; null on a quest's row.
-    const QuestTarget* target(const QModelIndex& index) const;
+    const QuestThing* thing(const QModelIndex& index) const;
     // Where the thing's record's name starts, when it has a name to lead to.
-    static std::optional<std::int64_t> NameOffset(const QuestTarget& target);
+    static std::optional<std::int64_t> NameOffset(const QuestThing& thing);
 
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
     QModelIndex parent(const QModelIndex& child) const override;
@@ -50,9 +45,9 @@ public:
 
 private:
     QString questCell(const Quest& quest, int column) const;
-    QString targetCell(const QuestTarget& target, int column) const;
+    QString thingCell(const QuestThing& thing, int column) const;
     QString questToolTip(const Quest& quest) const;
-    QString targetToolTip(const QuestTarget& target) const;
+    QString thingToolTip(const QuestThing& thing) const;
 
     QuestList list_;
     std::optional<MapPos> player_;

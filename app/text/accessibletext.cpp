@@ -1,3 +1,4 @@
+// The compass's spoken direction and the direction lines as spoken.
 #include "app/text/accessibletext.h"
 
 #include <QCoreApplication>

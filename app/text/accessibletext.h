@@ -1,5 +1,7 @@
 #pragma once
 
+// What a screen reader says of the compass and of the direction lines.
+
 #include <QString>
 #include <optional>
 

@@ -1,3 +1,4 @@
+// The core's UTF-8 words and the game's code-page names as QString.
 #include "app/text/gametext.h"
 
 #include "savegame/cp1252.h"

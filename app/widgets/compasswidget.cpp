@@ -1,3 +1,4 @@
+// The compass's painting: disc, cross, dots and needle at its own size.
 #include "app/widgets/compasswidget.h"
 
 #include <QPainter>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The compass: the disc, the dots of the listed items and the needle toward the found one.
+
 #include <QWidget>
 #include <cstdint>
 #include <optional>

@@ -1,3 +1,4 @@
+// Design pixels to screen pixels, the design fonts and the fitted scale.
 #include "app/widgets/designsize.h"
 
 #include <QGuiApplication>

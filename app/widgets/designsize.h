@@ -1,5 +1,7 @@
 #pragma once
 
+// The windows' design scale: design pixels at 120 per inch, the fonts and the scale a screen can hold.
+
 #include <QFont>
 #include <QSize>
 

@@ -1,3 +1,4 @@
+// The lists' rows of one height, with a tooltip for a cut text.
 #include "app/widgets/elidedtextdelegate.h"
 
 #include <QAbstractItemView>

@@ -1,3 +1,4 @@
+// The fitting label's choice between wrapping and cutting.
 #include "app/widgets/fittinglabel.h"
 
 #include <QPainter>

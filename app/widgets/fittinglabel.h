@@ -1,5 +1,7 @@
 #pragma once
 
+// A label that wraps or cuts its text to fit its place, the whole text in a tooltip.
+
 #include <QLabel>
 
 namespace tarnholt {

@@ -1,12 +1,13 @@
+// The plain lists' settings: one row height, cut entries, no sideways scrolling.
 #include "app/widgets/listentries.h"
 
-#include <QListWidget>
+#include <QListView>
 
 #include "app/widgets/elidedtextdelegate.h"
 
 namespace tarnholt {
 
-void setUpEntryList(QListWidget* list, int rowHeight) {
+void setUpEntryList(QListView* list, int rowHeight) {
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setUniformItemSizes(true);
     list->setTextElideMode(Qt::ElideRight);

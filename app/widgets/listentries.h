@@ -2,7 +2,7 @@
 
 // The windows' plain lists: rows of one height, each entry cut at the edge.
 
-class QListWidget;
+class QListView;
 
 namespace tarnholt {
 
@@ -10,6 +10,6 @@ namespace tarnholt {
 // sideways scrolling) and shown whole in a tooltip when it is cut. An entry
 // with a tooltip of its own shows that one; an entry with a size hint takes
 // that height. The user's pick of an entry is told by onRowChosen.
-void setUpEntryList(QListWidget* list, int rowHeight);
+void setUpEntryList(QListView* list, int rowHeight);
 
 }  // namespace tarnholt

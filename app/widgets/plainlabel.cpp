@@ -1,8 +1,9 @@
+// The windows' plain-text labels in one font and colour.
 #include "app/widgets/plainlabel.h"
 
 #include <QLabel>
 
-#include "app/widgets/buttonstatus.h"
+#include "app/widgets/statuslight.h"
 
 namespace tarnholt {
 

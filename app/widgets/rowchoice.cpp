@@ -1,3 +1,4 @@
+// A view's row choice by the user, told once per pick.
 #include "app/widgets/rowchoice.h"
 
 #include <QAbstractItemView>

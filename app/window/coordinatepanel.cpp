@@ -1,3 +1,4 @@
+// The navy panel's readouts of the player's and the item's positions.
 #include "app/window/coordinatepanel.h"
 
 #include <QLabel>
@@ -6,7 +7,7 @@
 
 #include "app/text/accessibletext.h"
 #include "app/text/gametext.h"
-#include "app/widgets/buttonstatus.h"
+#include "app/widgets/statuslight.h"
 #include "app/widgets/designsize.h"
 #include "app/widgets/palette.h"
 #include "app/widgets/plainlabel.h"

@@ -1,7 +1,10 @@
 #pragma once
 
+// The grid that lays widgets on their designed places and grows chosen lines.
+
 #include <QList>
 #include <QMap>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 
@@ -17,7 +20,10 @@ namespace tarnholt {
 // no two designed places overlap, no two widgets ever do.
 class DesignGrid {
 public:
-    DesignGrid(QSize designSize, double scale) : size_(designSize), scale_(scale) {}
+    // `origin`: where a panel laid out by this grid stands in the window's
+    // design, so that its edges round as the window's own do.
+    DesignGrid(QSize designSize, double scale, QPoint origin = {})
+        : size_(designSize), scale_(scale), origin_(origin) {}
 
     void place(QWidget* widget, QRect designed);
     // The column that begins at design x `left`, or the row at design y `top`.
@@ -38,6 +44,7 @@ private:
     };
     QSize size_;
     double scale_;
+    QPoint origin_;
     QList<Placed> placed_;
     QMap<int, int> columnStretch_;
     QMap<int, int> rowStretch_;

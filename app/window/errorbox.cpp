@@ -1,3 +1,4 @@
+// The error box, its title and the guard that shows a failure.
 #include "app/window/errorbox.h"
 
 #include <QCoreApplication>

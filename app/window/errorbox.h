@@ -1,5 +1,7 @@
 #pragma once
 
+// The one guard from an exception escaping a click to the error box.
+
 #include <QString>
 #include <functional>
 

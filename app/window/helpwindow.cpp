@@ -1,3 +1,4 @@
+// The help window's text and its Close button.
 #include "app/window/helpwindow.h"
 
 #include <QDialogButtonBox>

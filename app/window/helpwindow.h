@@ -1,5 +1,7 @@
 #pragma once
 
+// The help window: how to use the program, shown beside the main window.
+
 #include <QDialog>
 #include <QStringList>
 

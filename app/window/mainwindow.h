@@ -1,7 +1,9 @@
 #pragma once
 
-#include <QList>
+// The one window of the program: it builds the widgets, hands each click to the game session and presents the answer.
+
 #include <QDateTime>
+#include <QList>
 #include <QTime>
 #include <QWidget>
 #include <chrono>
@@ -9,25 +11,17 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <vector>
 
-#include "app/game/gamefolderchoice.h"
-#include "app/game/gameview.h"
-#include "app/widgets/buttonstatus.h"
+#include "app/session/gamesession.h"
 #include "app/widgets/designsize.h"
+#include "app/widgets/statuslight.h"
 #include "app/window/errorbox.h"
-#include "app/items/itemtablemodel.h"
-#include "savegame/mappos.h"
-#include "savegame/itemlist.h"
-#include "savegame/questsearch.h"
-#include "savegame/result.h"
-#include "savegame/savesearch.h"
+#include "app/window/gamefolderchoice.h"
 
 class QCheckBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class QSettings;
 
@@ -35,17 +29,20 @@ namespace tarnholt {
 
 class CompassWidget;
 class CoordinatePanel;
+class DirectionsPanel;
 class FittingLabel;
 class HelpWindow;
-class SaveWatch;
 class ItemTable;
-class QuestView;
+class QuestsWindow;
+class SaveList;
+class BackgroundRead;
+class SaveWatch;
+struct ReReadWords;
 
-// The one window of the program: the saves, the player's and the item's
-// positions, the items near the player, the search and the compass. It builds
-// and wires the widgets and shows what the game being viewed (GameView) holds
-// and says has changed. Every click reads the save files afresh, and the
-// window reads them again on its own when the game saves.
+// The saves, the player's and the item's positions, the items near the
+// player, the search and the compass. What to read and what it changes is
+// the session's (GameSession); this shows it. Every click reads the save
+// files afresh, and the window reads them again on its own when the game saves.
 class MainWindow : public QWidget {
     Q_OBJECT
 
@@ -75,9 +72,8 @@ public:
     void setErrorBox(ErrorBox box) { errorBox_ = std::move(box); }
     // Where "Game folder..." asks for a folder; a test answers instead of a person.
     void setFolderDialog(FolderDialog dialog) { folderDialog_ = std::move(dialog); }
-    // Where a folder chosen in the dialog is remembered for the next start;
-    // none, and nothing is remembered.
-    // The window's size and place are kept there too, and taken back here.
+    // Where a folder chosen in the dialog is remembered for the next start,
+    // and the window's size and place; none, and nothing is remembered.
     void setSettings(QSettings* settings);
     // The time the status line gives, today.
     void setClock(std::function<QTime()> clock) {
@@ -87,6 +83,11 @@ public:
     void setNow(std::function<QDateTime()> now) { now_ = std::move(now); }
     // How long the saves must stay unchanged before the window reads them.
     void setQuietPeriod(std::chrono::milliseconds period);
+    // How long a click waits for its reading before it goes on in the
+    // background, a busy cursor and the status line saying so, Esc cancelling.
+    void setReadPatience(std::chrono::milliseconds patience);
+    // Runs on each reading's thread before it reads; a test slows the readings with it.
+    void setBeforeEachRead(std::function<void()> hook);
 
 public slots:
     // Leads to the thing whose name starts at `nameOffset` in the chosen save
@@ -108,6 +109,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private slots:
+    // One for each user action: each calls the session once and presents the answer.
     void reReadSaves();
     void chooseSave();
     void findItems();
@@ -115,19 +117,20 @@ private slots:
     void editSearchText();
     void search();
     void searchAgain();
-    void showHelp();
     void chooseGameFolder();
+    void showHelp();
     // The quests window, for the chosen save; kept up to date while it is open.
     void showQuests();
-    void showQuestsIfOpen();
+    // Esc: the reading under way is dropped.
+    void cancelRead();
 
 private:
     void buildWidgets(double scale);
+    void describeWidgets();
+    void layOut(double scale);
+    void wire();
     // Keeps the whole window inside the screen's available area.
     void fitOnScreen();
-    void describeWidgets();
-    void buildRecordWidgets(double scale);
-    void layOut(double scale);
     // The room beyond the design goes to the item table until its kinds and
     // names read whole, then mostly to the saves and the compass.
     void shareGrowth();
@@ -136,66 +139,49 @@ private:
         return [this, slot] { runGuarded(errorBox_, [this, slot] { (this->*slot)(); }); };
     }
 
-    // The game folder and its six slots.
     void useGameFolder(const std::optional<std::filesystem::path>& folder);
-    void showSlots();
-    void chooseFirstSave();
-    void selectRow(int slot);
+    // Search, Again and a lead to a thing: the reading off the window's thread, then its answer presented.
+    void readSearch(SearchShown::Kind kind, const SearchRequest& request);
+    // A newer action than the reading under way: its answer never reaches the screen.
+    void supersedeReads();
+    void showBusy(bool busy);
+    void savesChanged(const QList<int>& changedSlots);
+    // ReRead and the game saving: the reading off the window's thread, then
+    // what it did presented and said in the status line.
+    void readSavesAgain(ReReadCause cause, const QList<int>& changedSlots);
+    void presentSavesAgain(ReReadShown read, ReReadCause cause, const QList<int>& changedSlots);
 
-    // What a chosen save shows, and what choosing another clears.
-    void showSave(int slot);
-    void showEmptySlot();
+    // The session's state on the buttons: Search, Again and Find Items, their
+    // colour, mark and words. Called after every action.
+    void updateActionState();
+
+    // Presenting what the session answered.
+    void presentSave(const std::optional<SaveShown>& shown);
+    void presentList(ListAnswer answer);
+    void presentSearch(const SearchShown& shown);
+    ReReadWords presentReRead(ReReadShown read);
+    void presentQuestsIfOpen();
+    void showFound(const FoundThing& found);
+    void showPlayer(const Result<MapPos>& player);
+    void showDirections();
+    // Nothing of the save chosen before stays on screen.
     void clearSearchResult();
     void clearDirections();
-    void showPlayer(const Result<MapPos>& player);
+    void resetDirections();
     void setFoundName(const QString& text);
-
-    // Reading the saves again, on "ReRead" or when the game has saved.
-    ReReadOutcome reReadKeepingChoice(bool chosenChanged, bool followNewSave);
-    void redo(Refresh refresh, int slot);
-    void savesChanged(const QList<int>& changedSlots);
-    QString refreshWords(Refresh refresh) const;
-    QString followedWords(Refresh refresh) const;
-    // The saves the game wrote since the last reading, for the status line.
-    QString writtenWords() const;
-    QString entryName(int slot) const;
-    QString notFoundHint() const;
-
-    void markSearchReady();
-    void listItems(int slot);
-    // A match and what the save's records say of it, from one reading.
-    struct Found {
-        SearchMatch match;
-        QString facts;
-    };
-    // From `from`, or with `at` that very name (its bytes, or none to read
-    // them from the save).
-    std::optional<Found> findQuestItem(int slot, std::int64_t from, const std::optional<Target>& at = {});
-    void searchAt(const std::optional<Target>& at);
-    // After a save: the thing shown before, found again by GameView's rule;
-    // says in the status line's words whether it was.
-    void searchTargetAgain(int slot);
-    // A list that holds only the nearest names says so: where it stays
-    // (the heading's tooltip, the table's description), in the status line,
-    // and after a re-read's words there.
+    // A list that holds only the nearest names says so where it stays (the
+    // heading's tooltip, the table's description) and in the status line.
     void noteCut();
     void showCutInStatus();
-    QString listedWords(Refresh refresh) const;
-    QString targetNote_;  // what searchTargetAgain found, for the status line
-    QString questLineFor(const RecordIndex& records, std::int64_t nameStart, int slot) const;
-    void showFound(const Found& found);
-    void showItemList(ItemRows rows, const ListSummary& list);
-    void showDirections();
-    void resetDirections();
-    void setDirectionLines(const QString& eastWest, const QString& northSouth, const QString& upDown);
+    QString clockText() const;
 
-    GameView game_;
+    GameSession game_;
     ErrorBox errorBox_;
     FolderDialog folderDialog_ = askForFolder;
     QSettings* settings_ = nullptr;
     std::function<QDateTime()> now_ = [] { return QDateTime::currentDateTime(); };
-    QString clockText() const;
     bool searchEditFocused_ = false;
+    bool watchReadPending_ = false;  // the reading under way is the watch's: superseded, it is tried again
     double scale_;
     QGridLayout* grid_ = nullptr;
     // The grid columns that widen the item table: one after the left edges of
@@ -204,7 +190,7 @@ private:
     int tableLeftColumn_ = 0, tableRightColumn_ = 0;
     int compassColumn_ = 0;  // the one that widens the saves and the compass
 
-    QListWidget* saveList_;
+    SaveList* saveList_;
     QPushButton* reReadButton_;
     QPushButton* gameFolderButton_;
     CompassWidget* compass_;
@@ -220,18 +206,16 @@ private:
     std::optional<StatusLight> againLight_;
     QLineEdit* searchEdit_;
     CoordinatePanel* coordinates_;
+    DirectionsPanel* directions_;
     FittingLabel* foundName_;
     FittingLabel* foundFacts_;
-    QLabel* goEastWest_;
-    QLabel* goNorthSouth_;
-    QLabel* goUpDown_;
-    QLabel* blockDistance_;
     QPushButton* helpButton_;
+    QPushButton* questsButton_;
     QLabel* statusLine_;
     HelpWindow* helpWindow_;
-    QPushButton* questsButton_;
-    QuestView* questView_;
+    QuestsWindow* questsWindow_;
     SaveWatch* saveWatch_;
+    BackgroundRead* reads_;
 };
 
 }  // namespace tarnholt

@@ -8,7 +8,7 @@
 #include "reference.h"
 #include "savegame/bytesource.h"
 #include "savegame/itemscan.h"
-#include "savegame/questsearch.h"
+#include "savegame/namesearch.h"
 #include "savegame/savenames.h"
 #include "savegame/savetree.h"
 #include "scratchfile.h"

@@ -1,3 +1,4 @@
+// The read-only files: whole and short reads, and the game replacing a file while it is open.
 #include <gtest/gtest.h>
 
 #include <array>

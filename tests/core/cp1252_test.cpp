@@ -1,3 +1,4 @@
+// The code page's conversions both ways.
 #include <gtest/gtest.h>
 
 #include <ostream>

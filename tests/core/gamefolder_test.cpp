@@ -1,3 +1,4 @@
+// Which folder is taken as the game's.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// The item scan, held to the plain reference reading.
 #include <gtest/gtest.h>
 
 #include <cstdio>

@@ -96,9 +96,9 @@ TEST(Journal, EntriesNewestFirstDatedPlacedAndFilledFromTheSave) {
     EXPECT_EQ(j.entries[1].lines, (Lines{"Fetch the Brass lamp for Aldric Vane.", "Ask [the person] in Castle Wayrest."}));
 
     // The person is named by their faction, the place by its town.
-    ASSERT_EQ(quest.targets.size(), 3u);
-    EXPECT_EQ(quest.targets[1].record->factionName(), "The Knights of the Owl");
-    EXPECT_EQ(quest.targets[2].record->placeName(), "Castle Wayrest");
+    ASSERT_EQ(quest.things.size(), 3u);
+    EXPECT_EQ(quest.things[1].record->factionName(), "The Knights of the Owl");
+    EXPECT_EQ(quest.things[2].record->placeName(), "Castle Wayrest");
 }
 
 TEST(Journal, WithoutItsTextsAQuestKeepsEverythingElseAndSaysWhereTheyWouldBe) {
@@ -131,7 +131,7 @@ TEST(Journal, WithoutItsTextsAQuestKeepsEverythingElseAndSaysWhereTheyWouldBe) {
         EXPECT_EQ(j.entries[0].date, "6th of Morning Star");
         EXPECT_EQ(j.entries[0].place, "Castle Wayrest");
         EXPECT_TRUE(j.entries[0].lines.empty());
-        EXPECT_EQ(list.quests[0].targets.size(), 3u);
+        EXPECT_EQ(list.quests[0].things.size(), 3u);
     }
 }
 

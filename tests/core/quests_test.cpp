@@ -1,5 +1,4 @@
-// Quests read from their records, each slot found in the save by record id,
-// and the factions SAVEVARS.DAT ends with.
+// Quests read from their records, each slot found in the save by record id, and named for their factions.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +16,7 @@ namespace {
 using test::Bytes;
 using test::PutShort;
 using test::RecordTree;
+using test::SaveVars;
 
 constexpr MapPos kPlayer{100000, 200000, 512};
 constexpr MapPos kNear{101000, 199000, 256};
@@ -25,19 +25,6 @@ constexpr MapPos kNear{101000, 199000, 256};
 Bytes QuestBytes(const std::vector<std::uint32_t>& items, const std::vector<std::uint32_t>& people,
                  const std::vector<std::uint32_t>& places, std::int16_t faction = 42, bool rewarded = false) {
     return test::QuestData("K0C00Y06", faction, rewarded, items, people, places);
-}
-
-Bytes SaveVars(const std::vector<std::pair<std::uint16_t, std::string>>& factions) {
-    Bytes b(6092, 0xAA);
-    test::PutLong(b, 6092, static_cast<std::int32_t>(factions.size()));
-    for (const auto& [id, name] : factions) {
-        const std::size_t at = b.size();
-        b.resize(at + 92, 0);
-        test::PutText(b, at + 3, name);
-        b[at + 33] = static_cast<std::uint8_t>(id);
-        b[at + 34] = static_cast<std::uint8_t>(id >> 8);
-    }
-    return b;
 }
 
 // A dungeon with a quest whose slots point at an item in a chest, a person,
@@ -93,9 +80,9 @@ TEST(Quests, EachSlotIsTheRecordWithItsIdOrSaysThereIsNone) {
         {QuestRole::Person, 9999, kNoRecordWithId, {}, false, false},
         {QuestRole::Place, 40, "marker", kNear, false, false},
     };
-    ASSERT_EQ(q.targets.size(), std::size(want));
+    ASSERT_EQ(q.things.size(), std::size(want));
     for (std::size_t i = 0; i < std::size(want); ++i) {
-        const QuestTarget& t = q.targets[i];
+        const QuestThing& t = q.things[i];
         EXPECT_EQ(t.slot.role, want[i].role) << i;
         EXPECT_EQ(t.slot.objectId, want[i].id) << i;
         EXPECT_EQ(t.kind, want[i].kind) << i;
@@ -177,26 +164,6 @@ TEST(Quests, EmptySectionsMayShareAnOffsetAndTheRewardIsBitOne) {
     EXPECT_FALSE(ParseQuest(q)->rewarded);
 }
 
-TEST(Factions, AWholeSaveVarsReadsToItsLastByteOrNotAtAll) {
-    const Bytes good = SaveVars({{42, "The Mages Guild"}, {7, std::string(26, 'N')}});
-    const auto table = ParseFactions(good);
-    ASSERT_TRUE(table);
-    ASSERT_EQ(table->factions.size(), 2u);
-    EXPECT_EQ(table->ById(42)->name, "The Mages Guild");
-    EXPECT_EQ(table->ById(7)->name, std::string(26, 'N'));  // a name filling its field
-    EXPECT_EQ(table->ById(8), nullptr);
-
-    for (std::size_t cut : {std::size_t{0}, std::size_t{6092}, std::size_t{6095}, good.size() - 1}) {
-        EXPECT_FALSE(ParseFactions(std::span(good.data(), cut))) << cut << " bytes";
-    }
-    Bytes longer = good;
-    longer.push_back(0);
-    EXPECT_FALSE(ParseFactions(longer));
-    Bytes huge = good;
-    test::PutLong(huge, 6092, -1);
-    EXPECT_FALSE(ParseFactions(huge));
-}
-
 TEST(Factions, ASlotsQuestsNameTheirFactionFromItsSaveVars) {
     test::GameDir game;
     game.SixNames();
@@ -237,7 +204,7 @@ TEST(SampleGame, EverySaveReadsToItsLastByteAndTheDungeonsQuestFindsItsRecords) 
     EXPECT_EQ(q.data.name, "K0C00Y06");
     EXPECT_EQ(q.factionName, "The Mages Guild");
     std::vector<std::string> got;
-    for (const QuestTarget& t : q.targets)
+    for (const QuestThing& t : q.things)
         got.push_back(std::string(QuestRoleWord(t.slot.role)) + " " + std::to_string(t.slot.objectId) + ": " +
                       (t.record ? std::string(t.record->name()) + " (" + std::string(t.kind) + ")" : std::string(t.kind)));
     EXPECT_EQ(got, (std::vector<std::string>{"item 101: Totem of Mauloch (item)",
@@ -280,7 +247,7 @@ TEST(Quests, ATreeOfMoreQuestsThanAreKeptKeepsTheFirstAndCountsTheRest) {
     ASSERT_TRUE(list);
     ASSERT_EQ(list->quests.size(), kMaxQuestsKept);
     EXPECT_EQ(list->quests[0].data.name, "BIG1");
-    EXPECT_EQ(list->quests[1].targets.size(), 32767u);
+    EXPECT_EQ(list->quests[1].things.size(), 32767u);
     EXPECT_EQ(list->quests[2].data.name, "SMALL");  // BIG3 is left out, the small ones after it are not
     EXPECT_EQ(list->questsLeftOut, 1u + 2 + 4);  // BIG3, then the small ones past the bound
     EXPECT_EQ(list->rejected.size(), kMaxRejectedKept);

@@ -1,3 +1,4 @@
+// The direction words and lines.
 #include <gtest/gtest.h>
 
 #include <climits>

@@ -1,3 +1,4 @@
+// The save names of the six slots.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 

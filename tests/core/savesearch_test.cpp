@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string_view>
 
 #include "fixture.h"
@@ -132,6 +133,34 @@ TEST(SaveSearch, ReadsTheSaveItOpenedEvenWhenTheGameSavesAgain) {
     EXPECT_EQ((*found)->match.name, "Longsword");
     ASSERT_TRUE((*found)->facts);
     EXPECT_EQ((*found)->facts->id, 10u);
+}
+
+// A chosen name is found at its offset only under that very name: another
+// name at the offset is not it.
+TEST(SaveSearch, FindsAChosenNameOnlyAtItsOwnOffset) {
+    const Fixture f = SwordAndLetter();
+    MemorySource source(f.bytes);
+    SaveSearch search(source);
+    const struct {
+        std::string_view name;
+        std::int64_t at;
+        std::optional<std::int64_t> found;
+    } cases[] = {
+        {"Longsword", f.sword, f.sword},
+        {"Long letter", f.letter, f.letter},
+        {"Long letter", f.sword, std::nullopt},
+        {"Longsword", f.letter, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto found = search.FindAt(c.name, c.at);
+        ASSERT_TRUE(found) << c.name;
+        EXPECT_EQ(*found ? std::optional((*found)->match.nameStart) : std::nullopt, c.found) << c.name << " @" << c.at;
+    }
+    // Whatever name starts there, by offset alone.
+    const auto sword = search.FindAt(f.sword);
+    ASSERT_TRUE(sword && *sword);
+    EXPECT_EQ((*sword)->match.name, "Longsword");
+    EXPECT_EQ((*sword)->facts->id, 10u);
 }
 
 }  // namespace

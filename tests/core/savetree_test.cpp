@@ -1,3 +1,4 @@
+// The player's position and the save tree's opening.
 #include <gtest/gtest.h>
 
 #include <climits>

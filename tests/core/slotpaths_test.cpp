@@ -1,9 +1,10 @@
+// The slot paths in any letter case.
 #include <gtest/gtest.h>
 
 #include "asnobody.h"
 #include "fixture.h"
 #include "savegame/itemscan.h"
-#include "savegame/questsearch.h"
+#include "savegame/namesearch.h"
 #include "savegame/savetree.h"
 #include "savegame/slotpaths.h"
 

@@ -1,3 +1,4 @@
+// The plain byte-at-a-time reading the fast core is held to.
 #include "reference.h"
 
 #include <cstdlib>
@@ -44,7 +45,7 @@ bool Near(const MapPos& item, const MapPos& player) {
 // Whether the match lies in a run of printable bytes (32 to 122) that starts
 // 64 or more bytes into the file, of any length at all. If so, the match
 // takes that whole run as its name, and the run's position.
-bool InRun(std::FILE* file, QuestMatch& match) {
+bool InRun(std::FILE* file, NameMatch& match) {
     std::int64_t start = match.first;
     while (start > 0) {
         std::fseek(file, static_cast<long>(start - 1), SEEK_SET);
@@ -100,7 +101,7 @@ std::optional<Scan> ScanItems(std::FILE* file) {
 // is that whole run; otherwise it is the text and the printable bytes after
 // it, 59 at most unless the text itself is longer. "Again" goes on from the
 // match's last byte.
-std::optional<QuestMatch> Search(std::FILE* file, const std::string& text, std::int64_t from) {
+std::optional<NameMatch> Search(std::FILE* file, const std::string& text, std::int64_t from) {
     const std::string pattern = text.substr(0, 63);
     const std::size_t n = pattern.size();
     if (n < 2) return std::nullopt;
@@ -113,7 +114,7 @@ std::optional<QuestMatch> Search(std::FILE* file, const std::string& text, std::
         window.push_back(static_cast<char>(c));
         if (window.size() > n) window.pop_front();
         if (window.size() == n && std::equal(window.begin(), window.end(), pattern.begin())) {
-            QuestMatch match;
+            NameMatch match;
             match.first = o - static_cast<std::int64_t>(n) + 1;
             match.searchPos = o;
             if (InRun(file, match)) return match;

@@ -15,7 +15,7 @@
 
 #include "savegame/founditem.h"
 #include "savegame/mappos.h"
-#include "savegame/questmatch.h"
+#include "savegame/namematch.h"
 #include "savegame/record.h"
 
 namespace tarnholt::reference {
@@ -32,7 +32,7 @@ struct Scan {
 // Nothing when the file is too short to hold the player's position.
 std::optional<Scan> ScanItems(std::FILE* file);
 
-std::optional<QuestMatch> Search(std::FILE* file, const std::string& pattern, std::int64_t from);
+std::optional<NameMatch> Search(std::FILE* file, const std::string& pattern, std::int64_t from);
 
 // A name file's name: what its first 33 bytes hold up to a zero byte.
 std::string SaveName(std::FILE* file);

@@ -1,3 +1,4 @@
+// A program run with its output and exit status collected, on Linux and Windows.
 #include "subprocess.h"
 
 #ifdef _WIN32

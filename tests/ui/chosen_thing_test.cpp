@@ -165,6 +165,26 @@ private slots:
                  qPrintable(window.text("statusLine")));
     }
 
+    // The row chosen before the game saved is led to where it lies now; when
+    // it is gone, the name at its old offset is not taken for it.
+    void theChosenRowIsLedToWhereItLiesAfterASave() {
+        const Window window = Open();
+        test::ClickEntry(window.itemList(), Row(window, "Long shirt", 1));
+        game_->Tree(0, Tree(true));
+        QTest::mouseClick(window.reRead(), Qt::LeftButton);
+        QTest::mouseClick(window.search(), Qt::LeftButton);
+        QCOMPARE(window.text("foundName"), QStringLiteral("Long shirt"));
+        QCOMPARE(Go(window, "goNorthSouth"), QStringLiteral("Go North 4096"));
+
+        test::ClickEntry(window.itemList(), Row(window, "Long shirt", 1));
+        game_->Tree(0, Tree(false, false));
+        QTest::mouseClick(window.reRead(), Qt::LeftButton);
+        QCOMPARE(window.searchEdit()->text(), QStringLiteral("Long shirt"));
+        QTest::mouseClick(window.search(), Qt::LeftButton);
+        QCOMPARE(window.text("foundName"), QStringLiteral("Not found once"));
+        QVERIFY(!window.compass()->hasNeedle());
+    }
+
     // A start opens larger than the design, inside the screen, and the next
     // start takes the size and place the last one left.
     void opensWithinTheScreenAndRemembersItsPlace() {

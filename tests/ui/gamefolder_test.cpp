@@ -3,15 +3,14 @@
 
 #include <QColor>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
 #include <memory>
 #include <optional>
 
-#include "app/widgets/buttonstatus.h"
-#include "app/game/gamefolderchoice.h"
+#include "app/widgets/statuslight.h"
+#include "app/window/gamefolderchoice.h"
 #include "app/window/mainwindow.h"
 #include "fixture.h"
 #include "offscreen_main.h"
@@ -137,7 +136,7 @@ private slots:
         QList<int> grey;
         for (int row = 0; row < w.saveList()->count(); ++row) {
             shown << test::Entry(w.saveList(), row);
-            if (w.saveList()->item(row)->foreground().color() == kGreyed) grey << row;
+            if (test::EntryData(w.saveList(), row, Qt::ForegroundRole).value<QBrush>().color() == kGreyed) grey << row;
         }
         QCOMPARE(shown, entries);
         QCOMPARE(grey, greyed);
@@ -168,10 +167,10 @@ private slots:
                                     "folder the game is installed in.")
                          .arg(QString::fromStdString(game.path().string())));
         if (setup == Setup::Slots0And2) {
-            QCOMPARE(w.saveList()->item(1)->toolTip(), QStringLiteral("no SAVENAME.TXT in SAVE1"));
-            QCOMPARE(w.saveList()->item(3)->toolTip(), QStringLiteral("no SAVE3 folder"));
+            QCOMPARE(test::EntryData(w.saveList(), 1, Qt::ToolTipRole).toString(), QStringLiteral("no SAVENAME.TXT in SAVE1"));
+            QCOMPARE(test::EntryData(w.saveList(), 3, Qt::ToolTipRole).toString(), QStringLiteral("no SAVE3 folder"));
             // A save's own tooltip tells its time (savewatch_test checks it whole).
-            QVERIFY(w.saveList()->item(0)->toolTip().startsWith(QStringLiteral("Scourg Barrow\nSaved ")));
+            QVERIFY(test::EntryData(w.saveList(), 0, Qt::ToolTipRole).toString().startsWith(QStringLiteral("Scourg Barrow\nSaved ")));
         }
     }
 

@@ -1,8 +1,8 @@
+// The main window: its layout, the search, Again, the choice of saves and the error box.
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -11,7 +11,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "app/widgets/buttonstatus.h"
+#include "app/widgets/statuslight.h"
 #include "app/window/errorbox.h"
 #include "app/window/helpwindow.h"
 #include "app/window/mainwindow.h"
@@ -199,7 +199,8 @@ private slots:
         QList<QWidget*> widgets;
         for (QWidget* widget : window.w.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
             if (!widget->isWindow() && widget->isVisible()) widgets << widget;
-        QCOMPARE(widgets.size(), 21);
+        // The directions panel holds the three lines and the distance.
+        QCOMPARE(widgets.size(), 18);
         for (QWidget* widget : widgets) {
             QVERIFY2(window.w.rect().contains(widget->geometry()), qPrintable(widget->objectName()));
             for (QWidget* other : widgets)
@@ -245,8 +246,8 @@ private slots:
         QTRY_COMPARE(QToolTip::text(), QString::fromStdString(letter));
         QToolTip::hideText();
         // A short save name gets no tooltip.
-        QListWidget* saves = window.saveList();
-        const QRect first = saves->visualItemRect(saves->item(0));
+        SaveList* saves = window.saveList();
+        const QRect first = test::EntryRect(saves, 0);
         QHelpEvent shortHover(QEvent::ToolTip, first.center(), saves->viewport()->mapToGlobal(first.center()));
         QApplication::sendEvent(saves->viewport(), &shortHover);
         QTRY_VERIFY(!QToolTip::isVisible());
@@ -302,12 +303,13 @@ private slots:
         QCOMPARE(Entry(window.saveList(), 3), QStringLiteral("Save game 3"));
         QCOMPARE(Entry(window.saveList(), 4), QStringLiteral("(empty slot 4)"));
         QCOMPARE(Entry(window.saveList(), 5), QStringLiteral("Save game 5"));
-        QListWidgetItem* empty = window.saveList()->item(4);
-        QCOMPARE(empty->foreground().color(), QColor(0x6E, 0x6E, 0x6E));
-        QCOMPARE(window.saveList()->item(3)->foreground().style(), Qt::NoBrush);
-        QCOMPARE(empty->toolTip(), QStringLiteral("no SAVENAME.TXT in SAVE4"));
+        QCOMPARE(test::EntryData(window.saveList(), 4, Qt::ForegroundRole).value<QBrush>().color(),
+                 QColor(0x6E, 0x6E, 0x6E));
+        QCOMPARE(test::EntryData(window.saveList(), 3, Qt::ForegroundRole).value<QBrush>().style(), Qt::NoBrush);
+        QCOMPARE(test::EntryData(window.saveList(), 4, Qt::ToolTipRole).toString(),
+                 QStringLiteral("no SAVENAME.TXT in SAVE4"));
         // Hovering shows the reason, though the entry is not cut.
-        const QRect row = window.saveList()->visualItemRect(empty);
+        const QRect row = test::EntryRect(window.saveList(), 4);
         QHelpEvent hover(QEvent::ToolTip, row.center(), window.saveList()->viewport()->mapToGlobal(row.center()));
         QApplication::sendEvent(window.saveList()->viewport(), &hover);
         QTRY_COMPARE(QToolTip::text(), QStringLiteral("no SAVENAME.TXT in SAVE4"));

@@ -13,7 +13,7 @@
 
 #include "app/items/itemtable.h"
 #include "app/quests/questmodel.h"
-#include "app/quests/questview.h"
+#include "app/window/questswindow.h"
 #include "app/window/mainwindow.h"
 #include "fixture.h"
 #include "offscreen_main.h"
@@ -74,18 +74,18 @@ class QuestsWindowTest : public QObject {
         return window;
     }
 
-    QuestView* OpenQuests(const Window& window) {
+    QuestsWindow* OpenQuests(const Window& window) {
         QTest::mouseClick(window.button("questsButton"), Qt::LeftButton);
-        auto* view = window_->findChild<QuestView*>(QStringLiteral("questView"));
+        auto* view = window_->findChild<QuestsWindow*>(QStringLiteral("questsWindow"));
         if (!view) qFatal("no quests window");
         return view;
     }
 
-    static QTreeView* Tree(QuestView* view) { return view->findChild<QTreeView*>(QStringLiteral("questTree")); }
-    static QString Message(QuestView* view) {
+    static QTreeView* Tree(QuestsWindow* view) { return view->findChild<QTreeView*>(QStringLiteral("questTree")); }
+    static QString Message(QuestsWindow* view) {
         return view->findChild<QLabel*>(QStringLiteral("questMessage"))->text();
     }
-    static QPushButton* Lead(QuestView* view) { return view->findChild<QPushButton*>(QStringLiteral("leadButton")); }
+    static QPushButton* Lead(QuestsWindow* view) { return view->findChild<QPushButton*>(QStringLiteral("leadButton")); }
 
     static void DoubleClick(QTreeView* tree, const QModelIndex& index) {
         tree->scrollTo(index);
@@ -103,7 +103,7 @@ private slots:
 
     void eachQuestWithWhatItUsesAndTheWayToEach() {
         const Window window = Open(2);
-        QuestView* view = OpenQuests(window);
+        QuestsWindow* view = OpenQuests(window);
         QVERIFY(view->isVisible());
         QVERIFY(view->isWindow());
         QVERIFY(!view->isModal());
@@ -140,7 +140,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
         // An access key presses its button for a moment before it clicks.
         QTest::keyClick(window_.get(), Qt::Key_Q, Qt::AltModifier);
-        auto* view = window_->findChild<QuestView*>(QStringLiteral("questView"));
+        auto* view = window_->findChild<QuestsWindow*>(QStringLiteral("questsWindow"));
         QVERIFY(view);
         QTRY_VERIFY(view->isVisible());
         // Esc closes it from its list, as from any of its widgets.
@@ -151,7 +151,7 @@ private slots:
     // While it is open it speaks of the save chosen in the main window.
     void itFollowsTheChosenSave() {
         const Window window = Open(2);
-        QuestView* view = OpenQuests(window);
+        QuestsWindow* view = OpenQuests(window);
         test::ClickEntry(window.saveList(), 0);
         QCOMPARE(Tree(view)->model()->rowCount(), 0);
         QCOMPARE(Message(view), QStringLiteral("This save holds no quests."));
@@ -173,7 +173,7 @@ private slots:
     void withoutSaveVarsTheFactionsAreNumbers() {
         std::filesystem::remove(game_->SlotDir(2) / "SAVEVARS.DAT");
         const Window window = Open(2);
-        QuestView* view = OpenQuests(window);
+        QuestsWindow* view = OpenQuests(window);
         QAbstractItemModel* model = Tree(view)->model();
         QCOMPARE(model->index(0, 1).data().toString(),
                  QStringLiteral("faction 42 (SAVEVARS.DAT does not read), not rewarded"));
@@ -186,10 +186,10 @@ private slots:
     void aThingsRowLeadsToItsVeryRecord() {
         const test::QuestDungeon dungeon = test::MakeQuestDungeon();
         const Window window = Open(2);
-        QuestView* view = OpenQuests(window);
+        QuestsWindow* view = OpenQuests(window);
         QTreeView* tree = Tree(view);
         QAbstractItemModel* model = tree->model();
-        QSignalSpy led(view, &QuestView::leadTo);
+        QSignalSpy led(view, &QuestsWindow::leadTo);
 
         tree->setCurrentIndex(model->index(0, 0));
         QVERIFY(!Lead(view)->isEnabled());
@@ -244,8 +244,9 @@ private slots:
         for (int row = 0; row < list->count(); ++row) names << test::Entry(list, row);
         QCOMPARE(names, (QStringList{"Hero", "Dagger", "Gold ring"}));
         QCOMPARE(test::Entry(list, 1, 1), QStringLiteral("item carried by you"));
-        QCOMPARE(list->dots().size(), std::size_t{1});
-        QCOMPARE(list->dots()[0].at, (DiscPoint{2048.0 / 20000, 0}));
+        const std::vector<CompassDot> dots = CompassDots(list->items(), list->player(), list->hasRecords());
+        QCOMPARE(dots.size(), std::size_t{1});
+        QCOMPARE(dots[0].at, (DiscPoint{2048.0 / 20000, 0}));
         window.onlyItems()->setChecked(true);
         QCOMPARE(list->count(), 1);
         QCOMPARE(test::Entry(list, 0), QStringLiteral("Gold ring"));

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyleFactory>
@@ -18,7 +17,7 @@
 #include <memory>
 
 #include "app/text/accessibletext.h"
-#include "app/widgets/buttonstatus.h"
+#include "app/widgets/statuslight.h"
 #include "app/window/mainwindow.h"
 #include "fixture.h"
 #include "offscreen_main.h"
@@ -172,7 +171,7 @@ private slots:
         QCOMPARE(list.pixelSize(), w.get<QLabel>("foundName")->font().pixelSize());
         QTest::mouseClick(w.findItems(), Qt::LeftButton);
         QCOMPARE(test::EntryRect(w.itemList(), 0).height(),
-                 w.saveList()->visualItemRect(w.saveList()->item(0)).height());
+                 test::EntryRect(w.saveList(), 0).height());
     }
 
     void everyControlIsNamedAndEveryButtonHasATooltip() {
@@ -346,11 +345,11 @@ private slots:
     // selection, where a fixed white could not be read.
     void theChosenSaveReadsInTheStylesOwnColours() {
         const test::Window w = Open();
-        QListWidget* list = w.saveList();
+        SaveList* list = w.saveList();
         QCOMPARE(list->currentRow(), 0);
         style_ = std::make_unique<SelectedTextMarked>();
         list->setStyle(style_.get());
-        const QRect row = list->visualItemRect(list->item(0));
+        const QRect row = test::EntryRect(list, 0);
         const QImage picture = list->viewport()->grab(row).toImage();
         const auto marked = [&](int from, int to) {
             int n = 0;

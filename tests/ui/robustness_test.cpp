@@ -6,12 +6,11 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
 
-#include "app/widgets/buttonstatus.h"
+#include "app/widgets/statuslight.h"
 #include "app/window/mainwindow.h"
 #include "brokengames.h"
 #include "fixture.h"
@@ -50,7 +49,7 @@ private slots:
             for (int slot = 0; slot < 6; ++slot)
                 QCOMPARE(test::Entry(w.saveList(), slot), QString::fromStdString(broken.saveList[slot]));
             if (const int empty = broken.emptySlot(); empty >= 0)
-                QCOMPARE(w.saveList()->item(empty)->toolTip(), QString::fromStdString(test::PlatformSpelling(broken.emptyWhy)));
+                QCOMPARE(test::EntryData(w.saveList(), empty, Qt::ToolTipRole).toString(), QString::fromStdString(test::PlatformSpelling(broken.emptyWhy)));
         }
 
         test::ClickEntry(w.saveList(), 0);
@@ -87,7 +86,7 @@ private slots:
         QCOMPARE(buttonTextColour(w.findItems()), QColor(0xB0, 0, 0));
         QTest::mouseClick(w.reRead(), Qt::LeftButton);
         QCOMPARE(test::Entry(w.saveList(), 2), QStringLiteral("(empty slot 2)"));
-        QCOMPARE(w.saveList()->item(2)->toolTip(), QStringLiteral("no SAVE2 folder"));
+        QCOMPARE(test::EntryData(w.saveList(), 2, Qt::ToolTipRole).toString(), QStringLiteral("no SAVE2 folder"));
         QCOMPARE(w.text("foundName"), QStringLiteral("This slot holds no saved game"));
         QCOMPARE(w.text("playerEastWest"), QStringLiteral("?"));
 

@@ -6,7 +6,6 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -19,11 +18,11 @@
 #include <optional>
 #include <thread>
 
-#include "app/game/gamefolderchoice.h"
-#include "app/game/retrypause.h"
-#include "app/game/savewatch.h"
-#include "app/widgets/buttonstatus.h"
-#include "app/widgets/saveentrydelegate.h"
+#include "app/window/gamefolderchoice.h"
+#include "app/watch/retrypause.h"
+#include "app/watch/savewatch.h"
+#include "app/widgets/statuslight.h"
+#include "app/saves/saveentrydelegate.h"
 #include "app/window/mainwindow.h"
 #include "fixture.h"
 
@@ -187,7 +186,7 @@ private slots:
         window_->setClock([this] { return now_; });
         window_->show();
         const test::Window w{*window_};
-        QVERIFY(!w.saveList()->currentItem() || !w.saveList()->currentItem()->isSelected());
+        QVERIFY(!w.saveList()->currentIndex().isValid() || !w.saveList()->selectionModel()->isSelected(w.saveList()->currentIndex()));
         // A new slot folder with its files at once, before any watch is on it.
         fs::remove_all(empty.SlotDir(3));
         QTRY_COMPARE_PATIENTLY(w.text("statusLine"), QStringLiteral("Saved games changed at 21:14"));
@@ -433,24 +432,27 @@ private slots:
         QDateTime now(QDate(2026, 3, 14), QTime(23, 0));
         w.w.setNow([&now] { return now; });
         QTest::mouseClick(w.reRead(), Qt::LeftButton);
-        QListWidget* list = w.saveList();
-        QCOMPARE(list->item(0)->data(kSavedAtRole).toString(), QStringLiteral("21:14"));
-        QCOMPARE(list->item(0)->toolTip(), QStringLiteral("Scourg Barrow\nSaved 14 Mar 2026 at 21:14:05"));
-        QCOMPARE(list->item(0)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("Scourg Barrow, saved 21:14"));
-        QCOMPARE(list->item(1)->data(kSavedAtRole).toString(), QStringLiteral("1 Dec 2025"));
+        SaveList* list = w.saveList();
+        QCOMPARE(test::EntryData(list, 0, kSavedAtRole).toString(), QStringLiteral("21:14"));
+        QCOMPARE(test::EntryData(list, 0, Qt::ToolTipRole).toString(), QStringLiteral("Scourg Barrow\nSaved 14 Mar 2026 at 21:14:05"));
+        QCOMPARE(test::EntryData(list, 0, Qt::AccessibleTextRole).toString(), QStringLiteral("Scourg Barrow, saved 21:14"));
+        QCOMPARE(test::EntryData(list, 1, kSavedAtRole).toString(), QStringLiteral("1 Dec 2025"));
         QCOMPARE(test::Entry(list, 0), QStringLiteral("Scourg Barrow"));
         // An empty slot tells no time.
-        QVERIFY(list->item(4)->data(kSavedAtRole).toString().isEmpty());
+        QVERIFY(test::EntryData(list, 4, kSavedAtRole).toString().isEmpty());
         now = QDateTime(QDate(2026, 3, 15), QTime(0, 5));
         QTest::mouseClick(w.reRead(), Qt::LeftButton);
-        QCOMPARE(list->item(0)->data(kSavedAtRole).toString(), QStringLiteral("14 Mar"));
+        QCOMPARE(test::EntryData(list, 0, kSavedAtRole).toString(), QStringLiteral("14 Mar"));
         // The time is drawn beside the name, never over it: the entry's
         // picture differs from one without a time.
-        const QRect entry = list->visualItemRect(list->item(0));
+        const QRect entry = test::EntryRect(list, 0);
         const QImage withTime = list->viewport()->grab(entry).toImage();
-        list->item(0)->setData(kSavedAtRole, QString());
+        QAbstractItemDelegate* timed = list->itemDelegate();
+        ElidedTextDelegate plain(entry.height(), nullptr);
+        list->setItemDelegate(&plain);
         QCoreApplication::processEvents();
         QVERIFY(withTime != list->viewport()->grab(entry).toImage());
+        list->setItemDelegate(timed);
     }
 
     void theGameSavingIntoTheChosenEmptySlot() {

@@ -99,7 +99,8 @@ private slots:
                                 .arg(window.frameGeometry().height())));
 
         const QList<QWidget*> widgets = Placed(window);
-        QCOMPARE(widgets.size(), 21);
+        // The directions panel holds the three lines and the distance.
+        QCOMPARE(widgets.size(), 18);
         for (QWidget* widget : widgets) {
             QVERIFY2(window.rect().contains(widget->geometry()), qPrintable(widget->objectName()));
             for (QWidget* other : widgets)

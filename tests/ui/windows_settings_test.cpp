@@ -6,7 +6,7 @@
 
 #include <windows.h>
 
-#include "app/game/gamefolderchoice.h"
+#include "app/window/gamefolderchoice.h"
 #include "offscreen_main.h"
 
 using namespace tarnholt;

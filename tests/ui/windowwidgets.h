@@ -6,12 +6,12 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
 #include "app/window/helpwindow.h"
 #include "app/items/itemtable.h"
+#include "app/saves/savelist.h"
 #include "app/window/mainwindow.h"
 #include "app/widgets/compasswidget.h"
 
@@ -25,7 +25,7 @@ struct Window {
         if (!widget) qFatal("no widget %s", name);
         return widget;
     }
-    QListWidget* saveList() const { return get<QListWidget>("saveList"); }
+    SaveList* saveList() const { return get<SaveList>("saveList"); }
     ItemTable* itemList() const { return get<ItemTable>("itemList"); }
     QCheckBox* onlyItems() const { return get<QCheckBox>("onlyItemsBox"); }
     QPushButton* button(const char* name) const { return get<QPushButton>(name); }
@@ -52,12 +52,15 @@ inline QString FailedCaption(const char* caption) {
     return QString::fromUtf8(caption) + QStringLiteral(u"\u200A\u2717");
 }
 
-void ClickEntry(QListWidget* list, int row) {
-    const QRect rect = list->visualItemRect(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+// A save list's entry: where it is drawn, what it holds in a role, its text.
+QRect EntryRect(SaveList* list, int row) { return list->visualRect(list->model()->index(row, 0)); }
+QVariant EntryData(SaveList* list, int row, int role) { return list->model()->index(row, 0).data(role); }
+
+void ClickEntry(SaveList* list, int row) {
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, EntryRect(list, row).center());
 }
 
-QString Entry(QListWidget* list, int row) { return list->item(row) ? list->item(row)->text() : QString(); }
+QString Entry(SaveList* list, int row) { return EntryData(list, row, Qt::DisplayRole).toString(); }
 
 // The item table by its rows as shown: `column` 0 the name, 1 the kind, 2 the
 // distance.

@@ -126,6 +126,9 @@ private slots:
         QVERIFY(Role(list, 6, Qt::FontRole).value<QFont>().italic());
         QVERIFY(Role(list, 7, Qt::FontRole).value<QFont>().italic());
         QVERIFY(!Role(list, 1, Qt::FontRole).value<QFont>().italic());
+        // Rows only the records found are no quest rows: never bold.
+        QVERIFY(!Role(list, 6, Qt::FontRole).value<QFont>().bold());
+        QVERIFY(!Role(list, 7, Qt::FontRole).value<QFont>().bold());
         const QString key = Role(list, 6, Qt::ToolTipRole).toString();
         QVERIFY2(key.contains(QStringLiteral("found by the records")), qPrintable(key));
         QVERIFY2(key.contains(QStringLiteral("its own position is 0,0,0")), qPrintable(key));
@@ -524,4 +527,4 @@ private slots:
 };
 
 TARNHOLT_QTEST_MAIN(RecordsWindowTest)
-#include "records_window_test.moc"
+#include "item_facts_window_test.moc"

@@ -1,4 +1,5 @@
-#include "app/game/gamefolderchoice.h"
+// The starting game folder, its remembering in the settings, and the folder dialog.
+#include "app/window/gamefolderchoice.h"
 
 #include <QDir>
 #include <QFile>

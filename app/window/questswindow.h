@@ -6,7 +6,9 @@
 
 #include <QWidget>
 #include <cstdint>
-#include <filesystem>
+
+#include "savegame/quests.h"
+#include "savegame/result.h"
 
 class QLabel;
 class QPushButton;
@@ -16,15 +18,14 @@ namespace tarnholt {
 
 class QuestModel;
 
-class QuestView : public QWidget {
+class QuestsWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit QuestView(double scale, QWidget* parent = nullptr);
+    explicit QuestsWindow(double scale, QWidget* parent = nullptr);
 
-    // Reads the slot's quests afresh (the save tree once, then SAVEVARS.DAT
-    // for the factions' names) and shows them; `saveName` for the heading.
-    void showSlot(const std::filesystem::path& gameDir, int slot, const QString& saveName);
+    // The chosen save's quests as the session read them; `saveName` for the heading.
+    void showQuests(Result<SlotQuests> read, const QString& saveName);
     // Nothing to show: no save is chosen.
     void showNoSave();
 

@@ -1,5 +1,5 @@
 // Watches the game folder for saves and tells of them once they are quiet.
-#include "app/game/savewatch.h"
+#include "app/watch/savewatch.h"
 
 #include <QFileSystemWatcher>
 #include <QSocketNotifier>
@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <system_error>
 
-#include "app/game/retrypause.h"
-#include "app/game/gamefolderchoice.h"
+#include "app/watch/retrypause.h"
+#include "app/text/pathtext.h"
 #include "savegame/slotpaths.h"
 
 #ifndef _WIN32

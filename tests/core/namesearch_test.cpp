@@ -1,3 +1,4 @@
+// The search for a name in the save tree, held to the plain reference reading.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -6,7 +7,7 @@
 #include "fixture.h"
 #include "flakysource.h"
 #include "reference.h"
-#include "savegame/questsearch.h"
+#include "savegame/namesearch.h"
 #include "scratchfile.h"
 
 namespace tarnholt {
@@ -15,7 +16,7 @@ namespace {
 using test::Bytes;
 using test::SaveTree;
 
-std::optional<QuestMatch> Find(const Bytes& bytes, std::string_view pattern, std::int64_t from = 0,
+std::optional<NameMatch> Find(const Bytes& bytes, std::string_view pattern, std::int64_t from = 0,
                                ReadOptions options = {}) {
     MemorySource file(bytes);
     auto result = SearchSaveTree(file, pattern, from, options);
@@ -23,7 +24,7 @@ std::optional<QuestMatch> Find(const Bytes& bytes, std::string_view pattern, std
     return result ? *result : std::nullopt;
 }
 
-TEST(QuestSearch, SearchThenAgainWalksThroughTheMatches) {
+TEST(NameSearch, SearchThenAgainWalksThroughTheMatches) {
     SaveTree tree;
     const auto sword = tree.Item("Longsword", {10, 20, 30});
     const auto shirt = tree.Item("Long shirt", {-1, -2, -3});
@@ -45,7 +46,7 @@ TEST(QuestSearch, SearchThenAgainWalksThroughTheMatches) {
     EXPECT_FALSE(Find(tree.bytes(), "Long", second->searchPos));
 }
 
-TEST(QuestSearch, IsCaseSensitive) {
+TEST(NameSearch, IsCaseSensitive) {
     SaveTree tree;
     tree.Item("Longsword", {});
     EXPECT_FALSE(Find(tree.bytes(), "long"));
@@ -157,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
         MidNameCase{"in a name that starts at 64", 64, "Longsword", "sword", "Longsword", true}),
     [](const auto& info) { return test::Identifier(info.param.what); });
 
-TEST(QuestSearch, AgainGoesOnAfterAMidNameMatch) {
+TEST(NameSearch, AgainGoesOnAfterAMidNameMatch) {
     SaveTree tree;
     const auto sword = tree.Item("Longsword", {10, 20, 30});
     const auto shortSword = tree.Item("Short sword", {-1, -2, -3});
@@ -173,7 +174,7 @@ TEST(QuestSearch, AgainGoesOnAfterAMidNameMatch) {
     EXPECT_FALSE(Find(tree.bytes(), "sword", second->searchPos));
 }
 
-TEST(QuestSearch, ConsecutiveMatchesMayShareOneByte) {
+TEST(NameSearch, ConsecutiveMatchesMayShareOneByte) {
     SaveTree tree;
     tree.Raw("aaa");
     const auto first = Find(tree.bytes(), "aa");
@@ -185,7 +186,7 @@ TEST(QuestSearch, ConsecutiveMatchesMayShareOneByte) {
 }
 
 // Where the run starts too early to have a position group before it.
-TEST(QuestSearch, FoundNameIsCutAt59) {
+TEST(NameSearch, FoundNameIsCutAt59) {
     SaveTree tree({}, 16);
     tree.bytes().resize(40, 0);
     tree.Raw(std::string(120, 'z'));
@@ -196,14 +197,14 @@ TEST(QuestSearch, FoundNameIsCutAt59) {
     EXPECT_EQ(Find(tree.bytes(), std::string(70, 'z'))->name, std::string(63, 'z'));
 }
 
-TEST(QuestSearch, ATextShorterThanTwoIsNotSearched) {
+TEST(NameSearch, ATextShorterThanTwoIsNotSearched) {
     SaveTree tree;
     tree.Raw("xxxx");
     EXPECT_FALSE(Find(tree.bytes(), ""));
     EXPECT_FALSE(Find(tree.bytes(), "x"));
 }
 
-TEST(QuestSearch, AMatchInTheFirst64BytesIsPassedOverToTheNext) {
+TEST(NameSearch, AMatchInTheFirst64BytesIsPassedOverToTheNext) {
     Bytes bytes(200, 0);
     test::PutText(bytes, 10, "Gem");
     test::PutText(bytes, 62, "Gem");  // begins before 64, ends after it
@@ -216,7 +217,7 @@ TEST(QuestSearch, AMatchInTheFirst64BytesIsPassedOverToTheNext) {
     EXPECT_EQ(match->pos, (MapPos{7, 8, 9}));
 }
 
-TEST(QuestSearch, AMatchAtTheVeryEndOfTheFile) {
+TEST(NameSearch, AMatchAtTheVeryEndOfTheFile) {
     SaveTree tree;
     tree.Raw("Skull");
     const auto match = Find(tree.bytes(), "Skull");
@@ -237,14 +238,14 @@ Bytes FarShirt() {
     return tree.bytes();
 }
 
-TEST(QuestSearch, AFailedReadAnywhereIsAnErrorRatherThanNotFound) {
+TEST(NameSearch, AFailedReadAnywhereIsAnErrorRatherThanNotFound) {
     const Bytes bytes = FarShirt();
     for (const ReadOptions options : {ReadOptions{}, ReadOptions{1 << 15, true}}) {
         test::FlakySource clean(bytes, 0, Fault::Fails);
         const auto found = SearchSaveTree(clean, "Long", 0, options);
         ASSERT_TRUE(found);
         ASSERT_TRUE(*found);
-        EXPECT_EQ(**found, (QuestMatch{"Long shirt", 300172, 300175, {7, 8, 9}, 300172}));
+        EXPECT_EQ(**found, (NameMatch{"Long shirt", 300172, 300175, {7, 8, 9}, 300172}));
         ASSERT_GE(clean.reads(), 4) << "too few reads to fail after the first";
         for (int bad = 1; bad <= clean.reads(); ++bad) {
             test::FlakySource file(bytes, bad, Fault::Fails);
@@ -256,7 +257,7 @@ TEST(QuestSearch, AFailedReadAnywhereIsAnErrorRatherThanNotFound) {
     }
 }
 
-TEST(QuestSearch, AShortReadEndsTheFileThere) {
+TEST(NameSearch, AShortReadEndsTheFileThere) {
     SaveTree tree({}, 100);
     tree.Item("Long shirt", {7, 8, 9});  // the name at 172 to 181, a zero at 182
     // The first read brings bytes 64 to 182 and reports half: the file ends
@@ -270,11 +271,11 @@ TEST(QuestSearch, AShortReadEndsTheFileThere) {
     EXPECT_EQ(changed.error().reason, "changed while it was being read");
     // The group and the whole name come in that one read: nothing is read after it.
     test::FlakySource after(tree.bytes(), 3, Fault::ComesUpShort);
-    EXPECT_EQ(*SearchSaveTree(after, "Long", 0), (QuestMatch{"Long shirt", 172, 175, {7, 8, 9}, 172}));
+    EXPECT_EQ(*SearchSaveTree(after, "Long", 0), (NameMatch{"Long shirt", 172, 175, {7, 8, 9}, 172}));
     EXPECT_EQ(after.reads(), 2);
 }
 
-TEST(QuestSearch, MatchesThePlainReadingForAnyBlockSize) {
+TEST(NameSearch, MatchesThePlainReadingForAnyBlockSize) {
     test::GameDir scratch;
     for (std::uint32_t seed = 1; seed <= 10; ++seed) {
         // The larger trees take several reads even at the full block size.
@@ -301,7 +302,7 @@ TEST(QuestSearch, MatchesThePlainReadingForAnyBlockSize) {
 
 // Each text at every offset across 16-byte lanes, 8-byte words and block
 // edges, after near misses that share the bytes the search looks at first.
-TEST(QuestSearch, FindsTheTextAtEveryOffsetPastNearMisses) {
+TEST(NameSearch, FindsTheTextAtEveryOffsetPastNearMisses) {
     struct Case {
         std::string text, miss;
     };

@@ -1,5 +1,5 @@
 // A save list's entries with the time each save was written.
-#include "app/widgets/saveentrydelegate.h"
+#include "app/saves/saveentrydelegate.h"
 
 #include <QApplication>
 #include <QLocale>

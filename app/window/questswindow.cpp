@@ -1,7 +1,6 @@
-// The quests window: reads the chosen save's quests and shows them as a tree,
-// and leads from a thing's row to its record.
+// The quests window: the chosen save's quests as a tree, and a lead from a thing's row to its record.
 
-#include "app/quests/questview.h"
+#include "app/window/questswindow.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -15,14 +14,11 @@
 #include "app/quests/questmodel.h"
 #include "app/text/gametext.h"
 #include "app/widgets/designsize.h"
-#include "savegame/factions.h"
-#include "savegame/quests.h"
-#include "savegame/savetree.h"
 
 namespace tarnholt {
 
-QuestView::QuestView(double scale, QWidget* parent) : QWidget(parent, Qt::Window) {
-    setObjectName(QStringLiteral("questView"));
+QuestsWindow::QuestsWindow(double scale, QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("questsWindow"));
     setWindowTitle(tr("Tarnholt quests"));
     setFont(designFont(-13, scale));
 
@@ -52,18 +48,19 @@ QuestView::QuestView(double scale, QWidget* parent) : QWidget(parent, Qt::Window
     leadButton_ = new QPushButton(tr("&Lead to it"), this);
     leadButton_->setObjectName(QStringLiteral("leadButton"));
     leadButton_->setAutoDefault(false);
-    leadButton_->setToolTip(tr("Show the chosen thing's record in the main window: its name, the directions and "
-                               "the compass, for this very record even where another has the same name"));
+    leadButton_->setToolTip(
+        tr("Show the chosen thing's record in the main window: its name, the directions and "
+           "the compass, for this very record even where another has the same name"));
     leadButton_->setEnabled(false);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->addButton(leadButton_, QDialogButtonBox::ActionRole);
     connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
 
-    connect(leadButton_, &QPushButton::clicked, this, &QuestView::leadToCurrent);
-    connect(tree_, &QAbstractItemView::doubleClicked, this, &QuestView::leadToCurrent);
-    connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this, &QuestView::currentChanged);
-    connect(model_, &QAbstractItemModel::modelReset, this, &QuestView::currentChanged);
+    connect(leadButton_, &QPushButton::clicked, this, &QuestsWindow::leadToCurrent);
+    connect(tree_, &QAbstractItemView::doubleClicked, this, &QuestsWindow::leadToCurrent);
+    connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this, &QuestsWindow::currentChanged);
+    connect(model_, &QAbstractItemModel::modelReset, this, &QuestsWindow::currentChanged);
 
     auto* layout = new QVBoxLayout(this);
     const int margin = scaled(8, scale);
@@ -75,72 +72,61 @@ QuestView::QuestView(double scale, QWidget* parent) : QWidget(parent, Qt::Window
     resize(scaled(620, scale), scaled(360, scale));
 }
 
-void QuestView::showSlot(const std::filesystem::path& gameDir, int slot, const QString& saveName) {
+void QuestsWindow::showQuests(Result<SlotQuests> read, const QString& saveName) {
     setWindowTitle(tr("Tarnholt quests \u2014 %1").arg(saveName));
     heading_->setText(tr("Quests in \u201c%1\u201d").arg(saveName));
-    // The player's position and the quests from one opening of the save
-    // tree, so that the ways never measure across two saves.
-    auto tree = OpenSaveTree(gameDir, slot);
-    if (!tree) {
+    if (!read) {
         model_->clear();
-        showMessage(tr("This save cannot be read: %1").arg(QString::fromLocal8Bit(tree.error().reason)));
+        showMessage(tr("This save cannot be read: %1").arg(QString::fromLocal8Bit(read.error().reason)));
         return;
     }
-    const auto player = ReadPlayerPos(*tree);
-    std::optional<FactionTable> factions;
-    if (auto read = ReadFactions(gameDir, slot)) factions = std::move(*read);
-    auto list = ReadQuests(*tree, factions);
-    if (!list) {
-        model_->clear();
-        showMessage(tr("This save cannot be read: %1").arg(QString::fromLocal8Bit(list.error().reason)));
-        return;
-    }
+    const auto& player = read->player;
+    QuestList list = std::move(read->quests);
     QStringList notes;
-    if (list->recordsUnreadable)
-        notes << tr("This save's %1: no quest can be read.").arg(fromUtf8(list->recordsUnreadable->Text()));
-    else if (list->quests.empty())
+    if (list.recordsUnreadable)
+        notes << tr("This save's %1: no quest can be read.").arg(fromUtf8(list.recordsUnreadable->Text()));
+    else if (list.quests.empty())
         notes << tr("This save holds no quests.");
-    else if (!list->factionsRead)
+    else if (!list.factionsRead)
         notes << tr("SAVEVARS.DAT does not read: the factions are given by number.");
-    if (list->rejectedCount > 0)
+    if (list.rejectedCount > 0)
         notes << tr("%n quest record(s) do not read as quests and are left out.", nullptr,
-                    static_cast<int>(list->rejectedCount));
-    model_->setQuests(std::move(*list), player ? std::optional(*player) : std::nullopt);
+                    static_cast<int>(list.rejectedCount));
+    model_->setQuests(std::move(list), player ? std::optional(*player) : std::nullopt);
     tree_->expandAll();
     for (int column = 0; column < QuestModel::WayColumn; ++column) tree_->resizeColumnToContents(column);
     showMessage(notes.join(QLatin1Char(' ')));
 }
 
-void QuestView::showNoSave() {
+void QuestsWindow::showNoSave() {
     setWindowTitle(tr("Tarnholt quests"));
     heading_->setText(tr("Quests"));
     model_->clear();
     showMessage(tr("Choose a saved game in the main window to see its quests."));
 }
 
-void QuestView::showMessage(const QString& text) {
+void QuestsWindow::showMessage(const QString& text) {
     message_->setText(text);
     message_->setVisible(!text.isEmpty());
     message_->setAccessibleName(text);
 }
 
-void QuestView::currentChanged() {
-    const QuestTarget* target = model_->target(tree_->currentIndex());
-    leadButton_->setEnabled(target && QuestModel::NameOffset(*target));
+void QuestsWindow::currentChanged() {
+    const QuestThing* thing = model_->thing(tree_->currentIndex());
+    leadButton_->setEnabled(thing && QuestModel::NameOffset(*thing));
 }
 
-void QuestView::leadToCurrent() {
-    const QuestTarget* target = model_->target(tree_->currentIndex());
-    if (!target) return;
-    if (const auto offset = QuestModel::NameOffset(*target))
-        emit leadTo(*offset, fromGameText(target->record->name()));
+void QuestsWindow::leadToCurrent() {
+    const QuestThing* thing = model_->thing(tree_->currentIndex());
+    if (!thing) return;
+    if (const auto offset = QuestModel::NameOffset(*thing)) emit leadTo(*offset, fromGameText(thing->record->name()));
 }
 
 // Enter on a thing's row leads to it, as a double-click does.
-bool QuestView::eventFilter(QObject* watched, QEvent* event) {
+bool QuestsWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == tree_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && model_->target(tree_->currentIndex())) {
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && model_->thing(tree_->currentIndex())) {
             leadToCurrent();
             return true;
         }
@@ -151,7 +137,7 @@ bool QuestView::eventFilter(QObject* watched, QEvent* event) {
 // Esc closes it from whichever of its widgets has the focus, as a dialog's
 // does: the key itself, not a shortcut, so that it works the moment the
 // window has the keyboard, before the window system calls it active.
-void QuestView::keyPressEvent(QKeyEvent* event) {
+void QuestsWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         close();
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+// The search for a name in the save tree: the first text at or after an offset.
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -8,7 +10,7 @@
 
 #include "savegame/bytesource.h"
 #include "savegame/mappos.h"
-#include "savegame/questmatch.h"
+#include "savegame/namematch.h"
 #include "savegame/readoptions.h"
 #include "savegame/result.h"
 
@@ -33,9 +35,9 @@ inline constexpr std::size_t kFoundNameMax = 59;
 // (a run that starts earlier, or a text that is not all printable) the match
 // starts the name: the text and the printable bytes after it, 59 at most,
 // with the position 64 bytes before the match.
-Result<std::optional<QuestMatch>> SearchSaveTree(ByteSource& source, std::string_view pattern, std::int64_t from,
+Result<std::optional<NameMatch>> SearchSaveTree(ByteSource& source, std::string_view pattern, std::int64_t from,
                                                  ReadOptions options = {});
-Result<std::optional<QuestMatch>> SearchSaveTree(const std::filesystem::path& gameDir, int slot,
+Result<std::optional<NameMatch>> SearchSaveTree(const std::filesystem::path& gameDir, int slot,
                                                  std::string_view pattern, std::int64_t from);
 
 }  // namespace tarnholt

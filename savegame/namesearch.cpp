@@ -1,4 +1,5 @@
-#include "savegame/questsearch.h"
+// The name search's pass over the save tree in blocks.
+#include "savegame/namesearch.h"
 
 #include <algorithm>
 #include <array>
@@ -153,9 +154,9 @@ Result<std::int64_t> RunEnd(ByteSource& source, std::int64_t end) {
 }
 
 // What a match at `first` shows: its name and that name's position.
-Result<QuestMatch> DescribeMatch(ByteSource& source, std::string_view pattern, std::int64_t first) {
+Result<NameMatch> DescribeMatch(ByteSource& source, std::string_view pattern, std::int64_t first) {
     const std::size_t n = pattern.size();
-    QuestMatch match;
+    NameMatch match;
     match.first = first;
     match.searchPos = first + static_cast<std::int64_t>(n) - 1;
 
@@ -221,21 +222,21 @@ Result<QuestMatch> DescribeMatch(ByteSource& source, std::string_view pattern, s
 
 }  // namespace
 
-Result<std::optional<QuestMatch>> SearchSaveTree(ByteSource& source, std::string_view pattern, std::int64_t from,
+Result<std::optional<NameMatch>> SearchSaveTree(ByteSource& source, std::string_view pattern, std::int64_t from,
                                                  ReadOptions options) {
     pattern = pattern.substr(0, kMaxPattern);
-    if (pattern.size() < kMinPattern) return std::optional<QuestMatch>();
+    if (pattern.size() < kMinPattern) return std::optional<NameMatch>();
     auto found = FindOccurrence(source, pattern, std::max(from, kGroupBeforeName), options);
     if (!found) return found.error();
-    if (!*found) return std::optional<QuestMatch>();
+    if (!*found) return std::optional<NameMatch>();
     auto match = DescribeMatch(source, pattern, **found);
     if (!match) return match.error();
-    return std::optional<QuestMatch>(std::move(*match));
+    return std::optional<NameMatch>(std::move(*match));
 }
 
-Result<std::optional<QuestMatch>> SearchSaveTree(const std::filesystem::path& gameDir, int slot,
+Result<std::optional<NameMatch>> SearchSaveTree(const std::filesystem::path& gameDir, int slot,
                                                  std::string_view pattern, std::int64_t from) {
-    if (pattern.substr(0, kMaxPattern).size() < kMinPattern) return std::optional<QuestMatch>();
+    if (pattern.substr(0, kMaxPattern).size() < kMinPattern) return std::optional<NameMatch>();
     auto file = OpenSaveTree(gameDir, slot);
     if (!file) return file.error();
     return SearchSaveTree(*file, pattern, from);

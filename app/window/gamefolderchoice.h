@@ -1,5 +1,7 @@
 #pragma once
 
+// The game folder the window starts with, the one remembered, and the folder dialog's hook.
+
 #include <QString>
 #include <QStringList>
 #include <filesystem>

@@ -1,4 +1,5 @@
-#include "app/widgets/buttonstatus.h"
+// The status lights' colour, mark, caption and words on their buttons.
+#include "app/widgets/statuslight.h"
 
 #include <QCoreApplication>
 #include <QPalette>

@@ -1,0 +1,71 @@
+// The direction lines and the block distance, each set from values and spoken as it reads.
+#include "app/window/directionspanel.h"
+
+#include <QLabel>
+
+#include "app/text/accessibletext.h"
+#include "app/text/gametext.h"
+#include "app/widgets/designsize.h"
+#include "app/widgets/palette.h"
+#include "app/widgets/plainlabel.h"
+#include "app/widgets/statuslight.h"
+#include "app/window/designgrid.h"
+
+namespace tarnholt {
+
+DirectionsPanel::DirectionsPanel(double scale, QWidget* parent) : QWidget(parent) {
+    const QFont text = designFont(-17, scale);
+    DesignGrid grid(kDesigned.size(), scale, kDesigned.topLeft());
+    // Each line's designed place in the window, measured from the panel's corner.
+    const auto place = [&](QWidget* widget, QRect designed) {
+        grid.place(widget, designed.translated(-kDesigned.topLeft()));
+    };
+    const auto line = [&](const char* name, QRect designed) {
+        QLabel* l = plainLabel(this, name, QString(), text, colours::black, false);
+        place(l, designed);
+        return l;
+    };
+    eastWest_ = line("goEastWest", {432, 368, 208, 24});
+    northSouth_ = line("goNorthSouth", {432, 392, 208, 24});
+    upDown_ = line("goUpDown", {432, 416, 208, 24});
+    distance_ = new QLabel(this);
+    distance_->setObjectName(QStringLiteral("blockDistance"));
+    distance_->setTextFormat(Qt::PlainText);
+    distance_->setFont(text);
+    distance_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextColour(distance_, colours::black);
+    place(distance_, {432, 440, 208, 22});
+    grid.stretchColumn(0, 1);
+    grid.install(this);
+    eastWest_->setAccessibleDescription(tr("How far east or west the item lies"));
+    northSouth_->setAccessibleDescription(tr("How far north or south the item lies"));
+    upDown_->setAccessibleDescription(tr("How far up or down the item lies"));
+}
+
+void DirectionsPanel::showUnsearched() {
+    distance_->clear();
+    setLines(tr("East-West ?"), tr("North- South ?"), tr("Up-Down ?"));
+}
+
+void DirectionsPanel::showUnknown() {
+    distance_->clear();
+    setLines(fromUtf8(UnknownDirectionLine(Axis::EastWest)), fromUtf8(UnknownDirectionLine(Axis::NorthSouth)),
+             fromUtf8(UnknownDirectionLine(Axis::UpDown)));
+}
+
+void DirectionsPanel::showOffsets(const Offsets& d, const std::string& distance) {
+    setLines(fromUtf8(DirectionLine(Axis::EastWest, d.dx)), fromUtf8(DirectionLine(Axis::NorthSouth, d.dy)),
+             fromUtf8(DirectionLine(Axis::UpDown, d.du)));
+    distance_->setText(fromUtf8(distance));
+}
+
+void DirectionsPanel::setLines(const QString& eastWest, const QString& northSouth, const QString& upDown) {
+    const std::pair<QLabel*, const QString&> lines[] = {
+        {eastWest_, eastWest}, {northSouth_, northSouth}, {upDown_, upDown}};
+    for (const auto& [label, text] : lines) {
+        label->setText(text);
+        label->setAccessibleName(spokenLine(text));
+    }
+}
+
+}  // namespace tarnholt

@@ -1,0 +1,40 @@
+#pragma once
+
+// The directions under the compass: how far east or west, north or south, up or down, and the distance in blocks.
+
+#include <QWidget>
+#include <string>
+
+#include "directions/readout.h"
+
+class QLabel;
+
+namespace tarnholt {
+
+class DirectionsPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit DirectionsPanel(double scale, QWidget* parent = nullptr);
+
+    // Nothing searched for in the save on screen: "East-West ?", "North- South ?"
+    // (its blank is held by mainwindow_test's layoutMatchesTheDesign) and "Up-Down ?".
+    void showUnsearched();
+    // A search that found nothing: "Go East-West ?" on each axis, no distance.
+    void showUnknown();
+    // The way from the player to the thing, and `distance` (BlockDistanceText).
+    void showOffsets(const Offsets& offsets, const std::string& distance);
+
+    // The panel's place in the window's design, in design pixels.
+    static constexpr QRect kDesigned{432, 368, 208, 94};
+
+private:
+    void setLines(const QString& eastWest, const QString& northSouth, const QString& upDown);
+
+    QLabel* eastWest_;
+    QLabel* northSouth_;
+    QLabel* upDown_;
+    QLabel* distance_;
+};
+
+}  // namespace tarnholt
