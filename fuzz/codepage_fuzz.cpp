@@ -11,7 +11,7 @@ using namespace tarnholt;
 namespace {
 
 // Whether `text` is UTF-8 in its shortest form, without surrogates.
-bool IsUtf8(std::string_view text) {
+bool IsShortestUtf8(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
         const std::size_t n = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
@@ -35,10 +35,10 @@ bool IsUtf8(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const std::string utf8 = Cp1252ToUtf8(bytes);
-    fuzz::Check(IsUtf8(utf8), "a name becomes UTF-8");
+    fuzz::Check(IsShortestUtf8(utf8), "a name becomes UTF-8");
     fuzz::Check(Utf8ToCp1252(utf8) == std::optional<std::string>(bytes), "and comes back unchanged");
     if (const auto back = Utf8ToCp1252(bytes)) {
-        fuzz::Check(IsUtf8(bytes), "only UTF-8 is taken");
+        fuzz::Check(IsShortestUtf8(bytes), "only UTF-8 is taken");
         fuzz::Check(back->size() <= size, "a byte for each character");
         fuzz::Check(Cp1252ToUtf8(*back) == bytes, "what is taken reads back as it was");
     }

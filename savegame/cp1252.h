@@ -16,4 +16,12 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // byte in the file could then match it.
 std::optional<std::string> Utf8ToCp1252(std::string_view utf8);
 
+// Whether `text` is well-formed UTF-8: no stray or missing continuation byte,
+// no character spelt longer than it needs, no surrogate, nothing past U+10FFFF.
+bool IsUtf8(std::string_view text);
+
+// The character at `i`, and `i` moved past it; nothing, and `i` unchanged,
+// where the bytes there are not well-formed UTF-8.
+std::optional<char32_t> NextCodePoint(std::string_view utf8, std::size_t& i);
+
 }  // namespace tarnholt

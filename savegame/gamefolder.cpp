@@ -1,6 +1,8 @@
 // The game folder's look-up: a chosen folder, its DAGGER or DF/DAGGER, and the usual places.
 #include "savegame/gamefolder.h"
 
+#include "savegame/cp1252.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -11,6 +13,7 @@
 #include <tuple>
 
 #include "savegame/bytesource.h"
+#include "savegame/cp1252.h"
 #include "savegame/slotpaths.h"
 #include "savegame/windowsapi.h"
 
@@ -132,7 +135,12 @@ std::optional<std::string> SmallFile(const fs::path& path) {
     return text;
 }
 
-fs::path PathFromUtf8(std::string_view text) { return fs::path(std::u8string(text.begin(), text.end())); }
+// Nothing for bytes that are not UTF-8: a path is never guessed from them, and
+// on Windows the conversion to the system's wide text would throw.
+std::optional<fs::path> PathFromUtf8(std::string_view text) {
+    if (!IsUtf8(text)) return std::nullopt;
+    return fs::path(std::u8string(text.begin(), text.end()));
+}
 
 // DOSBox keeps its configuration files here, below the home folder (Linux).
 constexpr std::string_view kDosBoxFolder = ".dosbox";
@@ -207,7 +215,7 @@ void AddSteam(Folders& out, const UserPlaces& places) {
               std::tuple{Root::LocalMachine, "SOFTWARE\\WOW6432Node\\Valve\\Steam", "InstallPath"},
               std::tuple{Root::LocalMachine, "SOFTWARE\\Valve\\Steam", "InstallPath"}})
             if (auto path = places.registry->Text(root, key, name); path && !path->empty())
-                steams.push_back(PathFromUtf8(*path));
+                if (auto steam = PathFromUtf8(*path)) steams.push_back(std::move(*steam));
     }
     steams.push_back(fs::path("C:/Program Files (x86)/Steam").make_preferred());
 #else
@@ -235,7 +243,7 @@ void AddGog(Folders& out, const UserPlaces& places) {
                 const auto name = places.registry->Text(Root::LocalMachine, key, "gameName");
                 if (!name || Lower(*name).find("daggerfall") == std::string::npos) continue;
                 if (auto path = places.registry->Text(Root::LocalMachine, key, "path"); path && !path->empty())
-                    AddStoreInstallation(out, PathFromUtf8(*path), kDagger, places.home);
+                    if (auto folder = PathFromUtf8(*path)) AddStoreInstallation(out, *folder, kDagger, places.home);
             }
         }
     }
@@ -401,7 +409,7 @@ std::vector<fs::path> SteamLibraries(std::string_view vdf) {
                 return d >= '0' && d <= '9';
             });
             if (!word.empty() && ((depth == 2 && Lower(*key) == "path") || (depth == 1 && numbered)))
-                libraries.push_back(PathFromUtf8(word));
+                if (auto library = PathFromUtf8(word)) libraries.push_back(std::move(*library));
             key.reset();
         } else {
             ++i;

@@ -76,5 +76,13 @@ TEST(CodePage, TextTheCodePageCannotSpellHasNoBytes) {
     EXPECT_FALSE(Utf8ToCp1252("\xF0\x82\x82\xAC"));   // the euro sign
 }
 
+TEST(CodePage, WellFormedUtf8) {
+    for (const std::string_view good : {"", "plain", "\u00E9", "\u20AC", "\U0001F5E1", "\uFFFD"})
+        EXPECT_TRUE(IsUtf8(good)) << good;
+    for (const std::string_view bad : {"\xFF", "\xC3", "a\x80", "\xC1\x81", "\xE0\x83\xA9", "\xED\xA0\x80",
+                                       "\xF4\x90\x80\x80", "\xF8\x88\x80\x80\x80"})
+        EXPECT_FALSE(IsUtf8(bad)) << testing::PrintToString(bad);
+}
+
 }  // namespace
 }  // namespace tarnholt

@@ -260,6 +260,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "// made by Steam\n\"libraryfolders\" { \"0\" { \"path\" \"/a \\\"b\\\"\" } \"1\" { \"path\" \"/c",
                 {"/a \"b\"", "/c"}},
         VdfCase{"nothing that names a library", "\"libraryfolders\" { \"0\" { \"label\" \"x\" } }", {}},
+        // Bytes that are no UTF-8 name no folder: on Windows their conversion to wide text would throw.
+        VdfCase{"a path that is no UTF-8",
+                "\"libraryfolders\" { \"0\" { \"path\" \"/a\xFF\" } \"1\" { \"path\" \"/b\xC1\x81\" } "
+                "\"2\" { \"path\" \"/c\" } }",
+                {"/c"}},
         VdfCase{"no file at all", "", {}}),
     [](const auto& info) { return test::Identifier(info.param.what); });
 
