@@ -620,7 +620,9 @@ private slots:
         const fs::path above = game_->path() / "Games";
         const fs::path folder = above / "DAGGER";
         const fs::path copy = game_->path() / "copy";
-        fs::create_directories(folder / "SAVE0");
+        // Copied to folders not there yet: a recursive copy onto a folder that
+        // is there fails with mingw-w64's library.
+        fs::create_directories(folder);
         fs::copy(game_->SlotDir(0), folder / "SAVE0", fs::copy_options::recursive);
         fs::copy(folder, copy, fs::copy_options::recursive);
         SaveWatch watch(nullptr, mechanism);
@@ -637,7 +639,14 @@ private slots:
                     fs::rename(folder, game_->path() / "DAGGER.OLD");
                     fs::remove_all(game_->path() / "DAGGER.OLD");
                     break;
-                case Away::FolderAboveRemade: fs::remove_all(above); break;
+                case Away::FolderAboveRemade: {
+                    std::error_code refused;
+                    fs::remove_all(above, refused);
+                    // Windows may refuse to remove a folder a watch holds open (wine does): then
+                    // it stays, and there is nothing to follow.
+                    if (refused) QSKIP(qPrintable(QString::fromStdString("the folder above stays: " + refused.message())));
+                    break;
+                }
             }
             QVERIFY2(waitForSettle(settled, before, 0), "gone");
             before = settled.count();
