@@ -25,6 +25,9 @@ function(windows_spelling out text)
     text "${text}")
   string(REGEX REPLACE "/${save}/[Ss][Aa][Vv][Ee][Tt][Rr][Ee][Ee]\\.[Dd][Aa][Tt]" "\\\\Save\\1\\\\Savetree.dat"
     text "${text}")
+  # A quest's text file in JSON, its backslashes escaped.
+  string(REGEX REPLACE "\"text_file\":\"([^\"]*)/([Aa][Rr][Ee][Nn][Aa]2)/" "\"text_file\":\"\\1\\\\\\\\\\2\\\\\\\\"
+    text "${text}")
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
