@@ -53,7 +53,7 @@ MapWindow::MapWindow(double scale, QWidget* parent) : QWidget(parent, Qt::Window
     layout->addWidget(message_);
     layout->addWidget(panel_, 1);
     layout->addWidget(buttons);
-    resize(scaled(520, scale), scaled(460, scale));
+    resize(scaled(600, scale), scaled(600, scale));
     showNoSave();
 }
 

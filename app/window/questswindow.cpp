@@ -59,6 +59,8 @@ QuestsWindow::QuestsWindow(double scale, QWidget* parent) : QWidget(parent, Qt::
     journal_ = new ReviewText(tr("Journal"), this);
     journal_->setObjectName(QStringLiteral("questJournal"));
     journal_->setAccessibleDescription(tr("The chosen quest's journal entries, newest first"));
+    journal_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    journal_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // the lines wrap
     journalHeading_ = new QLabel(tr("&Journal"), this);
     journalHeading_->setObjectName(QStringLiteral("journalHeading"));
     journalHeading_->setBuddy(journal_);
@@ -88,12 +90,12 @@ QuestsWindow::QuestsWindow(double scale, QWidget* parent) : QWidget(parent, Qt::
     split->setChildrenCollapsible(false);
     split->addWidget(tree_);
     split->addWidget(journalPart);
-    split->setStretchFactor(0, 3);
-    split->setStretchFactor(1, 2);
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 1);
     layout->addWidget(split, 1);
     layout->addWidget(buttons);
     setTabOrder(tree_, journal_);
-    resize(scaled(620, scale), scaled(480, scale));
+    resize(scaled(620, scale), scaled(520, scale));
     showJournal(nullptr);
 }
 
