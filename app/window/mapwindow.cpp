@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/map/dungeonmappanel.h"
 #include "app/map/dungeonmapwidget.h"
