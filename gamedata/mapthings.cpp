@@ -76,6 +76,7 @@ Result<MapMarks> ReadMapMarks(ByteSource& tree, const std::optional<FactionTable
         listedAt.emplace(row.item.offset, marks.things.size());
         thing(row.item.name, std::string(row.kind), row.facts && row.facts->questId != 0, row.item.pos,
               row.positionFromHolder);
+        marks.things.back().nameOffset = row.item.offset;
     });
     if (!list) return list.error();
     const auto quests = ReadQuests(tree, factions);
@@ -91,6 +92,7 @@ Result<MapMarks> ReadMapMarks(ByteSource& tree, const std::optional<FactionTable
             const std::string name = t.record->hasName() ? std::string(t.record->name())
                                                          : "the quest's " + std::string(QuestRoleWord(t.slot.role));
             thing(name, std::string(t.kind), true, t.pos, t.positionFromHolder);
+            if (t.record->hasName()) marks.things.back().nameOffset = t.record->nameOffset();
         }
     return marks;
 }

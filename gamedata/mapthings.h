@@ -36,6 +36,9 @@ struct MapThing {
     bool positionFromHolder = false;
     MapMark mark;
     std::int64_t levelsBelow = 0;  // storeys below the player; negative above
+    // Where its name starts in the save tree, to lead to that very record;
+    // none for a quest thing whose record has no name.
+    std::optional<std::int64_t> nameOffset;
 };
 
 struct MapMarks {

@@ -55,7 +55,8 @@ QString foundThingLine(const FoundThing& found) {
     const SearchMatch& match = found.match;
     QString line;
     if (found.recordsReadable) line = match.facts ? factsLine(*match.facts) : fromUtf8(match.kind);
-    if (found.quest) line += QStringLiteral("; ") + questUsingText(*found.quest, found.factionsRead);
+    if (found.quest)
+        line += QStringLiteral("; ") + questUsingText(*found.quest, found.questTitle, found.factionsRead);
     if (match.positionFromHolder)
         line += QLatin1Char('\n') + tr("Directions to its holder: %1").arg(fromGameText(found.holderLine));
     return line;

@@ -65,8 +65,8 @@ int QuestModel::columnCount(const QModelIndex&) const { return ColumnCount; }
 
 QString QuestModel::questCell(const Quest& q, int column) const {
     switch (column) {
-    case NameColumn: return questName(q);
-    case KindColumn: return factionAndReward(q, list_.factionsRead);
+    case NameColumn: return questTitle(q, list_);
+    case KindColumn: return questDetail(q, list_.factionsRead);
     default: return {};
     }
 }
@@ -93,7 +93,7 @@ QString QuestModel::thingCell(const QuestThing& t, int column) const {
 }
 
 QString QuestModel::questToolTip(const Quest& q) const {
-    QStringList lines{questCell(q, NameColumn), questCell(q, KindColumn)};
+    QStringList lines{questCell(q, NameColumn), questCell(q, KindColumn), factionAndReward(q, list_.factionsRead)};
     lines << tr("quest %1, text file %2, record %3 at offset %4")
                  .arg(q.data.id)
                  .arg(q.data.textFile)
@@ -144,7 +144,7 @@ QVariant QuestModel::headerData(int section, Qt::Orientation orientation, int ro
     if (role == Qt::DisplayRole) {
         switch (section) {
         case NameColumn: return tr("Quest, and what it uses");
-        case KindColumn: return tr("Faction, or what it is");
+        case KindColumn: return tr("Code, or what it is");
         case DistanceColumn: return tr("Blocks");
         case WayColumn: return tr("Way from you");
         }

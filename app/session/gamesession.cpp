@@ -5,8 +5,10 @@
 #include <system_error>
 
 #include "savegame/cp1252.h"
+#include "savegame/factions.h"
 #include "savegame/folderpath.h"
 #include "savegame/gamefolder.h"
+#include "savegame/journal.h"
 #include "savegame/records.h"
 #include "savegame/savetree.h"
 #include "savegame/searchtext.h"
@@ -105,6 +107,7 @@ void AddQuest(FoundThing& found, const RecordIndex& records, const std::filesyst
     if (const Quest* quest = QuestUsing(read->quests, *record)) {
         found.quest = *quest;
         found.factionsRead = read->quests.factionsRead;
+        found.questTitle = QuestTitle(*quest, read->quests);
     }
 }
 
@@ -276,6 +279,7 @@ std::optional<SaveShown> GameSession::choose(int slot) {
 }
 
 void GameSession::clearShown() {
+    lastFound_.reset();
     state_.item = {};
     state_.itemShown = false;
     listShown_ = false;
@@ -350,6 +354,7 @@ SearchShown GameSession::apply(SearchShown::Kind kind, const SearchRequest& requ
         state_.searchPos = m.match.searchPos;
         state_.itemShown = true;
         target_ = TargetOf(m);
+        lastFound_ = ShownThing{m.match.name, std::string(m.kind), m.match.pos, false};
         // The box shows the name led to, and Search leads there again.
         if (kind == Kind::LeadTo || (kind == Kind::Search && request.at)) {
             text_ = Cp1252ToUtf8(m.match.name);
@@ -556,6 +561,33 @@ QuestsShown GameSession::quests() const {
     QuestsShown shown;
     shown.saveChosen = saveChosen();
     if (shown.saveChosen) shown.quests = ReadSlotQuests(*folder_, state_.slot);
+    return shown;
+}
+
+std::optional<ShownThing> GameSession::shownOnMap() const {
+    if (state_.itemShown && lastFound_) return lastFound_;
+    if (picked_) return ShownThing{picked_->name, {}, picked_->pos, false};
+    if (!lastFound_) return std::nullopt;
+    ShownThing last = *lastFound_;
+    last.lastFound = true;
+    return last;
+}
+
+// One opening of the save tree for the place and the marks, so that the
+// marks never lie on another save's map.
+MapShown ReadMap(const MapRequest& request) {
+    MapShown shown;
+    shown.saveChosen = request.folder && IsSlot(request.slot);
+    if (!shown.saveChosen) return shown;
+    auto tree = OpenSaveTree(*request.folder, request.slot);
+    if (!tree) {
+        shown.map = tree.error();
+        return shown;
+    }
+    shown.map = ReadDungeonMap(*request.folder, request.slot, *tree);
+    if (!shown.map || !shown.map->why.empty() || !shown.map->place.dungeon) return shown;
+    auto factions = ReadFactions(*request.folder, request.slot);
+    shown.marks = ReadMapMarks(*tree, factions ? std::move(*factions) : std::nullopt, *shown.map->place.dungeon);
     return shown;
 }
 

@@ -12,6 +12,9 @@
 #include <vector>
 
 #include "app/session/itemrows.h"
+#include "gamedata/maplayout.h"
+#include "gamedata/mapthings.h"
+#include "gamedata/place.h"
 #include "savegame/itemlist.h"
 #include "savegame/mappos.h"
 #include "savegame/namesearch.h"
@@ -143,6 +146,7 @@ struct FoundThing {
     bool recordsReadable = false;  // the save's records parse: the facts are known
     std::optional<Quest> quest;    // the quest that uses its item record
     bool factionsRead = false;
+    std::string questTitle;  // the quest as the player knows it (QuestTitle), UTF-8
     std::string holderLine;  // HolderLine, when the directions lead to its holder
 };
 
@@ -238,6 +242,19 @@ struct QuestsShown {
     Result<SlotQuests> quests = ReadError{};
 };
 
+// The dungeon map of the chosen save, for the map window: the place, the
+// blocks and their plans and the marks, all from one opening of the save tree.
+struct MapRequest {
+    std::optional<std::filesystem::path> folder;
+    int slot = -1;
+};
+struct MapShown {
+    bool saveChosen = false;
+    Result<DungeonMap> map = ReadError{};  // a map with a `why` is none, and says why
+    Result<MapMarks> marks = ReadError{};  // when the map can be drawn
+};
+MapShown ReadMap(const MapRequest& request);
+
 class GameSession {
 public:
     const std::optional<std::filesystem::path>& folder() const { return folder_; }
@@ -318,6 +335,13 @@ public:
     // The quests of the chosen save, with the player's position, from one reading.
     QuestsShown quests() const;
 
+    // The dungeon map of the chosen save; mapRequest() for a reading on another thread.
+    MapRequest mapRequest() const { return {folder_, saveChosen() ? state_.slot : -1}; }
+    MapShown map() const { return ReadMap(mapRequest()); }
+    // The thing the map marks as shown: the one found or led to, else the
+    // row picked, else the last one found (marked so); none after a new save.
+    std::optional<ShownThing> shownOnMap() const;
+
     // The thing led to, and the row chosen, kept while the search box holds
     // its name, so that Search leads back to it rather than to the first
     // text of its name.
@@ -332,6 +356,7 @@ private:
 
     std::optional<Target> target_;
     std::optional<Target> picked_;
+    std::optional<ShownThing> lastFound_;
     std::optional<std::filesystem::path> folder_;
     std::vector<SaveSlot> slots_;
     SaveTimes times_{};

@@ -5,6 +5,7 @@
 
 #include "app/text/gametext.h"
 #include "savegame/factions.h"
+#include "savegame/journal.h"
 
 namespace tarnholt {
 
@@ -24,8 +25,19 @@ QString factionAndReward(const Quest& quest, bool factionsRead) {
     return tr("%1, %2").arg(faction, fromUtf8(RewardWords(quest.data.rewarded)));
 }
 
-QString questUsingText(const Quest& quest, bool factionsRead) {
-    return tr("quest %1, %2").arg(questName(quest), factionAndReward(quest, factionsRead));
+QString questTitle(const Quest& quest, const QuestList& list) { return fromUtf8(QuestTitle(quest, list)); }
+
+QString questDetail(const Quest& quest, bool factionsRead) {
+    const QString code = fromUtf8(QuestCode(quest));
+    if (quest.factionName && !quest.factionName->empty())
+        return tr("%1, %2").arg(code, fromUtf8(RewardWords(quest.data.rewarded)));
+    return tr("%1, %2").arg(code, factionAndReward(quest, factionsRead));
+}
+
+QString questUsingText(const Quest& quest, const std::string& title, bool factionsRead) {
+    const std::string code = QuestCode(quest);
+    if (title.empty() || title == "Quest " + code) return tr("quest %1").arg(questDetail(quest, factionsRead));
+    return tr("quest %1 (%2)").arg(fromUtf8(title), questDetail(quest, factionsRead));
 }
 
 QString measuredToHolderWords() {

@@ -38,6 +38,7 @@
 #include "app/window/designgrid.h"
 #include "app/window/directionspanel.h"
 #include "app/window/helpwindow.h"
+#include "app/window/mapwindow.h"
 #include "app/window/questswindow.h"
 #include "app/window/statuswords.h"
 #include "directions/mapdots.h"
@@ -95,8 +96,10 @@ MainWindow::MainWindow(double scale, std::optional<std::filesystem::path> gameDi
 
     helpWindow_ = new HelpWindow(scale, this);
     questsWindow_ = new QuestsWindow(scale, this);
+    mapWindow_ = new MapWindow(scale, this);
     saveWatch_ = new SaveWatch(this);
     reads_ = new BackgroundRead(this);
+    mapReads_ = new BackgroundRead(this);
     wire();
     game_.setSearchText(searchEdit_->text().toStdString());
 
@@ -115,7 +118,7 @@ MainWindow::~MainWindow() = default;
 void MainWindow::wire() {
     QWidget* tabOrder[] = {saveList_,     reReadButton_,    gameFolderButton_, itemList_,
                            onlyItemsBox_, findItemsButton_, searchButton_,     againButton_,
-                           searchEdit_,   questsButton_,    helpButton_};
+                           searchEdit_,   questsButton_,    mapButton_,        helpButton_};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     onRowChosen(saveList_, guarded(&MainWindow::chooseSave));
@@ -137,6 +140,10 @@ void MainWindow::wire() {
     connect(questsButton_, &QPushButton::clicked, this, guarded(&MainWindow::showQuests));
     // A quest's thing leads to its own record, never to the first of its name.
     connect(questsWindow_, &QuestsWindow::leadTo, this, [this](std::int64_t nameOffset) { leadTo(nameOffset); });
+    connect(mapButton_, &QPushButton::clicked, this, guarded(&MainWindow::showMap));
+    connect(mapWindow_, &MapWindow::leadTo, this, &MainWindow::leadTo);
+    auto* map = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_M), this);
+    connect(map, &QShortcut::activated, this, guarded(&MainWindow::showMap));
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, guarded(&MainWindow::showHelp));
     // Esc is the window's only while a reading goes on in the background.
@@ -213,6 +220,7 @@ void MainWindow::buildWidgets(double scale) {
     directions_->setObjectName(QStringLiteral("directions"));
     helpButton_ = button("helpButton", tr("?"), kBusyOrFailed, -30);
     questsButton_ = button("questsButton", tr("&Quests\u2026"), colours::black, -17);
+    mapButton_ = button("mapButton", tr("&Map\u2026"), colours::black, -17);
     statusLine_ = label("statusLine", QString(), colours::black, false);
     statusLine_->setFont(font());
 }
@@ -244,6 +252,7 @@ void MainWindow::describeWidgets() {
     againLight_.emplace(againButton_, againCaption(), tr("Find the next item whose name holds the text"));
     tip(helpButton_, tr("How to use Tarnholt (F1)"));
     tip(questsButton_, tr("The quests of the chosen save, and where each thing they use lies"));
+    tip(mapButton_, tr("The chosen save's dungeon, with you and the things on it (Ctrl+M)"));
     helpButton_->setAccessibleName(tr("Help"));
     describe(compass_, QString(), tr("Points from the player toward the found item, north up"));
     describe(foundName_, QString(), tr("The full name of the item the search found"));
@@ -265,7 +274,8 @@ void MainWindow::layOut(double scale) {
     grid.place(againButton_, {328, 192, 75, 25});
     grid.place(searchEdit_, {213, 224, 190, 28});
     grid.place(helpButton_, {272, 304, 75, 73});
-    grid.place(questsButton_, {248, 408, 124, 25});
+    grid.place(questsButton_, {216, 408, 92, 25});
+    grid.place(mapButton_, {312, 408, 92, 25});
     grid.place(coordinates_, CoordinatePanel::kDesigned);
     grid.place(foundName_, {216, 264, 187, 20});
     grid.place(foundFacts_, {216, 284, 187, 20});
@@ -311,6 +321,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 
 void MainWindow::setSettings(QSettings* settings) {
     settings_ = settings;
+    mapWindow_->setSettings(settings);
     if (!settings_) return;
     // A start: the place it had, or the first time the opening size.
     if (!settings_->contains(kGeometryKey) || !restoreGeometry(settings_->value(kGeometryKey).toByteArray()))
@@ -320,6 +331,7 @@ void MainWindow::setSettings(QSettings* settings) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (settings_) settings_->setValue(kGeometryKey, saveGeometry());
+    if (mapWindow_->isVisible()) mapWindow_->close();  // it keeps its own size and place
     QWidget::closeEvent(event);
 }
 
@@ -424,6 +436,7 @@ void MainWindow::chooseItem() {
     searchEdit_->setText(itemList_->currentName());
     editSearchText();
     if (const auto row = itemList_->currentItem()) game_.pick(TargetOf(*row));
+    showOnMap();
 }
 
 void MainWindow::editSearchText() {
@@ -576,6 +589,11 @@ void MainWindow::showQuests() {
     questsWindow_->activateWindow();
 }
 
+void MainWindow::showMap() {
+    mapWindow_->showBeside(this);
+    presentMapIfOpen();
+}
+
 void MainWindow::showHelp() {
     helpWindow_->show();
     helpWindow_->raise();
@@ -614,6 +632,7 @@ void MainWindow::updateActionState() {
     case ListMark::NoFolder: findItemsLight_->failed(noFolderWords()); break;
     case ListMark::Unreadable: findItemsLight_->failed(tr("the chosen save's items could not be read")); break;
     }
+    showOnMap();
 }
 
 // --- Presenting ---------------------------------------------------------------
@@ -698,6 +717,7 @@ ReReadWords MainWindow::presentReRead(ReReadShown read) {
 }
 
 void MainWindow::presentQuestsIfOpen() {
+    presentMapIfOpen();  // the map follows the same choices and the same watch
     if (!questsWindow_->isVisible()) return;
     QuestsShown shown = game_.quests();
     if (shown.saveChosen)
@@ -705,6 +725,26 @@ void MainWindow::presentQuestsIfOpen() {
     else
         questsWindow_->showNoSave();
 }
+
+void MainWindow::presentMapIfOpen() {
+    if (!mapWindow_->isVisible()) return;
+    const MapRequest request = game_.mapRequest();
+    if (request.slot < 0) {
+        mapReads_->supersede();
+        mapWindow_->showNoSave();
+        return;
+    }
+    const QString saveName = saveList_->entryName(request.slot);
+    mapReads_->start<MapShown>([request] { return ReadMap(request); },
+                               [this, saveName](MapShown shown) {
+                                   runGuarded(errorBox_, [&] {
+                                       mapWindow_->showMap(std::move(shown), saveName);
+                                       showOnMap();
+                                   });
+                               });
+}
+
+void MainWindow::showOnMap() { mapWindow_->setShownThing(game_.shownOnMap()); }
 
 // A position that cannot be read shows "?" on each axis.
 void MainWindow::showPlayer(const Result<MapPos>& player) {

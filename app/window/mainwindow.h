@@ -33,6 +33,7 @@ class DirectionsPanel;
 class FittingLabel;
 class HelpWindow;
 class ItemTable;
+class MapWindow;
 class QuestsWindow;
 class SaveList;
 class BackgroundRead;
@@ -121,6 +122,8 @@ private slots:
     void showHelp();
     // The quests window, for the chosen save; kept up to date while it is open.
     void showQuests();
+    // The map window, for the chosen save; kept up to date while it is open.
+    void showMap();
     // Esc: the reading under way is dropped.
     void cancelRead();
 
@@ -161,6 +164,9 @@ private:
     void presentSearch(const SearchShown& shown);
     ReReadWords presentReRead(ReReadShown read);
     void presentQuestsIfOpen();
+    // The map read off the window's thread, with the thing shown.
+    void presentMapIfOpen();
+    void showOnMap();
     void showFound(const FoundThing& found);
     void showPlayer(const Result<MapPos>& player);
     void showDirections();
@@ -211,11 +217,14 @@ private:
     FittingLabel* foundFacts_;
     QPushButton* helpButton_;
     QPushButton* questsButton_;
+    QPushButton* mapButton_;
     QLabel* statusLine_;
     HelpWindow* helpWindow_;
     QuestsWindow* questsWindow_;
+    MapWindow* mapWindow_;
     SaveWatch* saveWatch_;
     BackgroundRead* reads_;
+    BackgroundRead* mapReads_;  // of its own, so that the map never supersedes a search
 };
 
 }  // namespace tarnholt

@@ -8,12 +8,15 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTreeView>
 #include <QVBoxLayout>
 
 #include "app/quests/questmodel.h"
 #include "app/text/gametext.h"
+#include "app/text/thingwords.h"
 #include "app/widgets/designsize.h"
+#include "app/widgets/reviewtext.h"
 
 namespace tarnholt {
 
@@ -53,6 +56,15 @@ QuestsWindow::QuestsWindow(double scale, QWidget* parent) : QWidget(parent, Qt::
            "the compass, for this very record even where another has the same name"));
     leadButton_->setEnabled(false);
 
+    journal_ = new ReviewText(tr("Journal"), this);
+    journal_->setObjectName(QStringLiteral("questJournal"));
+    journal_->setAccessibleDescription(tr("The chosen quest's journal entries, newest first"));
+    journal_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    journal_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // the lines wrap
+    journalHeading_ = new QLabel(tr("&Journal"), this);
+    journalHeading_->setObjectName(QStringLiteral("journalHeading"));
+    journalHeading_->setBuddy(journal_);
+
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->addButton(leadButton_, QDialogButtonBox::ActionRole);
     connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
@@ -67,9 +79,24 @@ QuestsWindow::QuestsWindow(double scale, QWidget* parent) : QWidget(parent, Qt::
     layout->setContentsMargins(margin, margin, margin, margin);
     layout->addWidget(heading_);
     layout->addWidget(message_);
-    layout->addWidget(tree_, 1);
+    // The things above the journal; the player moves the line between them.
+    auto* journalPart = new QWidget(this);
+    auto* journalLayout = new QVBoxLayout(journalPart);
+    journalLayout->setContentsMargins(0, 0, 0, 0);
+    journalLayout->addWidget(journalHeading_);
+    journalLayout->addWidget(journal_, 1);
+    auto* split = new QSplitter(Qt::Vertical, this);
+    split->setObjectName(QStringLiteral("questSplit"));
+    split->setChildrenCollapsible(false);
+    split->addWidget(tree_);
+    split->addWidget(journalPart);
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 1);
+    layout->addWidget(split, 1);
     layout->addWidget(buttons);
-    resize(scaled(620, scale), scaled(360, scale));
+    setTabOrder(tree_, journal_);
+    resize(scaled(620, scale), scaled(520, scale));
+    showJournal(nullptr);
 }
 
 void QuestsWindow::showQuests(Result<SlotQuests> read, const QString& saveName) {
@@ -92,8 +119,16 @@ void QuestsWindow::showQuests(Result<SlotQuests> read, const QString& saveName) 
     if (list.rejectedCount > 0)
         notes << tr("%n quest record(s) do not read as quests and are left out.", nullptr,
                     static_cast<int>(list.rejectedCount));
+    // The quest read is still the chosen one after the game saved.
+    const Quest* before = model_->quest(tree_->currentIndex());
+    const std::optional<std::int16_t> chosenId = before ? std::optional(before->data.id) : std::nullopt;
     model_->setQuests(std::move(list), player ? std::optional(*player) : std::nullopt);
     tree_->expandAll();
+    int row = 0;
+    const auto& quests = model_->quests().quests;
+    for (std::size_t i = 0; chosenId && i < quests.size(); ++i)
+        if (quests[i].data.id == *chosenId) row = static_cast<int>(i);
+    if (!quests.empty()) tree_->setCurrentIndex(model_->index(row, 0));
     for (int column = 0; column < QuestModel::WayColumn; ++column) tree_->resizeColumnToContents(column);
     showMessage(notes.join(QLatin1Char(' ')));
 }
@@ -102,6 +137,7 @@ void QuestsWindow::showNoSave() {
     setWindowTitle(tr("Tarnholt quests"));
     heading_->setText(tr("Quests"));
     model_->clear();
+    showJournal(nullptr);
     showMessage(tr("Choose a saved game in the main window to see its quests."));
 }
 
@@ -114,7 +150,41 @@ void QuestsWindow::showMessage(const QString& text) {
 void QuestsWindow::currentChanged() {
     const QuestThing* thing = model_->thing(tree_->currentIndex());
     leadButton_->setEnabled(thing && QuestModel::NameOffset(*thing));
+    showJournal(model_->quest(tree_->currentIndex()));
 }
+
+// Newest first, so the top is the newest: the journal opens there.
+void QuestsWindow::showJournal(const Quest* quest) {
+    QStringList lines;
+    if (!quest) {
+        journalHeading_->setText(tr("&Journal"));
+        lines << tr("Choose a quest to read its journal.");
+        journal_->setLines(lines);
+        return;
+    }
+    journalHeading_->setText(tr("&Journal of %1").arg(questTitle(*quest, model_->quests())));
+    const QuestJournal& journal = quest->journal;
+    if (journal.textsMissing)
+        lines << tr("Its texts would be in %1: %2").arg(fromUtf8(journal.textFile), fromUtf8(*journal.textsMissing));
+    if (journal.entries.empty()) lines << tr("The journal holds no entry for this quest.");
+    for (const JournalEntry& entry : journal.entries) {
+        if (&entry != &journal.entries.front()) lines << QString();
+        const QString date = fromUtf8(entry.date);
+        lines << (entry.place ? tr("%1, in %2").arg(date, fromUtf8(*entry.place)) : date);
+        for (const std::string& line : entry.lines) lines << fromUtf8(line);
+        if (entry.lines.empty()) {
+            if (entry.problem && !journal.textsMissing)
+                lines << tr("(text %1: %2)").arg(entry.messageId).arg(fromUtf8(*entry.problem));
+            else if (!journal.textsMissing)
+                lines << tr("(text %1 is not in %2)").arg(entry.messageId).arg(fromUtf8(journal.textFile));
+            else
+                lines << tr("(text %1: not at hand)").arg(entry.messageId);
+        }
+    }
+    journal_->setLines(lines);
+}
+
+QStringList QuestsWindow::journalLines() const { return journal_->lines(); }
 
 void QuestsWindow::leadToCurrent() {
     const QuestThing* thing = model_->thing(tree_->currentIndex());

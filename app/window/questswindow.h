@@ -17,6 +17,7 @@ class QTreeView;
 namespace tarnholt {
 
 class QuestModel;
+class ReviewText;
 
 class QuestsWindow : public QWidget {
     Q_OBJECT
@@ -30,6 +31,8 @@ public:
     void showNoSave();
 
     const QuestModel& model() const { return *model_; }
+    // The chosen quest's journal as shown, one line a line.
+    QStringList journalLines() const;
 
 signals:
     // The player asked to be led to the thing on the current row (the main
@@ -45,12 +48,15 @@ private:
     void leadToCurrent();
     void currentChanged();
     void showMessage(const QString& text);
+    void showJournal(const Quest* quest);
 
     QuestModel* model_;
     QLabel* heading_;
     QLabel* message_;
     QTreeView* tree_;
     QPushButton* leadButton_;
+    QLabel* journalHeading_;
+    ReviewText* journal_;
 };
 
 }  // namespace tarnholt

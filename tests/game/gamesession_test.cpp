@@ -486,3 +486,69 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace tarnholt
+
+namespace tarnholt {
+namespace {
+
+// The map rings the thing found; once the search box no longer stands for
+// it, the last one found, until a row is picked or another save is chosen.
+TEST(GameSession, TheMapShowsTheThingFoundPickedOrLastFound) {
+    const MapPos player{1000, 200, 3000}, ruby{9000, 200, 3000}, key{1000, 456, 7000};
+    test::GameDir game;
+    game.Name(1, "One");
+    game.Name(2, "Two");
+    test::SaveTree tree(player);
+    tree.Item("Ruby Amulet", ruby);
+    const std::size_t keyAt = tree.Item("Iron Key", key);
+    game.Tree(1, tree.bytes());
+    game.Tree(2, test::SaveTree(player).bytes());
+    GameSession session;
+    session.open(game.path());
+    ASSERT_EQ(session.chosenSlot(), 1);
+    EXPECT_EQ(session.shownOnMap(), std::nullopt);
+
+    session.setSearchText("Ruby");
+    ASSERT_TRUE(session.search().answer.found);
+    const auto found = session.shownOnMap();
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->name, "Ruby Amulet");
+    EXPECT_EQ(found->pos, ruby);
+    EXPECT_FALSE(found->lastFound);
+
+    session.setSearchText("Iron");
+    const auto last = session.shownOnMap();
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->name, "Ruby Amulet");
+    EXPECT_TRUE(last->lastFound);
+
+    session.pick(Target{"Iron Key", static_cast<std::int64_t>(keyAt), {}, key});
+    const auto picked = session.shownOnMap();
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(picked->name, "Iron Key");
+    EXPECT_EQ(picked->pos, key);
+    EXPECT_FALSE(picked->lastFound);
+
+    session.choose(2);
+    EXPECT_EQ(session.shownOnMap(), std::nullopt);
+}
+
+// The map's reading: nothing without a chosen save; without ARENA2 the map
+// says why and no marks are read.
+TEST(GameSession, TheMapOfASaveWithoutTheGamesDataSaysWhy) {
+    GameSession session;
+    EXPECT_FALSE(session.map().saveChosen);
+    test::GameDir game;
+    game.Name(1, "One");
+    test::SaveTree tree({1, 2, 3});
+    tree.bytes()[kEnvironmentOffset] = static_cast<std::uint8_t>(Environment::Dungeon);
+    game.Tree(1, tree.bytes());
+    session.open(game.path());
+    const MapShown shown = session.map();
+    EXPECT_TRUE(shown.saveChosen);
+    ASSERT_TRUE(shown.map);
+    EXPECT_TRUE(shown.map->why.starts_with(kNeedsArena2)) << shown.map->why;
+    EXPECT_FALSE(shown.marks);
+}
+
+}  // namespace
+}  // namespace tarnholt

@@ -131,7 +131,8 @@ private slots:
             {"gameFolderButton", {496, 152, 128, 25}, "&Game folder\u2026"},
             {"findItemsButton", {32, 408, 145, 25}, "&Find Items"}, {"searchButton", {216, 192, 75, 25}, "&Search\u200A\u2713"},
             {"againButton", {328, 192, 75, 25}, "&Again\u200A\u2713"}, {"searchEdit", {213, 224, 190, 28}, "Quest Item"},
-            {"helpButton", {272, 304, 75, 73}, "?"}, {"questsButton", {248, 408, 124, 25}, "&Quests\u2026"},
+            {"helpButton", {272, 304, 75, 73}, "?"}, {"questsButton", {216, 408, 92, 25}, "&Quests\u2026"},
+            {"mapButton", {312, 408, 92, 25}, "&Map\u2026"},
             {"playerEastWest", {72, 40, 97, 20}, "      1000"},
             {"playerUpDown", {184, 40, 97, 20}, "       500"}, {"playerNorthSouth", {296, 40, 97, 20}, "      2000"},
             {"itemEastWest", {72, 64, 97, 20}, "?"}, {"itemUpDown", {184, 64, 97, 20}, "?"},
@@ -200,7 +201,7 @@ private slots:
         for (QWidget* widget : window.w.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
             if (!widget->isWindow() && widget->isVisible()) widgets << widget;
         // The directions panel holds the three lines and the distance.
-        QCOMPARE(widgets.size(), 18);
+        QCOMPARE(widgets.size(), 19);
         for (QWidget* widget : widgets) {
             QVERIFY2(window.w.rect().contains(widget->geometry()), qPrintable(widget->objectName()));
             for (QWidget* other : widgets)
@@ -270,7 +271,7 @@ private slots:
         const Window window = Open();
         QWidget* order[] = {window.saveList(),  window.reRead(), window.gameFolder(), window.itemList(),
                             window.onlyItems(), window.findItems(), window.search(),   window.again(),
-                            window.searchEdit(), window.button("questsButton"), window.help()};
+                            window.searchEdit(), window.button("questsButton"), window.button("mapButton"), window.help()};
         const auto nextTabStop = [](QWidget* w) {
             do w = w->nextInFocusChain();
             while (!(w->focusPolicy() & Qt::TabFocus));

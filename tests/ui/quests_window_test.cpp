@@ -112,8 +112,8 @@ private slots:
         QAbstractItemModel* model = Tree(view)->model();
         QCOMPARE(model->rowCount(), 2);
         const QModelIndex first = model->index(0, 0), second = model->index(1, 0);
-        QCOMPARE(Cells(model, first), (QStringList{"K0C00Y06", "The Mages Guild, not rewarded", "", ""}));
-        QCOMPARE(Cells(model, second), (QStringList{"Q1", "faction 5 (not in SAVEVARS.DAT), rewarded", "", ""}));
+        QCOMPARE(Cells(model, first), (QStringList{"The Mages Guild", "K0C00Y06, not rewarded", "", ""}));
+        QCOMPARE(Cells(model, second), (QStringList{"Quest Q1", "Q1, faction 5 (not in SAVEVARS.DAT), rewarded", "", ""}));
         // The key lies in a chest one block east, and is measured to it; the
         // sword is the player's own; one person's id is in no record.
         const QList<QStringList> uses{
@@ -176,7 +176,7 @@ private slots:
         QuestsWindow* view = OpenQuests(window);
         QAbstractItemModel* model = Tree(view)->model();
         QCOMPARE(model->index(0, 1).data().toString(),
-                 QStringLiteral("faction 42 (SAVEVARS.DAT does not read), not rewarded"));
+                 QStringLiteral("K0C00Y06, faction 42 (SAVEVARS.DAT does not read), not rewarded"));
         QCOMPARE(Message(view), QStringLiteral("SAVEVARS.DAT does not read: the factions are given by number."));
     }
 
@@ -224,7 +224,7 @@ private slots:
         window.searchEdit()->setText(QStringLiteral("Silver key"));
         QTest::mouseClick(window.search(), Qt::LeftButton);
         QCOMPARE(window.text("foundFacts"),
-                 QStringLiteral("item in a container, quest 5; quest K0C00Y06, The Mages Guild, not rewarded\n"
+                 QStringLiteral("item in a container, quest 5; quest The Mages Guild (K0C00Y06, not rewarded)\n"
                                 "Directions to its holder: in a container; its own position is 0,0,0"));
         QTest::mouseClick(window.again(), Qt::LeftButton);
         QCOMPARE(window.text("foundFacts"),
