@@ -64,7 +64,7 @@ Result<MapMarks> ReadMapMarks(ByteSource& tree, const std::optional<FactionTable
     if (!facing) return facing.error();
     marks.facing = *facing;
     const auto thing = [&](std::string name, std::string kind, bool quest, const MapPos& pos, bool fromHolder) {
-        MapThing t{std::move(name), std::move(kind), quest, fromHolder, MarkOn(dungeon, pos), LevelsBelow(pos, *player)};
+        MapThing t{std::move(name), std::move(kind), quest, fromHolder, MarkOn(dungeon, pos), LevelsBelow(pos, *player), {}};
         marks.things.push_back(std::move(t));
     };
     // Name offsets of the listed things, so that a quest thing the list

@@ -22,7 +22,7 @@ MapPos At(std::int32_t dx, std::int32_t dy, std::int32_t u) { return {100000 + d
 
 MapThing Thing(const Dungeon& d, std::string name, std::string kind, bool quest, const MapPos& pos,
                const MapPos& player) {
-    return {std::move(name), std::move(kind), quest, false, MarkOn(d, pos), LevelsBelow(pos, player)};
+    return {std::move(name), std::move(kind), quest, false, MarkOn(d, pos), LevelsBelow(pos, player), {}};
 }
 
 TEST(MapLayout, BlocksLieOnTheirGridNorthUpWithTheirPlans) {

@@ -391,7 +391,7 @@ private slots:
         for (int i = 0; i < 20000; ++i) {
             const MapPos at{you.X + (i % 200) * 20 - 2000, you.Y + (i / 200) * 20 - 1000, you.U + (i % 7 - 3) * 256};
             read.marks.things.push_back(
-                {"Thing " + std::to_string(i), "item", false, false, MarkOn(deep, at), LevelsBelow(at, you)});
+                {"Thing " + std::to_string(i), "item", false, false, MarkOn(deep, at), LevelsBelow(at, you), {}});
         }
         DungeonMapPanel panel;
         panel.resize(640, 480);
