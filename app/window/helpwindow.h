@@ -20,6 +20,8 @@ public:
 
     // The help text, one line of the window a line.
     static QStringList helpText();
+    // The lines as paragraphs, one a line, the empty lines between them kept.
+    static QStringList paragraphs(const QStringList& lines);
 };
 
 }  // namespace tarnholt

@@ -27,6 +27,7 @@ class QSettings;
 
 namespace tarnholt {
 
+class Announcer;
 class CompassWidget;
 class CoordinatePanel;
 class DirectionsPanel;
@@ -37,6 +38,7 @@ class QuestsWindow;
 class SaveList;
 class BackgroundRead;
 class SaveWatch;
+class StatusLine;
 struct ReReadWords;
 
 // The saves, the player's and the item's positions, the items near the
@@ -58,6 +60,8 @@ public:
     static double fittingScale();
 
     const SearchState& searchState() const { return game_.state(); }
+    // What a screen reader was last told, and what it is yet to be told this turn.
+    const Announcer& announcer() const { return *announcer_; }
     const std::optional<std::filesystem::path>& gameFolder() const { return game_.folder(); }
 
     // Takes `chosen`, its DAGGER folder or its DF/DAGGER as the game folder.
@@ -211,7 +215,11 @@ private:
     FittingLabel* foundFacts_;
     QPushButton* helpButton_;
     QPushButton* questsButton_;
-    QLabel* statusLine_;
+    StatusLine* statusLine_;
+    // Speaks each action's outcome once, the focus staying where it is.
+    Announcer* announcer_;
+    // The marks last shown on Search and Again: a change on the focused one is said.
+    std::optional<SearchMark> searchMarkShown_, againMarkShown_;
     HelpWindow* helpWindow_;
     QuestsWindow* questsWindow_;
     SaveWatch* saveWatch_;

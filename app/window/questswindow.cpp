@@ -14,6 +14,8 @@
 #include "app/quests/questmodel.h"
 #include "app/text/gametext.h"
 #include "app/widgets/designsize.h"
+#include "app/widgets/quietviews.h"
+#include "app/widgets/spokencells.h"
 
 namespace tarnholt {
 
@@ -31,9 +33,18 @@ QuestsWindow::QuestsWindow(double scale, QWidget* parent) : QWidget(parent, Qt::
     message_->setWordWrap(true);
 
     model_ = new QuestModel(this);
-    tree_ = new QTreeView(this);
+    auto* quiet = new QuietTreeView(this);
+    quiet->setAnnouncer(new Announcer(this));
+    quiet->setEmptyText(tr("no quests"));
+    tree_ = quiet;
     tree_->setObjectName(QStringLiteral("questTree"));
-    tree_->setModel(model_);
+    spoken_ = new SpokenCells(this);
+    spoken_->setSourceModel(model_);
+    spoken_->setRowWords([this](const QModelIndex& source) {
+        return model_->thing(source) ? tr("quest thing") : QString();
+    });
+    spoken_->setColumnPattern(QuestModel::WayColumn, tr("%2: %1"));
+    tree_->setModel(spoken_);
     tree_->setUniformRowHeights(true);
     tree_->setAllColumnsShowFocus(true);
     tree_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -93,7 +104,8 @@ void QuestsWindow::showQuests(Result<SlotQuests> read, const QString& saveName) 
         notes << tr("%n quest record(s) do not read as quests and are left out.", nullptr,
                     static_cast<int>(list.rejectedCount));
     model_->setQuests(std::move(list), player ? std::optional(*player) : std::nullopt);
-    tree_->expandAll();
+    // Only quests open: a thing's row has nothing to open and says nothing of it.
+    for (int row = 0; row < tree_->model()->rowCount(); ++row) tree_->expand(tree_->model()->index(row, 0));
     for (int column = 0; column < QuestModel::WayColumn; ++column) tree_->resizeColumnToContents(column);
     showMessage(notes.join(QLatin1Char(' ')));
 }
@@ -112,12 +124,23 @@ void QuestsWindow::showMessage(const QString& text) {
 }
 
 void QuestsWindow::currentChanged() {
-    const QuestThing* thing = model_->thing(tree_->currentIndex());
+    const QuestThing* thing = currentThing();
     leadButton_->setEnabled(thing && QuestModel::NameOffset(*thing));
 }
 
+const QuestThing* QuestsWindow::currentThing() const {
+    const QModelIndex current = spoken_->mapToSource(tree_->currentIndex());
+    if (const QuestThing* thing = model_->thing(current)) return thing;
+    if (!current.isValid() || current.parent().isValid()) return nullptr;
+    const QModelIndex quest = current.siblingAtColumn(0);
+    for (int row = 0; row < model_->rowCount(quest); ++row)
+        if (const QuestThing* thing = model_->thing(model_->index(row, 0, quest)); thing && QuestModel::NameOffset(*thing))
+            return thing;
+    return nullptr;
+}
+
 void QuestsWindow::leadToCurrent() {
-    const QuestThing* thing = model_->thing(tree_->currentIndex());
+    const QuestThing* thing = currentThing();
     if (!thing) return;
     if (const auto offset = QuestModel::NameOffset(*thing)) emit leadTo(*offset, fromGameText(thing->record->name()));
 }
@@ -126,7 +149,7 @@ void QuestsWindow::leadToCurrent() {
 bool QuestsWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == tree_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && model_->thing(tree_->currentIndex())) {
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && currentThing()) {
             leadToCurrent();
             return true;
         }

@@ -15,6 +15,10 @@ class QPushButton;
 class QTreeView;
 
 namespace tarnholt {
+class SpokenCells;
+}
+
+namespace tarnholt {
 
 class QuestModel;
 
@@ -45,10 +49,13 @@ private:
     void leadToCurrent();
     void currentChanged();
     void showMessage(const QString& text);
+    // The thing on the current row; on a quest's own row, its first thing with a record to lead to.
+    const QuestThing* currentThing() const;
 
     QuestModel* model_;
     QLabel* heading_;
     QLabel* message_;
+    SpokenCells* spoken_;
     QTreeView* tree_;
     QPushButton* leadButton_;
 };

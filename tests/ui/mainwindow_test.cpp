@@ -384,7 +384,11 @@ private slots:
         const QStringList lines = text->toPlainText().split(QLatin1Char('\n'));
         QCOMPARE(lines.first(), QStringLiteral("Tarnholt"));
         QCOMPARE(lines.at(1), QStringLiteral("Version 0.2.0"));
-        QCOMPARE(lines.at(3), QStringLiteral("USING THIS PROGRAM IS CHEATING AND MAY RUIN A LOT OF "));
+        // A paragraph is one line, so that a screen reader reads it whole.
+        QCOMPARE(lines.at(3), QStringLiteral("USING THIS PROGRAM IS CHEATING AND MAY RUIN A LOT OF THE FUN OF Daggerfall."));
+        QCOMPARE(lines.at(4), QString());
+        QCOMPARE(text->accessibleName(), QStringLiteral("Help"));
+        QVERIFY(text->textInteractionFlags() & Qt::TextSelectableByKeyboard);
         QCOMPARE(lines.last(), QStringLiteral("Have fun!"));
         // The main window still answers while the help is open.
         ClickEntry(window.saveList(), 0);
