@@ -85,13 +85,15 @@ QStringList HelpWindow::paragraphs(const QStringList& lines) {
         if (!paragraph.isEmpty()) joined << paragraph.simplified();
         paragraph.clear();
     };
+    // A line that goes on in the next ends in a space.
     for (const QString& line : lines) {
         if (line.trimmed().isEmpty()) {
             end();
             joined << QString();
-        } else {
-            paragraph += (paragraph.isEmpty() ? QString() : QStringLiteral(" ")) + line.trimmed();
+            continue;
         }
+        paragraph += (paragraph.isEmpty() ? QString() : QStringLiteral(" ")) + line.trimmed();
+        if (!line.endsWith(QLatin1Char(' '))) end();
     }
     end();
     return joined;

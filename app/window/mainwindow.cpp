@@ -440,7 +440,8 @@ void MainWindow::findItems() {
                                       updateActionState();
                                       findItemsLight_->done();
                                       if (answer.list)
-                                          announcer_->say(tr("%n name(s) listed", nullptr, itemList_->count()));
+                                          announcer_->say(itemList_->count() == 1 ? tr("1 name listed")
+                                                                               : tr("%1 names listed").arg(itemList_->count()));
                                       showCutInStatus();
                                   });
                               });
