@@ -128,7 +128,7 @@ MainWindow::~MainWindow() = default;
 void MainWindow::wire() {
     QWidget* tabOrder[] = {saveList_,     reReadButton_,    gameFolderButton_, itemList_,
                            onlyItemsBox_, findItemsButton_, searchButton_,     againButton_,
-                           searchEdit_,   questsButton_,    helpButton_};
+                           searchEdit_,   coordinates_,     questsButton_,     helpButton_};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     onRowChosen(saveList_, guarded(&MainWindow::chooseSave));

@@ -270,7 +270,8 @@ private slots:
         const Window window = Open();
         QWidget* order[] = {window.saveList(),  window.reRead(), window.gameFolder(), window.itemList(),
                             window.onlyItems(), window.findItems(), window.search(),   window.again(),
-                            window.searchEdit(), window.button("questsButton"), window.help()};
+                            window.searchEdit(), window.get<QWidget>("coordinates"), window.button("questsButton"),
+                            window.help()};
         const auto nextTabStop = [](QWidget* w) {
             do w = w->nextInFocusChain();
             while (!(w->focusPolicy() & Qt::TabFocus));

@@ -111,6 +111,20 @@ private slots:
                  qPrintable(Said(window)));
     }
 
+    // The readouts are one Tab stop after the search box, each axis said once.
+    void thePositionsAreOneTabStop() {
+        const Window window = Open();
+        ClickEntry(window.saveList(), 0);
+        QWidget* positions = window.get<QWidget>("coordinates");
+        window.searchEdit()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(window.searchEdit(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), positions);
+        QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(positions);
+        QCOMPARE(panel->text(QAccessible::Name), QStringLiteral("Positions"));
+        QCOMPARE(panel->text(QAccessible::Description),
+                 QStringLiteral("Player at east-west 1000, north-south 2000, up-down 500. Item's position unknown"));
+    }
+
     // Search from the box, Again from the keyboard and a failed search: the
     // outcome is said once each, and the focus stays where the player left it.
     void eachSearchIsSaidOnceAndTheFocusStays() {
