@@ -440,7 +440,7 @@ void MainWindow::findItems() {
                                       updateActionState();
                                       findItemsLight_->done();
                                       if (answer.list)
-                                          announcer_->say(itemList_->count() == 1 ? tr("1 name listed")
+                                          announce(itemList_->count() == 1 ? tr("1 name listed")
                                                                                : tr("%1 names listed").arg(itemList_->count()));
                                       showCutInStatus();
                                   });
@@ -640,7 +640,7 @@ void MainWindow::updateActionState() {
     // The tooltip gives the reason when the focus arrives; a change under the focus is said.
     const auto sayChange = [this](QPushButton* button, std::optional<SearchMark>& shown, SearchMark mark,
                                   const QString& caption) {
-        if (shown && *shown != mark && button->hasFocus()) announcer_->say(buttonStatePhrase(caption, searchWords(mark)));
+        if (shown && *shown != mark && button->hasFocus()) announce(buttonStatePhrase(caption, searchWords(mark)));
         shown = mark;
     };
     sayChange(searchButton_, searchMarkShown_, game_.searchMark(), searchCaption());
@@ -660,7 +660,7 @@ void MainWindow::presentSave(const std::optional<SaveShown>& shown) {
     showPlayer(shown->player);
     if (!shown->holdsSave) setFoundName(tr("This slot holds no saved game"));
     const QString name = saveList_->entryName(game_.chosenSlot());
-    announcer_->say(shown->holdsSave ? chosenSavePhrase(name, shown->player ? std::optional(*shown->player)
+    announce(shown->holdsSave ? chosenSavePhrase(name, shown->player ? std::optional(*shown->player)
                                                                            : std::nullopt)
                                      : notFoundPhrase(name, tr("This slot holds no saved game")));
 }
@@ -685,7 +685,7 @@ void MainWindow::presentSearch(const SearchShown& shown) {
         coordinates_->showItem(std::nullopt);
         resetDirections();
         setFoundName(tr("Gone from this save: %1").arg(fromGameText(shown.name)));
-        announcer_->say(foundName_->text());
+        announce(foundName_->text());
         return;
     }
     if (answer.found) {
@@ -707,7 +707,7 @@ void MainWindow::presentSearch(const SearchShown& shown) {
         else if (shown.byText)
             foundFacts_->setText(letterCaseHint(itemList_->items(), searchEdit_->text()));
     }
-    announcer_->say(notFoundPhrase(foundName_->text(), foundFacts_->text()));
+    announce(notFoundPhrase(foundName_->text(), foundFacts_->text()));
 }
 
 void MainWindow::showFound(const FoundThing& found) {
@@ -717,7 +717,7 @@ void MainWindow::showFound(const FoundThing& found) {
     foundFacts_->setText(foundThingLine(found));
     showDirections();
     const SearchState& state = game_.state();
-    announcer_->say(foundPhrase(name, foundFacts_->text(),
+    announce(foundPhrase(name, foundFacts_->text(),
                                 wayPhrase(OffsetsBetween(state.item, state.player),
                                           BlockDistanceText(state.item, state.player))));
 }
@@ -796,7 +796,14 @@ void MainWindow::setFoundName(const QString& text) {
 void MainWindow::showStatus(const QString& text) {
     statusLine_->setText(text);
     statusLine_->setAccessibleName(text.isEmpty() ? tr("Status") : text);
-    announcer_->say(text);
+    announce(text);
+}
+
+void MainWindow::announce(const QString& phrase) {
+    if (questsWindow_ && questsWindow_->isActiveWindow())
+        questsWindow_->say(phrase);
+    else
+        announcer_->say(phrase);
 }
 
 QString MainWindow::clockText() const { return now_().toString(QStringLiteral("HH:mm")); }

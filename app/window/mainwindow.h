@@ -178,6 +178,8 @@ private:
     void noteCut();
     void showCutInStatus();
     QString clockText() const;
+    // Says `phrase` once, from the active one of the windows.
+    void announce(const QString& phrase);
 
     GameSession game_;
     ErrorBox errorBox_;
@@ -221,7 +223,7 @@ private:
     // The marks last shown on Search and Again: a change on the focused one is said.
     std::optional<SearchMark> searchMarkShown_, againMarkShown_;
     HelpWindow* helpWindow_;
-    QuestsWindow* questsWindow_;
+    QuestsWindow* questsWindow_ = nullptr;
     SaveWatch* saveWatch_;
     BackgroundRead* reads_;
 };

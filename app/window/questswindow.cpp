@@ -16,6 +16,7 @@
 #include "app/widgets/designsize.h"
 #include "app/widgets/quietviews.h"
 #include "app/widgets/spokencells.h"
+#include "directions/mapdots.h"
 
 namespace tarnholt {
 
@@ -34,7 +35,8 @@ QuestsWindow::QuestsWindow(double scale, QWidget* parent) : QWidget(parent, Qt::
 
     model_ = new QuestModel(this);
     auto* quiet = new QuietTreeView(this);
-    quiet->setAnnouncer(new Announcer(this));
+    announcer_ = new Announcer(this);
+    quiet->setAnnouncer(announcer_);
     quiet->setEmptyText(tr("no quests"));
     tree_ = quiet;
     tree_->setObjectName(QStringLiteral("questTree"));
@@ -44,6 +46,14 @@ QuestsWindow::QuestsWindow(double scale, QWidget* parent) : QWidget(parent, Qt::
         return model_->thing(source) ? tr("quest thing") : QString();
     });
     spoken_->setColumnPattern(QuestModel::WayColumn, tr("%2: %1"));
+    spoken_->setColumnPattern(QuestModel::DistanceColumn, QStringLiteral("%1"));
+    spoken_->setColumnValue(QuestModel::DistanceColumn, [](const QModelIndex& source) {
+        const QString shown = source.data().toString().simplified();
+        if (shown.isEmpty()) return tr("no distance");
+        if (shown.startsWith(QLatin1String(kHolderDistanceMark.data(), kHolderDistanceMark.size())))
+            return tr("about %1 blocks").arg(shown.mid(static_cast<qsizetype>(kHolderDistanceMark.size())));
+        return tr("%1 blocks").arg(shown);
+    });
     tree_->setModel(spoken_);
     tree_->setUniformRowHeights(true);
     tree_->setAllColumnsShowFocus(true);
@@ -138,6 +148,8 @@ const QuestThing* QuestsWindow::currentThing() const {
             return thing;
     return nullptr;
 }
+
+void QuestsWindow::say(const QString& phrase) { announcer_->say(phrase); }
 
 void QuestsWindow::leadToCurrent() {
     const QuestThing* thing = currentThing();

@@ -15,6 +15,7 @@ class QPushButton;
 class QTreeView;
 
 namespace tarnholt {
+class Announcer;
 class SpokenCells;
 }
 
@@ -34,6 +35,9 @@ public:
     void showNoSave();
 
     const QuestModel& model() const { return *model_; }
+    // Says `phrase` from this window: a screen reader speaks news from the
+    // active window only, and a lead to a thing is asked for here.
+    void say(const QString& phrase);
 
 signals:
     // The player asked to be led to the thing on the current row (the main
@@ -56,6 +60,7 @@ private:
     QLabel* heading_;
     QLabel* message_;
     SpokenCells* spoken_;
+    Announcer* announcer_;
     QTreeView* tree_;
     QPushButton* leadButton_;
 };
