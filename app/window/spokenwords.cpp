@@ -37,8 +37,10 @@ QString wayPhrase(const Offsets& toThing, const std::string& distance) {
 }
 
 QString foundPhrase(const QString& name, const QString& facts, const QString& way) {
-    const QString head = facts.simplified().isEmpty() ? name : name + QStringLiteral(", ") + facts.simplified();
-    return sentences({head, way});
+    // Each line of the facts a sentence of its own.
+    QString said;
+    for (const QString& line : facts.split(QLatin1Char('\n'))) said = sentences({said, line});
+    return sentences({said.isEmpty() ? name : name + QStringLiteral(", ") + said, way});
 }
 
 QString notFoundPhrase(const QString& headline, const QString& hint) { return sentences({headline, hint}); }

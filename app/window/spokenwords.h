@@ -16,7 +16,8 @@ namespace tarnholt {
 QString wayPhrase(const Offsets& toThing, const std::string& distance);
 
 // A found thing: "Ruby Amulet, quest item. East 900, North 1300, Up 256;
-// about 0.8 blocks away". `facts` is the line under the name; "" leaves it out.
+// about 0.8 blocks away". `facts` is the text under the name, each of its
+// lines said as a sentence; "" leaves it out.
 QString foundPhrase(const QString& name, const QString& facts, const QString& way);
 
 // A search that found nothing: "Not found once. The search is case-sensitive…".

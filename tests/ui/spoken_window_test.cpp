@@ -67,6 +67,9 @@ private slots:
         row("found with facts and way",
             foundPhrase("Ruby Amulet", "quest item", "East 900, North 1300, Up 256; about 0.8 blocks away"),
             "Ruby Amulet, quest item. East 900, North 1300, Up 256; about 0.8 blocks away");
+        row("facts on two lines, two sentences",
+            foundPhrase("Silver key", "item in a container\nDirections to its holder", "East 1500, North 1100, Up 0"),
+            "Silver key, item in a container. Directions to its holder. East 1500, North 1100, Up 0");
         row("found without facts", foundPhrase("Bone key", " ", "straight below you"), "Bone key. straight below you");
         row("not found with its hint", notFoundPhrase("Not found once", "Did you mean \"Longsword\"?"),
             "Not found once. Did you mean \"Longsword\"?");
