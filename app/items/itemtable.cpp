@@ -10,6 +10,7 @@
 
 #include "app/widgets/elidedtextdelegate.h"
 #include "app/widgets/rowchoice.h"
+#include "app/widgets/spokencells.h"
 #include "app/text/gametext.h"
 #include "directions/mapdots.h"
 #include "savegame/kindwords.h"
@@ -48,11 +49,22 @@ private:
 
 }  // namespace
 
-ItemTable::ItemTable(int rowHeight, QWidget* parent) : QTreeView(parent) {
+ItemTable::ItemTable(int rowHeight, QWidget* parent) : QuietTreeView(parent) {
     model_ = new ItemTableModel(this);
     auto* filter = new ItemFilter(model_, this);
     proxy_ = filter;
-    setModel(proxy_);
+    spoken_ = new SpokenCells(this);
+    spoken_->setSourceModel(proxy_);
+    spoken_->setNameColumn(NameColumn);
+    spoken_->setRowWords(wordsWhenBold(tr("quest thing")));
+    spoken_->setColumnPattern(DistanceColumn, tr("%1 blocks"));
+    spoken_->setColumnValue(DistanceColumn, [](const QModelIndex& source) {
+        QString shown = source.data().toString().simplified();
+        if (shown.startsWith(QLatin1String(kHolderDistanceMark.data(), kHolderDistanceMark.size())))
+            shown = tr("about %1").arg(shown.mid(static_cast<qsizetype>(kHolderDistanceMark.size())));
+        return shown;
+    });
+    setModel(spoken_);
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);
@@ -84,7 +96,7 @@ ItemTable::ItemTable(int rowHeight, QWidget* parent) : QTreeView(parent) {
     });
 
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
-        if (index.isValid()) emit leadTo(model_->item(proxy_->mapToSource(index).row()).offset);
+        if (index.isValid()) emit leadTo(model_->item(shownToSource(index).row()).offset);
     });
 
     // A change of the current row by a sort, a filter or new rows is no pick.
@@ -224,13 +236,17 @@ void ItemTable::keyPressEvent(QKeyEvent* event) {
             return;
         }
     }
-    QTreeView::keyPressEvent(event);
+    QuietTreeView::keyPressEvent(event);
 }
 
 std::optional<ItemRow> ItemTable::currentItem() const {
     const QModelIndex current = currentIndex();
     if (!current.isValid()) return std::nullopt;
-    return model_->item(proxy_->mapToSource(current).row());
+    return model_->item(shownToSource(current).row());
+}
+
+QModelIndex ItemTable::shownToSource(const QModelIndex& shown) const {
+    return proxy_->mapToSource(spoken_->mapToSource(shown));
 }
 
 int ItemTable::count() const { return proxy_->rowCount(); }

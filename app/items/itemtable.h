@@ -3,6 +3,8 @@
 // The "Possible Quest Items" table: the view of the listed names, its sorting, filter and cut note.
 
 #include <QTreeView>
+
+#include "app/widgets/quietviews.h"
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -15,12 +17,16 @@
 class QSortFilterProxyModel;
 
 namespace tarnholt {
+class SpokenCells;
+}
+
+namespace tarnholt {
 
 // "Possible Quest Items": the listed names in file order, each with what it
 // is and how far away it lies. A header click sorts by that column, a second
 // reverses, a third goes back to file order. Names no record holds are grey;
 // a quest object's name is bold; rows only the records found are italic.
-class ItemTable : public QTreeView {
+class ItemTable : public QuietTreeView {
     Q_OBJECT
 
 public:
@@ -89,6 +95,9 @@ private:
 
     ItemTableModel* model_;
     QSortFilterProxyModel* proxy_;
+    // Over the sorted rows, so that a row's spoken place is its place as shown.
+    SpokenCells* spoken_;
+    QModelIndex shownToSource(const QModelIndex& shown) const;
     bool rearranging_ = false;
     mutable QString kindWidthFont_;
     mutable int kindWidth_ = 0;

@@ -11,7 +11,7 @@
 namespace tarnholt {
 
 SaveList::SaveList(int rowHeight, int noFolderLineHeight, QWidget* parent)
-    : QListView(parent), model_(new SaveListModel(this)), noFolderLineHeight_(noFolderLineHeight) {
+    : QuietListView(parent), model_(new SaveListModel(this)), noFolderLineHeight_(noFolderLineHeight) {
     setModel(model_);
     setUpEntryList(this, rowHeight);
     // Its entries tell when each save was written.

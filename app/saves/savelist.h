@@ -5,6 +5,8 @@
 #include <QListView>
 #include <QString>
 
+#include "app/widgets/quietviews.h"
+
 class QDate;
 
 namespace tarnholt {
@@ -12,7 +14,7 @@ namespace tarnholt {
 class SaveListModel;
 class GameSession;
 
-class SaveList : public QListView {
+class SaveList : public QuietListView {
     Q_OBJECT
 
 public:

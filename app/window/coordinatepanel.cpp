@@ -3,6 +3,8 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <algorithm>
 
 #include "app/text/accessibletext.h"
@@ -12,6 +14,7 @@
 #include "app/widgets/palette.h"
 #include "app/widgets/plainlabel.h"
 #include "app/window/designgrid.h"
+#include "app/window/spokenwords.h"
 #include "directions/readout.h"
 
 namespace tarnholt {
@@ -47,14 +50,24 @@ CoordinatePanel::CoordinatePanel(double scale, QWidget* parent) : QWidget(parent
     label("itemHeading", tr("Item"), kPanelText, false, {24, 64, 48, 20});
     player_ = {label("playerEastWest", tr("?"), colours::lime, true, {72, 40, 97, 20}),
                label("playerUpDown", tr("?"), colours::lime, true, {184, 40, 97, 20}),
-               label("playerNorthSouth", tr("?"), colours::lime, true, {296, 40, 97, 20})};
+               label("playerNorthSouth", tr("?"), colours::lime, true, {296, 40, 97, 20}), std::nullopt};
     item_ = {label("itemEastWest", tr("?"), colours::yellow, true, {72, 64, 97, 20}),
              label("itemUpDown", tr("?"), colours::yellow, true, {184, 64, 97, 20}),
-             label("itemNorthSouth", tr("?"), colours::yellow, true, {296, 64, 97, 20})};
+             label("itemNorthSouth", tr("?"), colours::yellow, true, {296, 64, 97, 20}), std::nullopt};
     // When the window grows the readouts keep their size and their place at
     // the top left, as designed; the room right of them takes the growth.
     grid.stretchColumn(296 + 97 - kDesigned.left(), 1);
     grid.install(this);
+    // One Tab stop for both positions, each axis said once, so that a
+    // screen reader reaches them from the keyboard; labels take no focus.
+    setFocusPolicy(Qt::TabFocus);
+    setAccessibleName(tr("Positions"));
+    describe();
+}
+
+void CoordinatePanel::describe() {
+    setAccessibleDescription(positionPhrase(tr("Player"), player_.at) + QStringLiteral(". ") +
+                             positionPhrase(tr("Item"), item_.at));
 }
 
 void CoordinatePanel::showPlayer(const std::optional<MapPos>& player) {
@@ -65,8 +78,9 @@ void CoordinatePanel::showItem(const std::optional<MapPos>& item) {
     show(item_, {tr("Item east-west"), tr("Item north-south"), tr("Item up-down")}, item);
 }
 
-void CoordinatePanel::show(const Readouts& readouts, const std::array<QString, 3>& spoken,
+void CoordinatePanel::show(Readouts& readouts, const std::array<QString, 3>& spoken,
                            const std::optional<MapPos>& pos) {
+    readouts.at = pos;
     const MapPos at = pos.value_or(MapPos{});
     const std::pair<QLabel*, std::int32_t> axes[] = {
         {readouts.eastWest, at.X}, {readouts.northSouth, at.Y}, {readouts.upDown, at.U}};
@@ -76,6 +90,7 @@ void CoordinatePanel::show(const Readouts& readouts, const std::array<QString, 3
         label->setText(shown);
         label->setAccessibleName(readoutAccessibleName(spoken[i], shown));
     }
+    describe();
 }
 
 // The navy reaches a margin past the readouts and their headings; when the
@@ -89,7 +104,15 @@ void CoordinatePanel::paintEvent(QPaintEvent* event) {
     // No further right than the last readout's margin, however wide the
     // labels' room has grown.
     panel.setRight(std::min(panel.right(), player_.northSouth->geometry().right() + margin));
-    QPainter(this).fillRect(panel & QRect(0, 0, width() - scaled(kRightGap, scale_), height()), kPanel);
+    QPainter painter(this);
+    painter.fillRect(panel & QRect(0, 0, width() - scaled(kRightGap, scale_), height()), kPanel);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = panel.adjusted(1, 1, -1, -1) & rect();
+        focus.backgroundColor = kPanel;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
 }
 
 }  // namespace tarnholt

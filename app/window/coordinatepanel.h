@@ -35,9 +35,12 @@ private:
         QLabel* eastWest;
         QLabel* upDown;
         QLabel* northSouth;
+        std::optional<MapPos> at;
     };
+    // Both positions in words, for a screen reader.
+    void describe();
     // `spoken` names the east-west, north-south and up-down readouts for a screen reader.
-    void show(const Readouts& readouts, const std::array<QString, 3>& spoken, const std::optional<MapPos>& pos);
+    void show(Readouts& readouts, const std::array<QString, 3>& spoken, const std::optional<MapPos>& pos);
 
     double scale_;
     Readouts player_;

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/widgets/designsize.h"
+#include "app/widgets/reviewtext.h"
 
 namespace tarnholt {
 
@@ -84,17 +85,39 @@ QStringList HelpWindow::helpText() {
     };
 }
 
+QStringList HelpWindow::paragraphs(const QStringList& lines) {
+    QStringList joined;
+    QString paragraph;
+    const auto end = [&] {
+        if (!paragraph.isEmpty()) joined << paragraph.simplified();
+        paragraph.clear();
+    };
+    // A line that goes on in the next ends in a space.
+    for (const QString& line : lines) {
+        if (line.trimmed().isEmpty()) {
+            end();
+            joined << QString();
+            continue;
+        }
+        paragraph += (paragraph.isEmpty() ? QString() : QStringLiteral(" ")) + line.trimmed();
+        if (!line.endsWith(QLatin1Char(' '))) end();
+    }
+    end();
+    return joined;
+}
+
 HelpWindow::HelpWindow(double scale, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("helpWindow"));
     setWindowTitle(tr("Tarnholt help"));
     setFont(smallTextFont(scale));
-    auto* text = new QPlainTextEdit(this);
+    // A caret the arrow keys move, and each paragraph one block, so that a
+    // screen reader reads it line by line and Say All in whole sentences.
+    auto* text = new ReviewText(tr("Help"), this);
     text->setObjectName(QStringLiteral("helpText"));
-    text->setReadOnly(true);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    text->setPlainText(helpText().join(QLatin1Char('\n')));
+    text->setLines(paragraphs(helpText()));
 
     // Esc runs reject() as well; on a dialog that shown without exec() only hides it.
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);

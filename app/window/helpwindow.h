@@ -20,6 +20,9 @@ public:
 
     // The help text, one line of the window a line.
     static QStringList helpText();
+    // The lines as paragraphs, one a line: a line ending in a space goes on in
+    // the next. The empty lines between them are kept.
+    static QStringList paragraphs(const QStringList& lines);
 };
 
 }  // namespace tarnholt

@@ -1,6 +1,7 @@
 // The main window: builds and lays out the widgets, wires them to the session's operations and presents the answers.
 #include "app/window/mainwindow.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
@@ -28,11 +29,13 @@
 #include "app/text/gametext.h"
 #include "app/text/pathtext.h"
 #include "app/watch/savewatch.h"
+#include "app/widgets/announcer.h"
 #include "app/widgets/compasswidget.h"
 #include "app/widgets/fittinglabel.h"
 #include "app/widgets/palette.h"
 #include "app/widgets/plainlabel.h"
 #include "app/widgets/rowchoice.h"
+#include "app/widgets/statusline.h"
 #include "app/window/backgroundread.h"
 #include "app/window/coordinatepanel.h"
 #include "app/window/designgrid.h"
@@ -40,6 +43,7 @@
 #include "app/window/helpwindow.h"
 #include "app/window/mapwindow.h"
 #include "app/window/questswindow.h"
+#include "app/window/spokenwords.h"
 #include "app/window/statuswords.h"
 #include "directions/mapdots.h"
 #include "directions/readout.h"
@@ -79,10 +83,19 @@ QString itemListWords() {
     return MainWindow::tr("The items lying near the player; choose one to put its name in the search box");
 }
 
+// The window is a frame to a screen reader, as a top-level QWidget is otherwise a filler.
+QAccessibleInterface* mainWindowFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String(MainWindow::staticMetaObject.className()) && object && object->isWidgetType() &&
+        static_cast<QWidget*>(object)->isWindow())
+        return frameInterface(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
 }  // namespace
 
 MainWindow::MainWindow(double scale, std::optional<std::filesystem::path> gameDir, QWidget* parent)
     : QWidget(parent), scale_(scale) {
+    QAccessible::installFactory(mainWindowFactory);
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(tr("Tarnholt"));
     setWindowIcon(QIcon(QStringLiteral(":/tarnholt/tarnholt.xpm")));
@@ -118,7 +131,7 @@ MainWindow::~MainWindow() = default;
 void MainWindow::wire() {
     QWidget* tabOrder[] = {saveList_,     reReadButton_,    gameFolderButton_, itemList_,
                            onlyItemsBox_, findItemsButton_, searchButton_,     againButton_,
-                           searchEdit_,   questsButton_,    mapButton_,        helpButton_};
+                           searchEdit_,   coordinates_,     questsButton_,     mapButton_,        helpButton_};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     onRowChosen(saveList_, guarded(&MainWindow::chooseSave));
@@ -221,8 +234,16 @@ void MainWindow::buildWidgets(double scale) {
     helpButton_ = button("helpButton", tr("?"), kBusyOrFailed, -30);
     questsButton_ = button("questsButton", tr("&Quests\u2026"), colours::black, -17);
     mapButton_ = button("mapButton", tr("&Map\u2026"), colours::black, -17);
-    statusLine_ = label("statusLine", QString(), colours::black, false);
+    statusLine_ = new StatusLine(this);
+    statusLine_->setObjectName(QStringLiteral("statusLine"));
+    statusLine_->setTextFormat(Qt::PlainText);
+    statusLine_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextColour(statusLine_, colours::black);
     statusLine_->setFont(font());
+    announcer_ = new Announcer(this);
+    saveList_->setAnnouncer(announcer_);
+    itemList_->setAnnouncer(announcer_);
+    itemList_->setEmptyText(tr("empty; Find Items lists the items near the player"));
 }
 
 // What a screen reader says of each control, and the tooltips of the buttons;
@@ -357,7 +378,11 @@ void MainWindow::fitOnScreen() {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == searchEdit_ && event->type() == QEvent::FocusIn && !searchEditFocused_) {
         searchEditFocused_ = true;
-        QTimer::singleShot(0, searchEdit_, &QLineEdit::selectAll);
+        // The box selects all itself when the keyboard brings the focus; a
+        // second selection would be read out a second time.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && reason != Qt::ShortcutFocusReason)
+            QTimer::singleShot(0, searchEdit_, &QLineEdit::selectAll);
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -426,6 +451,9 @@ void MainWindow::findItems() {
                                       presentList(game_.apply(answer));
                                       updateActionState();
                                       findItemsLight_->done();
+                                      if (answer.list)
+                                          announce(itemList_->count() == 1 ? tr("1 name listed")
+                                                                               : tr("%1 names listed").arg(itemList_->count()));
                                       showCutInStatus();
                                   });
                               });
@@ -627,6 +655,14 @@ void showMark(StatusLight& light, SearchMark mark) {
 void MainWindow::updateActionState() {
     showMark(*searchLight_, game_.searchMark());
     showMark(*againLight_, game_.againMark());
+    // The tooltip gives the reason when the focus arrives; a change under the focus is said.
+    const auto sayChange = [this](QPushButton* button, std::optional<SearchMark>& shown, SearchMark mark,
+                                  const QString& caption) {
+        if (shown && *shown != mark && button->hasFocus()) announce(buttonStatePhrase(caption, searchWords(mark)));
+        shown = mark;
+    };
+    sayChange(searchButton_, searchMarkShown_, game_.searchMark(), searchCaption());
+    sayChange(againButton_, againMarkShown_, game_.againMark(), againCaption());
     switch (game_.listMark()) {
     case ListMark::Resting: findItemsLight_->resting(); break;
     case ListMark::NoFolder: findItemsLight_->failed(noFolderWords()); break;
@@ -642,6 +678,10 @@ void MainWindow::presentSave(const std::optional<SaveShown>& shown) {
     clearSearchResult();
     showPlayer(shown->player);
     if (!shown->holdsSave) setFoundName(tr("This slot holds no saved game"));
+    const QString name = saveList_->entryName(game_.chosenSlot());
+    announce(shown->holdsSave ? chosenSavePhrase(name, shown->player ? std::optional(*shown->player)
+                                                                           : std::nullopt)
+                                     : notFoundPhrase(name, tr("This slot holds no saved game")));
 }
 
 void MainWindow::presentList(ListAnswer answer) {
@@ -664,6 +704,7 @@ void MainWindow::presentSearch(const SearchShown& shown) {
         coordinates_->showItem(std::nullopt);
         resetDirections();
         setFoundName(tr("Gone from this save: %1").arg(fromGameText(shown.name)));
+        announce(foundName_->text());
         return;
     }
     if (answer.found) {
@@ -677,13 +718,15 @@ void MainWindow::presentSearch(const SearchShown& shown) {
     }
     setFoundName(shown.kind == Kind::Again ? tr("Not found again") : tr("Not found once"));
     resetDirections();
-    if (shown.kind == Kind::Again) return;
-    if (shown.refusal)
-        foundFacts_->setText(tr("Not searched: %1").arg(fromUtf8(*shown.refusal)));
-    else if (shown.tooShort)
-        foundFacts_->setText(tr("The search needs at least %1 characters.").arg(kMinPattern));
-    else if (shown.byText)
-        foundFacts_->setText(letterCaseHint(itemList_->items(), searchEdit_->text()));
+    if (shown.kind != Kind::Again) {
+        if (shown.refusal)
+            foundFacts_->setText(tr("Not searched: %1").arg(fromUtf8(*shown.refusal)));
+        else if (shown.tooShort)
+            foundFacts_->setText(tr("The search needs at least %1 characters.").arg(kMinPattern));
+        else if (shown.byText)
+            foundFacts_->setText(letterCaseHint(itemList_->items(), searchEdit_->text()));
+    }
+    announce(notFoundPhrase(foundName_->text(), foundFacts_->text()));
 }
 
 void MainWindow::showFound(const FoundThing& found) {
@@ -692,6 +735,10 @@ void MainWindow::showFound(const FoundThing& found) {
     setFoundName(name);
     foundFacts_->setText(foundThingLine(found));
     showDirections();
+    const SearchState& state = game_.state();
+    announce(foundPhrase(name, foundFacts_->text(),
+                                wayPhrase(OffsetsBetween(state.item, state.player),
+                                          BlockDistanceText(state.item, state.player))));
 }
 
 ReReadWords MainWindow::presentReRead(ReReadShown read) {
@@ -789,6 +836,14 @@ void MainWindow::setFoundName(const QString& text) {
 void MainWindow::showStatus(const QString& text) {
     statusLine_->setText(text);
     statusLine_->setAccessibleName(text.isEmpty() ? tr("Status") : text);
+    announce(text);
+}
+
+void MainWindow::announce(const QString& phrase) {
+    if (questsWindow_ && questsWindow_->isActiveWindow())
+        questsWindow_->say(phrase);
+    else
+        announcer_->say(phrase);
 }
 
 QString MainWindow::clockText() const { return now_().toString(QStringLiteral("HH:mm")); }

@@ -27,6 +27,7 @@ class QSettings;
 
 namespace tarnholt {
 
+class Announcer;
 class CompassWidget;
 class CoordinatePanel;
 class DirectionsPanel;
@@ -38,6 +39,7 @@ class QuestsWindow;
 class SaveList;
 class BackgroundRead;
 class SaveWatch;
+class StatusLine;
 struct ReReadWords;
 
 // The saves, the player's and the item's positions, the items near the
@@ -59,6 +61,8 @@ public:
     static double fittingScale();
 
     const SearchState& searchState() const { return game_.state(); }
+    // What a screen reader was last told, and what it is yet to be told this turn.
+    const Announcer& announcer() const { return *announcer_; }
     const std::optional<std::filesystem::path>& gameFolder() const { return game_.folder(); }
 
     // Takes `chosen`, its DAGGER folder or its DF/DAGGER as the game folder.
@@ -180,6 +184,8 @@ private:
     void noteCut();
     void showCutInStatus();
     QString clockText() const;
+    // Says `phrase` once, from the active one of the windows.
+    void announce(const QString& phrase);
 
     GameSession game_;
     ErrorBox errorBox_;
@@ -218,9 +224,13 @@ private:
     QPushButton* helpButton_;
     QPushButton* questsButton_;
     QPushButton* mapButton_;
-    QLabel* statusLine_;
+    StatusLine* statusLine_;
+    // Speaks each action's outcome once, the focus staying where it is.
+    Announcer* announcer_;
+    // The marks last shown on Search and Again: a change on the focused one is said.
+    std::optional<SearchMark> searchMarkShown_, againMarkShown_;
     HelpWindow* helpWindow_;
-    QuestsWindow* questsWindow_;
+    QuestsWindow* questsWindow_ = nullptr;
     MapWindow* mapWindow_;
     SaveWatch* saveWatch_;
     BackgroundRead* reads_;

@@ -17,6 +17,9 @@
 #include "app/text/thingwords.h"
 #include "app/widgets/designsize.h"
 #include "app/widgets/reviewtext.h"
+#include "app/widgets/quietviews.h"
+#include "app/widgets/spokencells.h"
+#include "directions/mapdots.h"
 
 namespace tarnholt {
 
@@ -34,9 +37,27 @@ QuestsWindow::QuestsWindow(double scale, QWidget* parent) : QWidget(parent, Qt::
     message_->setWordWrap(true);
 
     model_ = new QuestModel(this);
-    tree_ = new QTreeView(this);
+    auto* quiet = new QuietTreeView(this);
+    announcer_ = new Announcer(this);
+    quiet->setAnnouncer(announcer_);
+    quiet->setEmptyText(tr("no quests"));
+    tree_ = quiet;
     tree_->setObjectName(QStringLiteral("questTree"));
-    tree_->setModel(model_);
+    spoken_ = new SpokenCells(this);
+    spoken_->setSourceModel(model_);
+    spoken_->setRowWords([this](const QModelIndex& source) {
+        return model_->thing(source) ? tr("quest thing") : QString();
+    });
+    spoken_->setColumnPattern(QuestModel::WayColumn, tr("%2: %1"));
+    spoken_->setColumnPattern(QuestModel::DistanceColumn, QStringLiteral("%1"));
+    spoken_->setColumnValue(QuestModel::DistanceColumn, [](const QModelIndex& source) {
+        const QString shown = source.data().toString().simplified();
+        if (shown.isEmpty()) return tr("no distance");
+        if (shown.startsWith(QLatin1String(kHolderDistanceMark.data(), kHolderDistanceMark.size())))
+            return tr("about %1 blocks").arg(shown.mid(static_cast<qsizetype>(kHolderDistanceMark.size())));
+        return tr("%1 blocks").arg(shown);
+    });
+    tree_->setModel(spoken_);
     tree_->setUniformRowHeights(true);
     tree_->setAllColumnsShowFocus(true);
     tree_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -120,15 +141,16 @@ void QuestsWindow::showQuests(Result<SlotQuests> read, const QString& saveName) 
         notes << tr("%n quest record(s) do not read as quests and are left out.", nullptr,
                     static_cast<int>(list.rejectedCount));
     // The quest read is still the chosen one after the game saved.
-    const Quest* before = model_->quest(tree_->currentIndex());
+    const Quest* before = model_->quest(spoken_->mapToSource(tree_->currentIndex()));
     const std::optional<std::int16_t> chosenId = before ? std::optional(before->data.id) : std::nullopt;
     model_->setQuests(std::move(list), player ? std::optional(*player) : std::nullopt);
-    tree_->expandAll();
+    // Only quests open: a thing's row has nothing to open and says nothing of it.
+    for (int row = 0; row < tree_->model()->rowCount(); ++row) tree_->expand(tree_->model()->index(row, 0));
     int row = 0;
     const auto& quests = model_->quests().quests;
     for (std::size_t i = 0; chosenId && i < quests.size(); ++i)
         if (quests[i].data.id == *chosenId) row = static_cast<int>(i);
-    if (!quests.empty()) tree_->setCurrentIndex(model_->index(row, 0));
+    if (!quests.empty()) tree_->setCurrentIndex(spoken_->mapFromSource(model_->index(row, 0)));
     for (int column = 0; column < QuestModel::WayColumn; ++column) tree_->resizeColumnToContents(column);
     showMessage(notes.join(QLatin1Char(' ')));
 }
@@ -148,9 +170,9 @@ void QuestsWindow::showMessage(const QString& text) {
 }
 
 void QuestsWindow::currentChanged() {
-    const QuestThing* thing = model_->thing(tree_->currentIndex());
+    const QuestThing* thing = currentThing();
     leadButton_->setEnabled(thing && QuestModel::NameOffset(*thing));
-    showJournal(model_->quest(tree_->currentIndex()));
+    showJournal(model_->quest(spoken_->mapToSource(tree_->currentIndex())));
 }
 
 // Newest first, so the top is the newest: the journal opens there.
@@ -186,8 +208,21 @@ void QuestsWindow::showJournal(const Quest* quest) {
 
 QStringList QuestsWindow::journalLines() const { return journal_->lines(); }
 
+const QuestThing* QuestsWindow::currentThing() const {
+    const QModelIndex current = spoken_->mapToSource(tree_->currentIndex());
+    if (const QuestThing* thing = model_->thing(current)) return thing;
+    if (!current.isValid() || current.parent().isValid()) return nullptr;
+    const QModelIndex quest = current.siblingAtColumn(0);
+    for (int row = 0; row < model_->rowCount(quest); ++row)
+        if (const QuestThing* thing = model_->thing(model_->index(row, 0, quest)); thing && QuestModel::NameOffset(*thing))
+            return thing;
+    return nullptr;
+}
+
+void QuestsWindow::say(const QString& phrase) { announcer_->say(phrase); }
+
 void QuestsWindow::leadToCurrent() {
-    const QuestThing* thing = model_->thing(tree_->currentIndex());
+    const QuestThing* thing = currentThing();
     if (!thing) return;
     if (const auto offset = QuestModel::NameOffset(*thing)) emit leadTo(*offset, fromGameText(thing->record->name()));
 }
@@ -196,7 +231,7 @@ void QuestsWindow::leadToCurrent() {
 bool QuestsWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == tree_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && model_->thing(tree_->currentIndex())) {
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && currentThing()) {
             leadToCurrent();
             return true;
         }

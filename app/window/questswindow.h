@@ -15,6 +15,11 @@ class QPushButton;
 class QTreeView;
 
 namespace tarnholt {
+class Announcer;
+class SpokenCells;
+}
+
+namespace tarnholt {
 
 class QuestModel;
 class ReviewText;
@@ -33,6 +38,9 @@ public:
     const QuestModel& model() const { return *model_; }
     // The chosen quest's journal as shown, one line a line.
     QStringList journalLines() const;
+    // Says `phrase` from this window: a screen reader speaks news from the
+    // active window only, and a lead to a thing is asked for here.
+    void say(const QString& phrase);
 
 signals:
     // The player asked to be led to the thing on the current row (the main
@@ -49,10 +57,14 @@ private:
     void currentChanged();
     void showMessage(const QString& text);
     void showJournal(const Quest* quest);
+    // The thing on the current row; on a quest's own row, its first thing with a record to lead to.
+    const QuestThing* currentThing() const;
 
     QuestModel* model_;
     QLabel* heading_;
     QLabel* message_;
+    SpokenCells* spoken_;
+    Announcer* announcer_;
     QTreeView* tree_;
     QPushButton* leadButton_;
     QLabel* journalHeading_;

@@ -271,7 +271,8 @@ private slots:
         const Window window = Open();
         QWidget* order[] = {window.saveList(),  window.reRead(), window.gameFolder(), window.itemList(),
                             window.onlyItems(), window.findItems(), window.search(),   window.again(),
-                            window.searchEdit(), window.button("questsButton"), window.button("mapButton"), window.help()};
+                            window.searchEdit(), window.get<QWidget>("coordinates"), window.button("questsButton"),
+                            window.button("mapButton"), window.help()};
         const auto nextTabStop = [](QWidget* w) {
             do w = w->nextInFocusChain();
             while (!(w->focusPolicy() & Qt::TabFocus));
@@ -385,7 +386,11 @@ private slots:
         const QStringList lines = text->toPlainText().split(QLatin1Char('\n'));
         QCOMPARE(lines.first(), QStringLiteral("Tarnholt"));
         QCOMPARE(lines.at(1), QStringLiteral("Version 0.2.0"));
-        QCOMPARE(lines.at(3), QStringLiteral("USING THIS PROGRAM IS CHEATING AND MAY RUIN A LOT OF "));
+        // A paragraph is one line, so that a screen reader reads it whole.
+        QCOMPARE(lines.at(3), QStringLiteral("USING THIS PROGRAM IS CHEATING AND MAY RUIN A LOT OF THE FUN OF Daggerfall."));
+        QCOMPARE(lines.at(4), QString());
+        QCOMPARE(text->accessibleName(), QStringLiteral("Help"));
+        QVERIFY(text->textInteractionFlags() & Qt::TextSelectableByKeyboard);
         QCOMPARE(lines.last(), QStringLiteral("Have fun!"));
         // The main window still answers while the help is open.
         ClickEntry(window.saveList(), 0);

@@ -181,8 +181,8 @@ private slots:
     }
 
     // Each thing's row leads to where its own record's name starts, so two
-    // keys of one name are never confused; a row with nothing to lead to
-    // leaves the button off.
+    // keys of one name are never confused; a thing's row with nothing to lead
+    // to leaves the button off.
     void aThingsRowLeadsToItsVeryRecord() {
         const test::QuestDungeon dungeon = test::MakeQuestDungeon();
         const Window window = Open(2);
@@ -191,8 +191,10 @@ private slots:
         QAbstractItemModel* model = tree->model();
         QSignalSpy led(view, &QuestsWindow::leadTo);
 
+        // A quest's own row leads to its first thing with a record, so that
+        // Tab reaches the button from it.
         tree->setCurrentIndex(model->index(0, 0));
-        QVERIFY(!Lead(view)->isEnabled());
+        QVERIFY(Lead(view)->isEnabled());
         tree->setCurrentIndex(model->index(3, 0, model->index(0, 0)));  // no record with that id
         QVERIFY(!Lead(view)->isEnabled());
         QTest::keyClick(tree, Qt::Key_Return);

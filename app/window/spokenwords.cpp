@@ -1,0 +1,66 @@
+// The phrases the window's announcer speaks, as free functions of values.
+#include "app/window/spokenwords.h"
+
+#include <QCoreApplication>
+
+#include "app/text/gametext.h"
+
+namespace tarnholt {
+
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("SpokenWords", text); }
+
+bool endsSentence(const QString& s) {
+    if (s.isEmpty()) return true;
+    const QChar last = s.back();
+    return last == QLatin1Char('.') || last == QLatin1Char('!') || last == QLatin1Char('?');
+}
+
+// Joins the parts as sentences, leaving out the empty ones.
+QString sentences(std::initializer_list<QString> parts) {
+    QString joined;
+    for (const QString& part : parts) {
+        const QString p = part.simplified();
+        if (p.isEmpty()) continue;
+        if (!joined.isEmpty()) joined += endsSentence(joined) ? QStringLiteral(" ") : QStringLiteral(". ");
+        joined += p;
+    }
+    return joined;
+}
+
+}  // namespace
+
+QString wayPhrase(const Offsets& toThing, const std::string& distance) {
+    const QString way = fromUtf8(WayText(toThing));
+    return distance.empty() ? way : way + QStringLiteral("; ") + fromUtf8(distance);
+}
+
+QString foundPhrase(const QString& name, const QString& facts, const QString& way) {
+    // Each line of the facts a sentence of its own.
+    QString said;
+    for (const QString& line : facts.split(QLatin1Char('\n'))) said = sentences({said, line});
+    return sentences({said.isEmpty() ? name : name + QStringLiteral(", ") + said, way});
+}
+
+QString notFoundPhrase(const QString& headline, const QString& hint) { return sentences({headline, hint}); }
+
+QString positionPhrase(const QString& who, const std::optional<MapPos>& at) {
+    if (!at) return tr("%1's position unknown").arg(who);
+    return tr("%1 at east-west %2, north-south %3, up-down %4").arg(who).arg(at->X).arg(at->Y).arg(at->U);
+}
+
+QString chosenSavePhrase(const QString& saveName, const std::optional<MapPos>& player) {
+    return sentences({saveName, positionPhrase(tr("Player"), player)});
+}
+
+QString buttonStatePhrase(const QString& caption, const QString& reason) {
+    QString plain = caption;
+    plain.remove(QLatin1Char('&'));
+    plain.remove(QChar(u'\u2713'));
+    plain.remove(QChar(u'\u2717'));
+    plain = plain.simplified();
+    return reason.isEmpty() ? plain : plain + QStringLiteral(": ") + reason;
+}
+
+}  // namespace tarnholt
