@@ -137,6 +137,7 @@ SearchAnswer ReadSearch(const SearchRequest& request) {
         AddQuest(thing, *records, *request.folder, request.slot);
     }
     if (thing.match.positionFromHolder) thing.holderLine = HolderLine(thing.match);
+    thing.carried = CarriedPlaceOf(thing.match.facts);
     answer.found = std::move(thing);
     return answer;
 }

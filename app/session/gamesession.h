@@ -144,6 +144,9 @@ struct FoundThing {
     std::optional<Quest> quest;    // the quest that uses its item record
     bool factionsRead = false;
     std::string holderLine;  // HolderLine, when the directions lead to its holder
+    // One of the player's own things: where they keep it, said in place of
+    // any way to it (it goes where they go).
+    std::optional<CarriedPlace> carried;
 };
 
 // One reading for Search, Again, a lead to a target or the thing found again.

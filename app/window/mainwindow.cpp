@@ -648,7 +648,9 @@ void MainWindow::presentSearch(const SearchShown& shown) {
         return;
     }
     if (answer.found) {
-        coordinates_->showItem(answer.found->match.directionsTo);
+        // What the player keeps has no place of its own to show.
+        coordinates_->showItem(answer.found->carried ? std::nullopt
+                                                     : std::optional(answer.found->match.directionsTo));
         if (shown.textChanged) {
             const QSignalBlocker quiet(searchEdit_);
             searchEdit_->setText(fromUtf8(game_.searchText()));
@@ -672,7 +674,16 @@ void MainWindow::showFound(const FoundThing& found) {
     emit itemFound(name);
     setFoundName(name);
     foundFacts_->setText(foundThingLine(found));
-    showDirections();
+    if (found.carried)
+        showCarried(fromUtf8(found.carried->words));
+    else
+        showDirections();
+}
+
+void MainWindow::showCarried(const QString& where) {
+    compass_->clearNeedle();
+    compass_->setAccessibleName(tr("Compass: %1").arg(where));
+    directions_->showCarried(where);
 }
 
 ReReadWords MainWindow::presentReRead(ReReadShown read) {

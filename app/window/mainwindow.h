@@ -163,6 +163,7 @@ private:
     void presentQuestsIfOpen();
     void showFound(const FoundThing& found);
     void showPlayer(const Result<MapPos>& player);
+    void showCarried(const QString& where);
     void showDirections();
     // Nothing of the save chosen before stays on screen.
     void clearSearchResult();

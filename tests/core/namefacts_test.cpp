@@ -10,7 +10,10 @@
 #include "namefactsfixture.h"
 #include "savegame/itemscan.h"
 #include "savegame/itemlist.h"
+#include "carriedfixture.h"
+#include "savegame/kindwords.h"
 #include "savegame/namesearch.h"
+#include "savegame/savesearch.h"
 
 namespace tarnholt {
 namespace {
@@ -202,6 +205,50 @@ TEST(NameFacts, OnlyThePlayersContainersLeadToWhatTheyCarry) {
         EXPECT_EQ(pos, c.pos) << c.what;
         EXPECT_EQ(fromHolder, c.fromHolder) << c.what;
     }
+}
+
+// Where the player keeps a thing, by the container index the game gives it:
+// 0 to 3 the inventory's tabs, 4 the wagon, 5 a house, 6 a ship, 7 a tavern
+// room, 8 left for repair.
+TEST(CarriedPlace, SaysWhereThePlayerKeepsEachThing) {
+    const struct {
+        std::uint16_t container;
+        std::string_view words, key;
+    } cases[] = {
+        {kNoContainer, "You carry it", "you"}, {0, "You carry it", "you"},
+        {3, "You carry it", "you"},            {4, "In your wagon", "wagon"},
+        {5, "In your house", "house"},         {6, "On your ship", "ship"},
+        {7, "In your tavern room", "tavern_room"}, {8, "Left for repair", "repair"},
+        {9, "You carry it", "you"},  // an index no word is known for
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CarriedPlaceOf(c.container), (CarriedPlace{c.words, c.key})) << c.container;
+    }
+    NameFacts floor;
+    EXPECT_EQ(CarriedPlaceOf(std::optional(floor)), std::nullopt);
+    EXPECT_EQ(CarriedPlaceOf(std::optional<NameFacts>()), std::nullopt);
+}
+
+// Search and Again through a save where the player keeps three things: each
+// says where it is kept, the thing on the floor says nothing of the kind.
+TEST(CarriedPlace, EachFoundThingSaysWhereThePlayerKeepsIt) {
+    const Bytes bytes = test::CarriedTree();
+    MemorySource source(bytes);
+    SaveSearch search(source);
+    std::vector<std::pair<std::string, std::string_view>> found;
+    std::int64_t from = 0;
+    for (;;) {
+        auto match = search.Find("Silver", from);
+        ASSERT_TRUE(match);
+        if (!*match) break;
+        const auto place = CarriedPlaceOf((*match)->facts);
+        found.emplace_back((*match)->match.name, place ? place->words : "");
+        from = (*match)->match.searchPos;
+    }
+    EXPECT_EQ(found, (std::vector<std::pair<std::string, std::string_view>>{{"Silver Dagger", "You carry it"},
+                                                                           {"Silver Rope", "In your wagon"},
+                                                                           {"Silver Chalice", "On your ship"},
+                                                                           {"Silver Ring", ""}}));
 }
 
 }  // namespace
