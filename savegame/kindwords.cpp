@@ -80,17 +80,17 @@ constexpr std::string_view kCarried[] = {
     "item left for repair",
 };
 
-constexpr CarriedPlace kYouCarry{"You carry it", "you"};
+constexpr CarriedPlace kYouCarry{"You carry it", "you", "You carry"};
 constexpr CarriedPlace kPlaces[] = {
     kYouCarry,
     kYouCarry,
     kYouCarry,
     kYouCarry,
-    {"In your wagon", "wagon"},
-    {"In your house", "house"},
-    {"On your ship", "ship"},
-    {"In your tavern room", "tavern_room"},
-    {"Left for repair", "repair"},
+    {"In your wagon", "wagon", "In your wagon"},
+    {"In your house", "house", "In your house"},
+    {"On your ship", "ship", "On your ship"},
+    {"In your tavern room", "tavern_room", "In your tavern room"},
+    {"Left for repair", "repair", "Left for repair"},
 };
 static_assert(std::size(kPlaces) == std::size(kCarried));
 

@@ -28,6 +28,7 @@ inline constexpr std::string_view kCarriedByYou = "item carried by you";
 struct CarriedPlace {
     std::string_view words;  // "You carry it", "In your wagon", ...
     std::string_view key;    // tarnholt-cli's JSON: "you", "wagon", "house", "ship", "tavern_room", "repair"
+    std::string_view heading;  // before a list of such things: "You carry", "In your wagon", ...
     friend bool operator==(const CarriedPlace&, const CarriedPlace&) = default;
 };
 // By the same container index as CarriedWord; "You carry it" for the

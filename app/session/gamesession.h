@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/session/itemrows.h"
+#include "savegame/carrieditems.h"
 #include "savegame/itemlist.h"
 #include "savegame/mappos.h"
 #include "savegame/namesearch.h"
@@ -174,7 +175,13 @@ struct ListRequest {
 struct ListAnswer {
     Result<ListSummary> list = ReadError{};
     ItemRows rows;
+    // Every named thing the player keeps, near or not: its own reading.
+    std::vector<CarriedThing> carried;
 };
+
+// "You carry: Silver Dagger, Sword. In your wagon: Rope." (UTF-8), the
+// player's things grouped by where they are kept; empty for none.
+std::string CarriedNote(const std::vector<CarriedThing>& carried);
 ListAnswer ReadList(const ListRequest& request);
 
 // What one operation asks the window to show.

@@ -185,6 +185,10 @@ void MainWindow::buildWidgets(double scale) {
     itemList_->setObjectName(QStringLiteral("itemList"));
     itemList_->setFont(text);
     setTextColour(itemList_, colours::black);
+    carriedNote_ = new FittingLabel(this);
+    carriedNote_->setObjectName(QStringLiteral("carriedNote"));
+    carriedNote_->setFont(text);
+    setTextColour(carriedNote_, colours::black);
     onlyItemsBox_ = new QCheckBox(tr("Show only items"), this);
     onlyItemsBox_->setObjectName(QStringLiteral("onlyItemsBox"));
     onlyItemsBox_->setToolTip(tr("Hide the names that no item record of the save holds."));
@@ -258,7 +262,8 @@ void MainWindow::layOut(double scale) {
     grid.place(reReadButton_, {416, 152, 76, 25});
     grid.place(gameFolderButton_, {496, 152, 128, 25});
     grid.place(compass_, {432, 184, 169, 169});
-    grid.place(itemList_, {16, 136, kItemTableWidth, 265});
+    grid.place(itemList_, {16, 136, kItemTableWidth, 241});
+    grid.place(carriedNote_, {16, 380, kItemTableWidth, 22});
     grid.place(itemsHeading_, kItemsHeadingPlace);
     grid.place(findItemsButton_, kFindItemsPlace);
     grid.place(searchButton_, {216, 192, 75, 25});
@@ -632,6 +637,7 @@ void MainWindow::presentList(ListAnswer answer) {
     showPlayer(list.scan.player);
     itemList_->setItems(std::move(answer.rows), list.scan.player, list.hasRecords());
     compass_->setDots(CompassDots(itemList_->items(), itemList_->player(), itemList_->hasRecords()));
+    showCarriedNote(fromUtf8(CarriedNote(answer.carried)));
     onlyItemsBox_->setToolTip(list.hasRecords() ? tr("Hide the names that no item record of the save holds.")
                                                 : tr("This save's %1: no name is known to be an item or not.")
                                                       .arg(fromUtf8(list.recordsUnreadable->Text())));
@@ -678,6 +684,11 @@ void MainWindow::showFound(const FoundThing& found) {
         showCarried(fromUtf8(found.carried->words));
     else
         showDirections();
+}
+
+void MainWindow::showCarriedNote(const QString& note) {
+    carriedNote_->setText(note);
+    carriedNote_->setAccessibleName(note.isEmpty() ? tr("You carry nothing listed") : note);
 }
 
 void MainWindow::showCarried(const QString& where) {
@@ -733,6 +744,7 @@ void MainWindow::showDirections() {
 void MainWindow::clearSearchResult() {
     coordinates_->showItem(std::nullopt);
     itemList_->clearItems();
+    showCarriedNote(QString());
     compass_->setDots({});
     setFoundName(tr("???"));
     foundFacts_->setText(QString());

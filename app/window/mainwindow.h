@@ -164,6 +164,7 @@ private:
     void showFound(const FoundThing& found);
     void showPlayer(const Result<MapPos>& player);
     void showCarried(const QString& where);
+    void showCarriedNote(const QString& note);
     void showDirections();
     // Nothing of the save chosen before stays on screen.
     void clearSearchResult();
@@ -210,6 +211,7 @@ private:
     DirectionsPanel* directions_;
     FittingLabel* foundName_;
     FittingLabel* foundFacts_;
+    FittingLabel* carriedNote_;  // what the player keeps, listed at a glance
     QPushButton* helpButton_;
     QPushButton* questsButton_;
     QLabel* statusLine_;

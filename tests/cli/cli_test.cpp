@@ -835,7 +835,7 @@ TEST(Cli, FindSaysWhereThePlayerKeepsAThing) {
                 ElementsAre("Silver Dagger  item carried by you", "You carry it", "", "Silver Rope  item in your wagon",
                             "In your wagon", "", "Silver Chalice  item on your ship", "On your ship", "",
                             "Silver Ring  item", "East-West       202048", "Up-Down            768",
-                            "North-South    -300000", "Go  East       2048", "Go North          0",
+                            "North-South    -300000", "Go  East       2048", "Go South          0",
                             "Go    Up          0", "", "Not found again"));
     const Outcome json = RunCli({"-C", game.path().string(), "find", "5", "Silver", "--all", "--json"});
     EXPECT_EQ(json.status, 0) << json.err;

@@ -11,6 +11,7 @@
 #include "savegame/itemscan.h"
 #include "savegame/itemlist.h"
 #include "carriedfixture.h"
+#include "savegame/carrieditems.h"
 #include "savegame/kindwords.h"
 #include "savegame/namesearch.h"
 #include "savegame/savesearch.h"
@@ -222,11 +223,34 @@ TEST(CarriedPlace, SaysWhereThePlayerKeepsEachThing) {
         {9, "You carry it", "you"},  // an index no word is known for
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(CarriedPlaceOf(c.container), (CarriedPlace{c.words, c.key})) << c.container;
+        EXPECT_EQ(CarriedPlaceOf(c.container).words, c.words) << c.container;
+        EXPECT_EQ(CarriedPlaceOf(c.container).key, c.key) << c.container;
     }
     NameFacts floor;
     EXPECT_EQ(CarriedPlaceOf(std::optional(floor)), std::nullopt);
     EXPECT_EQ(CarriedPlaceOf(std::optional<NameFacts>()), std::nullopt);
+}
+
+// Every thing the player keeps, near or not, with where it is kept; the
+// ring on the floor and the character are none of them.
+TEST(CarriedPlace, ListCarriedFindsEveryKeptThing) {
+    const Bytes bytes = test::CarriedTree();
+    MemorySource source(bytes);
+    const auto list = ListCarried(source);
+    ASSERT_TRUE(list);
+    EXPECT_FALSE(list->unreadable);
+    std::vector<std::pair<std::string, std::uint16_t>> got;
+    for (const CarriedThing& t : list->things) got.emplace_back(t.name, t.container);
+    EXPECT_EQ(got, (std::vector<std::pair<std::string, std::uint16_t>>{
+                       {"Silver Dagger", 0}, {"Silver Rope", 4}, {"Silver Chalice", 6}}));
+    // A chain through a holder that is none of the player's containers is not the player's.
+    RecordTree other(test::kCarriedPlayer);
+    other.Character({0x03, {}, 1}, "Hero");
+    other.Record({0x12, {}, 5, 0, 1, 0x03});  // a monster under the character
+    other.Item("Helm", {}, 6, 5, 0x12);
+    other.Close();
+    MemorySource otherSource(other.bytes());
+    EXPECT_TRUE(ListCarried(otherSource)->things.empty());
 }
 
 // Search and Again through a save where the player keeps three things: each

@@ -67,6 +67,22 @@ private slots:
         QCOMPARE(window.get<QLabel>("goEastWest")->accessibleName(), where);
     }
 
+    // Find Items lists what lies near; what the player keeps is far from
+    // here (at 0,0,0) yet listed under the table at a glance.
+    void findItemsListsWhatThePlayerKeeps() {
+        const Window window = Open(5);
+        QCOMPARE(window.text("carriedNote"), QString());
+        QTest::mouseClick(window.findItems(), Qt::LeftButton);
+        QCOMPARE(window.itemList()->count(), 2);  // the character and the ring
+        const QString note =
+            QStringLiteral("You carry: Silver Dagger. In your wagon: Silver Rope. On your ship: Silver Chalice.");
+        QCOMPARE(window.text("carriedNote"), note);
+        QCOMPARE(window.get<QLabel>("carriedNote")->accessibleName(), note);
+        // Another save holds none of them.
+        test::ClickEntry(window.saveList(), 0);
+        QCOMPARE(window.text("carriedNote"), QString());
+    }
+
     // After the kept things the ring on the floor leads on as any thing does,
     // and a search back to the dagger takes the needle away again.
     void aThingOnTheFloorStillLeadsAfterThem() {
