@@ -107,6 +107,11 @@ public:
         // the holder's, and a line says so.
         const Offsets d = OffsetsBetween(found.directionsTo, player);
         std::cout << NameLine(found.match.name, found.kind, found.facts) << '\n';
+        // The player's own thing goes where they go: where they keep it, and no way.
+        if (const auto carried = CarriedPlaceOf(found.facts)) {
+            std::cout << carried->words << '\n';
+            return;
+        }
         if (found.positionFromHolder) std::cout << "Directions to its holder: " << ForTerminal(HolderLine(found)) << '\n';
         Position(found.directionsTo);
         std::cout << DirectionLine(Axis::EastWest, d.dx) << '\n'
@@ -156,6 +161,7 @@ public:
             if (const auto targetName = ThingName(t)) line.append(" ").append(Escaped(*targetName));
             line.append(", record ").append(std::to_string(t.slot.objectId)).append(": ").append(t.kind);
             std::cout << line << '\n';
+            if (t.record && t.carried) std::cout << "    " << CarriedPlaceOf(t.container).words << '\n';
             if (!t.record || t.carried) continue;
             std::cout << "    East-West " << t.pos.X << ", Up-Down " << t.pos.U << ", North-South " << t.pos.Y
                       << (t.positionFromHolder ? ", its holder's position" : "") << '\n';
@@ -234,6 +240,12 @@ public:
                   {"x", match.pos.X},
                   {"u", match.pos.U},
                   {"y", match.pos.Y}};
+        if (const auto carried = CarriedPlaceOf(found.facts)) {
+            // Where the player keeps it, in place of a way to it.
+            line.update({{"carried", std::string(carried->key)}, {"record", RecordJson(found.facts)}});
+            Print(line);
+            return;
+        }
         if (found.positionFromHolder)
             line["to"] = {{"x", found.directionsTo.X}, {"u", found.directionsTo.U}, {"y", found.directionsTo.Y}, {"holder", true}};
         line.update({{"dx", d.dx}, {"du", d.du}, {"dy", d.dy}, {"record", RecordJson(found.facts)}});
@@ -283,7 +295,7 @@ public:
             target["record"] = record;
             target["kind"] = std::string(t.kind);
             if (t.carried) {
-                target["carried"] = true;
+                target["carried"] = std::string(CarriedPlaceOf(t.container).key);
             } else {
                 const Offsets d = OffsetsBetween(t.pos, player);
                 target.update({{"x", t.pos.X},

@@ -63,36 +63,45 @@ Result<MapMarks> ReadMapMarks(ByteSource& tree, const std::optional<FactionTable
     auto facing = ReadPlayerFacing(tree);
     if (!facing) return facing.error();
     marks.facing = *facing;
-    const auto thing = [&](std::string name, std::string kind, bool quest, const MapPos& pos, bool fromHolder) {
-        MapThing t{std::move(name), std::move(kind), quest, fromHolder, MarkOn(dungeon, pos), LevelsBelow(pos, *player), {}};
-        marks.things.push_back(std::move(t));
+    const auto thing = [&](std::string name, std::string kind, bool quest, const MapPos& pos, bool fromHolder,
+                           bool carried) -> MapThing& {
+        MapThing t{std::move(name), std::move(kind), quest, fromHolder, MarkOn(dungeon, pos),
+                   LevelsBelow(pos, *player), {}, carried};
+        auto& into = carried ? marks.carried : marks.things;
+        into.push_back(std::move(t));
+        return into.back();
     };
+    // The player's own things by name offset, marked once.
+    std::map<std::int64_t, std::size_t> carriedAt;
     // Name offsets of the listed things, so that a quest thing the list
     // already holds is marked once.
     std::map<std::int64_t, std::size_t> listedAt;
     const auto list = ListNearItems(tree, [&](const ListedItem& row) {
         // The player's own record stands where the player does.
         if (row.facts && row.facts->type == kPlayerCharacter) return;
-        listedAt.emplace(row.item.offset, marks.things.size());
+        const bool carried = row.facts && row.facts->carried;
+        (carried ? carriedAt : listedAt).emplace(row.item.offset, (carried ? marks.carried : marks.things).size());
         thing(row.item.name, std::string(row.kind), row.facts && row.facts->questId != 0, row.item.pos,
-              row.positionFromHolder);
-        marks.things.back().nameOffset = row.item.offset;
+              row.positionFromHolder, carried)
+            .nameOffset = row.item.offset;
     });
     if (!list) return list.error();
     const auto quests = ReadQuests(tree, factions);
     if (!quests) return quests.error();
     for (const Quest& quest : quests->quests)
         for (const QuestThing& t : quest.things) {
-            if (!t.record || t.carried) continue;
-            if (auto known = listedAt.find(t.record->nameOffset()); known != listedAt.end()) {
-                marks.things[known->second].quest = true;
+            if (!t.record) continue;
+            auto& known = t.carried ? carriedAt : listedAt;
+            auto& kept = t.carried ? marks.carried : marks.things;
+            if (auto at = known.find(t.record->nameOffset()); at != known.end()) {
+                kept[at->second].quest = true;
                 continue;
             }
-            listedAt.emplace(t.record->nameOffset(), marks.things.size());
+            known.emplace(t.record->nameOffset(), kept.size());
             const std::string name = t.record->hasName() ? std::string(t.record->name())
                                                          : "the quest's " + std::string(QuestRoleWord(t.slot.role));
-            thing(name, std::string(t.kind), true, t.pos, t.positionFromHolder);
-            if (t.record->hasName()) marks.things.back().nameOffset = t.record->nameOffset();
+            MapThing& added = thing(name, std::string(t.kind), true, t.pos, t.positionFromHolder, t.carried);
+            if (t.record->hasName()) added.nameOffset = t.record->nameOffset();
         }
     return marks;
 }

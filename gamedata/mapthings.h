@@ -39,6 +39,9 @@ struct MapThing {
     // Where its name starts in the save tree, to lead to that very record;
     // none for a quest thing whose record has no name.
     std::optional<std::int64_t> nameOffset;
+    // One of the player's own things: it goes where the player goes, so it
+    // has no mark of its own on the map (MapMarks::carried, never ::things).
+    bool carried = false;
 };
 
 struct MapMarks {
@@ -47,6 +50,9 @@ struct MapMarks {
     // yaw of the movement record (type 0x04); nothing without one.
     std::optional<double> facing;
     std::vector<MapThing> things;  // the listed things in file order, then the quests' others
+    // The player's own things among them, apart, so that no map draws them
+    // at a place of their own; each once, in the same order.
+    std::vector<MapThing> carried;
 };
 
 // The yaw at root +3 of the save's first movement record: 2048 to a turn,

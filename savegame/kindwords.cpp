@@ -80,7 +80,25 @@ constexpr std::string_view kCarried[] = {
     "item left for repair",
 };
 
+constexpr CarriedPlace kYouCarry{"You carry it", "you", "You carry"};
+constexpr CarriedPlace kPlaces[] = {
+    kYouCarry,
+    kYouCarry,
+    kYouCarry,
+    kYouCarry,
+    {"In your wagon", "wagon", "In your wagon"},
+    {"In your house", "house", "In your house"},
+    {"On your ship", "ship", "On your ship"},
+    {"In your tavern room", "tavern_room", "In your tavern room"},
+    {"Left for repair", "repair", "Left for repair"},
+};
+static_assert(std::size(kPlaces) == std::size(kCarried));
+
 }  // namespace
+
+CarriedPlace CarriedPlaceOf(std::uint16_t containerIndex) {
+    return containerIndex < std::size(kPlaces) ? kPlaces[containerIndex] : kYouCarry;
+}
 
 std::string_view RecordTypeWord(std::uint8_t type) {
     const TypeWord* t = Find(type);

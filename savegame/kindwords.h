@@ -23,4 +23,16 @@ std::string_view HeldItemWord(std::uint8_t holderType);
 std::string_view CarriedWord(std::uint16_t containerIndex);
 inline constexpr std::string_view kCarriedByYou = "item carried by you";
 
+// Where one of the player's own things is, said in place of a way to it: it
+// goes where the player goes, so no distance or direction means anything.
+struct CarriedPlace {
+    std::string_view words;  // "You carry it", "In your wagon", ...
+    std::string_view key;    // tarnholt-cli's JSON: "you", "wagon", "house", "ship", "tavern_room", "repair"
+    std::string_view heading;  // before a list of such things: "You carry", "In your wagon", ...
+    friend bool operator==(const CarriedPlace&, const CarriedPlace&) = default;
+};
+// By the same container index as CarriedWord; "You carry it" for the
+// character itself and for an index no word is known for.
+CarriedPlace CarriedPlaceOf(std::uint16_t containerIndex);
+
 }  // namespace tarnholt

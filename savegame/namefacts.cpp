@@ -83,6 +83,11 @@ std::string_view KindText(const NameFacts& facts) {
     return {kTypeNumbers[facts.type].data(), 19};
 }
 
+std::optional<CarriedPlace> CarriedPlaceOf(const std::optional<NameFacts>& facts) {
+    if (!facts || !facts->carried) return std::nullopt;
+    return CarriedPlaceOf(facts->container);
+}
+
 std::string_view KindColumn(const RecordIndex& index, const std::optional<NameFacts>& facts) {
     if (facts) return KindText(*facts);
     return index.readable() ? kNotARecord : std::string_view();

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "savegame/kindwords.h"
 #include "savegame/mappos.h"
 #include "savegame/recordindex.h"
 #include "savegame/records.h"
@@ -49,6 +50,10 @@ struct NameFacts {
 
     friend bool operator==(const NameFacts&, const NameFacts&) = default;
 };
+
+// Where the player keeps a thing whose facts say it is theirs; nothing for
+// anything else, which has a way to it.
+std::optional<CarriedPlace> CarriedPlaceOf(const std::optional<NameFacts>& facts);
 
 // The one rule: a record holds a name when the name's first byte is at data
 // +71 of that record, whatever the record's type. A name that starts anywhere

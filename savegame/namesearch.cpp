@@ -121,37 +121,9 @@ Result<std::optional<std::int64_t>> FindOccurrence(ByteSource& source, std::stri
     }
 }
 
+// Bytes read on either side of a match: past the longest run that can be a
+// name and its position group.
 constexpr std::size_t kStep = 256;
-
-// Moves run.start back over printable bytes, and run.end on over them, read
-// in steps until a byte that is not printable or the file's start or end:
-// for a run longer than the bytes read around its match.
-Result<std::int64_t> RunStart(ByteSource& source, std::int64_t start) {
-    std::array<std::uint8_t, kStep> buf{};
-    while (start > 0) {
-        const std::int64_t lo = std::max<std::int64_t>(0, start - static_cast<std::int64_t>(kStep));
-        const auto size = static_cast<std::size_t>(start - lo);
-        auto got = source.ReadAt(lo, std::span(buf.data(), size));
-        if (!got) return got.error();
-        if (*got < size) return ReadError{source.Name(), "changed while it was being read"};
-        std::size_t i = size;
-        while (i > 0 && IsPrintable(buf[i - 1])) --i;
-        start = lo + static_cast<std::int64_t>(i);
-        if (i > 0) break;
-    }
-    return start;
-}
-
-Result<std::int64_t> RunEnd(ByteSource& source, std::int64_t end) {
-    std::array<std::uint8_t, kStep> buf{};
-    for (;;) {
-        auto got = source.ReadAt(end, buf);
-        if (!got) return got.error();
-        const std::size_t printable = FindFirstNonPrintable(buf.data(), *got);
-        end += static_cast<std::int64_t>(printable);
-        if (printable < *got || *got < buf.size()) return end;
-    }
-}
 
 // What a match at `first` shows: its name and that name's position.
 Result<NameMatch> DescribeMatch(ByteSource& source, std::string_view pattern, std::int64_t first) {
@@ -160,8 +132,8 @@ Result<NameMatch> DescribeMatch(ByteSource& source, std::string_view pattern, st
     match.first = first;
     match.searchPos = first + static_cast<std::int64_t>(n) - 1;
 
-    // The bytes around the match, in one read: enough for the run of almost
-    // any name and its position group; a longer run is read on outward.
+    // The bytes around the match, in one read: a run that can be a name, with
+    // its position group, always lies inside them.
     constexpr std::int64_t kBefore = kGroupBeforeName + static_cast<std::int64_t>(kStep);
     const std::int64_t lo = std::max<std::int64_t>(0, first - kBefore);
     std::array<std::uint8_t, kBefore + kMaxPattern + kStep> around{};
@@ -172,39 +144,20 @@ Result<NameMatch> DescribeMatch(ByteSource& source, std::string_view pattern, st
     if (*got < at + n) return ReadError{source.Name(), "changed while it was being read"};
     const std::uint8_t* p = around.data();
 
-    // A match inside a run of printable bytes belongs to that whole run,
-    // whatever its length, when the run has a position group before it.
+    // A match inside a run of printable bytes that can be a name (at most 63
+    // bytes, as the scan takes names) belongs to that whole run, when the run
+    // has a position group before it. A run that reaches either edge of the
+    // bytes read is longer than that.
     if (FindFirstNonPrintable(p + at, n) == n) {
         std::size_t start = at;
         while (start > 0 && IsPrintable(p[start - 1])) --start;
         const std::size_t end = at + n + FindFirstNonPrintable(p + at + n, *got - at - n);
-        std::int64_t runStart = lo + static_cast<std::int64_t>(start);
-        std::int64_t runEnd = lo + static_cast<std::int64_t>(end);
-        if (start == 0 && lo > 0) {
-            auto s = RunStart(source, runStart);
-            if (!s) return s.error();
-            runStart = *s;
-        }
-        if (end == *got && *got == asked) {
-            auto e = RunEnd(source, runEnd);
-            if (!e) return e.error();
-            runEnd = *e;
-        }
-        if (runStart >= kGroupBeforeName) {
+        const bool cutByRead = (start == 0 && lo > 0) || (end == *got && *got == asked);
+        const std::int64_t runStart = lo + static_cast<std::int64_t>(start);
+        if (!cutByRead && end - start <= kMaxPattern && runStart >= kGroupBeforeName) {
             match.nameStart = runStart;
-            if (runStart - kGroupBeforeName >= lo && runEnd <= lo + static_cast<std::int64_t>(*got)) {
-                const auto from = static_cast<std::size_t>(runStart - lo);
-                match.name.assign(reinterpret_cast<const char*>(p + from), static_cast<std::size_t>(runEnd - runStart));
-                match.pos = ReadPositionGroup(p + from - kGroupBeforeName);
-                return match;
-            }
-            std::vector<std::uint8_t> bytes(static_cast<std::size_t>(runEnd - runStart + kGroupBeforeName));
-            auto whole = source.ReadAt(runStart - kGroupBeforeName, bytes);
-            if (!whole) return whole.error();
-            if (*whole < bytes.size()) return ReadError{source.Name(), "changed while it was being read"};
-            match.name.assign(reinterpret_cast<const char*>(bytes.data() + kGroupBeforeName),
-                              bytes.size() - kGroupBeforeName);
-            match.pos = ReadPositionGroup(bytes.data());
+            match.name.assign(reinterpret_cast<const char*>(p + start), end - start);
+            match.pos = ReadPositionGroup(p + start - kGroupBeforeName);
             return match;
         }
     }

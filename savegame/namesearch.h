@@ -29,12 +29,13 @@ inline constexpr std::size_t kFoundNameMax = 59;
 // position group and are passed over. Nothing is found for a text shorter than
 // two bytes; a longer one than 63 is cut to 63.
 //
-// A match inside a run of printable bytes that starts 64 or more bytes into
-// the file belongs to that whole run, whatever its length: "sword" finds
-// "Longsword", "ap" finds "Map", each with the run's position. Anywhere else
-// (a run that starts earlier, or a text that is not all printable) the match
-// starts the name: the text and the printable bytes after it, 59 at most,
-// with the position 64 bytes before the match.
+// A match inside a run of at most 63 printable bytes (a run the scan could
+// take as a name) that starts 64 or more bytes into the file belongs to that
+// whole run: "sword" finds "Longsword", "ap" finds "Map", each with the run's
+// position. Anywhere else (a longer stretch, a run that starts earlier, or a
+// text that is not all printable) the match starts the name: the text and the
+// printable bytes after it, 59 at most, with the position 64 bytes before the
+// match.
 Result<std::optional<NameMatch>> SearchSaveTree(ByteSource& source, std::string_view pattern, std::int64_t from,
                                                  ReadOptions options = {});
 Result<std::optional<NameMatch>> SearchSaveTree(const std::filesystem::path& gameDir, int slot,

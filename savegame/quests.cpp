@@ -208,6 +208,7 @@ Result<Quest> WithThings(ByteSource& tree, ReadQuest read, const RecordIndex& in
             const NameFacts facts = FactsForRecord(index, *found);
             thing.kind = KindText(facts);
             thing.carried = facts.carried;
+            thing.container = facts.container;
             std::tie(thing.pos, thing.positionFromHolder) = PositionUsed(index, *found);
         }
         quest.things.push_back(std::move(thing));

@@ -126,6 +126,7 @@ struct QuestThing {
     MapPos pos;                // PositionUsed: where the record is judged to be
     bool positionFromHolder = false;
     bool carried = false;      // one of the player's own things
+    std::uint16_t container = 0xFFFF;  // carried: the nearest of the player's containers (NameFacts::container)
 };
 inline constexpr std::string_view kNoRecordWithId = "no record with that id";
 

@@ -9,6 +9,7 @@
 #include "app/text/gametext.h"
 #include "directions/mapdots.h"
 #include "directions/readout.h"
+#include "savegame/kindwords.h"
 
 namespace tarnholt {
 
@@ -86,7 +87,7 @@ QString QuestModel::thingCell(const QuestThing& t, int column) const {
     }
     case WayColumn:
         if (!t.record || !player_) return {};
-        if (t.carried) return tr("with you");
+        if (t.carried) return fromUtf8(CarriedPlaceOf(t.container).words);
         return fromUtf8(WayText(OffsetsBetween(t.pos, *player_)));
     default: return {};
     }
@@ -111,7 +112,7 @@ QString QuestModel::thingToolTip(const QuestThing& t) const {
     lines << fromUtf8(t.kind);
     lines << tr("record %1 at offset %2").arg(t.record->id).arg(t.record->offset);
     if (t.carried) {
-        lines << tr("one of your own things: it goes where you go");
+        lines << tr("%1: it goes where you go").arg(fromUtf8(CarriedPlaceOf(t.container).words));
     } else {
         lines << tr("East-West %1, Up-Down %2, North-South %3").arg(t.pos.X).arg(t.pos.U).arg(t.pos.Y);
         if (t.positionFromHolder)

@@ -2,6 +2,7 @@
 #include "app/session/gamesession.h"
 
 #include <algorithm>
+#include <iterator>
 #include <system_error>
 
 #include "savegame/cp1252.h"
@@ -140,6 +141,7 @@ SearchAnswer ReadSearch(const SearchRequest& request) {
         AddQuest(thing, *records, *request.folder, request.slot);
     }
     if (thing.match.positionFromHolder) thing.holderLine = HolderLine(thing.match);
+    thing.carried = CarriedPlaceOf(thing.match.facts);
     answer.found = std::move(thing);
     return answer;
 }
@@ -150,7 +152,31 @@ ListAnswer ReadList(const ListRequest& request) {
     answer.list = ListNearItems(
         *request.folder, request.slot, [&](const ListedItem& row) { answer.rows.add(row); },
         [&](const MapPos& player) { answer.rows.setPlayer(player); });
+    // What the player keeps goes with them, wherever the list was measured.
+    if (answer.list && answer.list->hasRecords())
+        if (auto tree = OpenSaveTree(*request.folder, request.slot))
+            if (auto carried = ListCarried(*tree)) answer.carried = std::move(carried->things);
     return answer;
+}
+
+std::string CarriedNote(const std::vector<CarriedThing>& carried) {
+    // The places in the order they first come, each with its things.
+    std::vector<std::pair<std::string_view, std::string>> places;
+    for (const CarriedThing& t : carried) {
+        const std::string_view heading = CarriedPlaceOf(t.container).heading;
+        auto place = std::find_if(places.begin(), places.end(), [&](const auto& p) { return p.first == heading; });
+        if (place == places.end()) {
+            places.emplace_back(heading, std::string());
+            place = std::prev(places.end());
+        } else {
+            place->second += ", ";
+        }
+        place->second += Cp1252ToUtf8(t.name);
+    }
+    std::string note;
+    for (const auto& [heading, names] : places)
+        note.append(note.empty() ? "" : " ").append(heading).append(": ").append(names).append(".");
+    return note;
 }
 
 std::optional<std::filesystem::path> GameFolderFrom(const std::filesystem::path& chosen) {

@@ -15,6 +15,7 @@
 #include "gamedata/maplayout.h"
 #include "gamedata/mapthings.h"
 #include "gamedata/place.h"
+#include "savegame/carrieditems.h"
 #include "savegame/itemlist.h"
 #include "savegame/mappos.h"
 #include "savegame/namesearch.h"
@@ -148,6 +149,9 @@ struct FoundThing {
     bool factionsRead = false;
     std::string questTitle;  // the quest as the player knows it (QuestTitle), UTF-8
     std::string holderLine;  // HolderLine, when the directions lead to its holder
+    // One of the player's own things: where they keep it, said in place of
+    // any way to it (it goes where they go).
+    std::optional<CarriedPlace> carried;
 };
 
 // One reading for Search, Again, a lead to a target or the thing found again.
@@ -175,7 +179,13 @@ struct ListRequest {
 struct ListAnswer {
     Result<ListSummary> list = ReadError{};
     ItemRows rows;
+    // Every named thing the player keeps, near or not: its own reading.
+    std::vector<CarriedThing> carried;
 };
+
+// "You carry: Silver Dagger, Sword. In your wagon: Rope." (UTF-8), the
+// player's things grouped by where they are kept; empty for none.
+std::string CarriedNote(const std::vector<CarriedThing>& carried);
 ListAnswer ReadList(const ListRequest& request);
 
 // What one operation asks the window to show.

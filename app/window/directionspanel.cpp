@@ -59,6 +59,11 @@ void DirectionsPanel::showOffsets(const Offsets& d, const std::string& distance)
     distance_->setText(fromUtf8(distance));
 }
 
+void DirectionsPanel::showCarried(const QString& where) {
+    distance_->clear();
+    setLines(where, QString(), QString());
+}
+
 void DirectionsPanel::setLines(const QString& eastWest, const QString& northSouth, const QString& upDown) {
     const std::pair<QLabel*, const QString&> lines[] = {
         {eastWest_, eastWest}, {northSouth_, northSouth}, {upDown_, upDown}};

@@ -24,6 +24,9 @@ public:
     void showUnknown();
     // The way from the player to the thing, and `distance` (BlockDistanceText).
     void showOffsets(const Offsets& offsets, const std::string& distance);
+    // One of the player's own things: where they keep it ("You carry it"),
+    // and no way or distance, as it goes where they go.
+    void showCarried(const QString& where);
 
     // The panel's place in the window's design, in design pixels.
     static constexpr QRect kDesigned{432, 368, 208, 94};

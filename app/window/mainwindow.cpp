@@ -205,6 +205,10 @@ void MainWindow::buildWidgets(double scale) {
     itemList_->setObjectName(QStringLiteral("itemList"));
     itemList_->setFont(text);
     setTextColour(itemList_, colours::black);
+    carriedNote_ = new FittingLabel(this);
+    carriedNote_->setObjectName(QStringLiteral("carriedNote"));
+    carriedNote_->setFont(text);
+    setTextColour(carriedNote_, colours::black);
     onlyItemsBox_ = new QCheckBox(tr("Show only items"), this);
     onlyItemsBox_->setObjectName(QStringLiteral("onlyItemsBox"));
     onlyItemsBox_->setToolTip(tr("Hide the names that no item record of the save holds."));
@@ -288,7 +292,8 @@ void MainWindow::layOut(double scale) {
     grid.place(reReadButton_, {416, 152, 76, 25});
     grid.place(gameFolderButton_, {496, 152, 128, 25});
     grid.place(compass_, {432, 184, 169, 169});
-    grid.place(itemList_, {16, 136, kItemTableWidth, 265});
+    grid.place(itemList_, {16, 136, kItemTableWidth, 241});
+    grid.place(carriedNote_, {16, 380, kItemTableWidth, 22});
     grid.place(itemsHeading_, kItemsHeadingPlace);
     grid.place(findItemsButton_, kFindItemsPlace);
     grid.place(searchButton_, {216, 192, 75, 25});
@@ -691,6 +696,7 @@ void MainWindow::presentList(ListAnswer answer) {
     showPlayer(list.scan.player);
     itemList_->setItems(std::move(answer.rows), list.scan.player, list.hasRecords());
     compass_->setDots(CompassDots(itemList_->items(), itemList_->player(), itemList_->hasRecords()));
+    showCarriedNote(fromUtf8(CarriedNote(answer.carried)));
     onlyItemsBox_->setToolTip(list.hasRecords() ? tr("Hide the names that no item record of the save holds.")
                                                 : tr("This save's %1: no name is known to be an item or not.")
                                                       .arg(fromUtf8(list.recordsUnreadable->Text())));
@@ -708,7 +714,9 @@ void MainWindow::presentSearch(const SearchShown& shown) {
         return;
     }
     if (answer.found) {
-        coordinates_->showItem(answer.found->match.directionsTo);
+        // What the player keeps has no place of its own to show.
+        coordinates_->showItem(answer.found->carried ? std::nullopt
+                                                     : std::optional(answer.found->match.directionsTo));
         if (shown.textChanged) {
             const QSignalBlocker quiet(searchEdit_);
             searchEdit_->setText(fromUtf8(game_.searchText()));
@@ -734,11 +742,28 @@ void MainWindow::showFound(const FoundThing& found) {
     emit itemFound(name);
     setFoundName(name);
     foundFacts_->setText(foundThingLine(found));
+    if (found.carried) {
+        const QString where = fromUtf8(found.carried->words);
+        showCarried(where);
+        announce(foundPhrase(name, foundFacts_->text(), where));
+        return;
+    }
     showDirections();
     const SearchState& state = game_.state();
     announce(foundPhrase(name, foundFacts_->text(),
-                                wayPhrase(OffsetsBetween(state.item, state.player),
-                                          BlockDistanceText(state.item, state.player))));
+                         wayPhrase(OffsetsBetween(state.item, state.player),
+                                   BlockDistanceText(state.item, state.player))));
+}
+
+void MainWindow::showCarriedNote(const QString& note) {
+    carriedNote_->setText(note);
+    carriedNote_->setAccessibleName(note.isEmpty() ? tr("You carry nothing listed") : note);
+}
+
+void MainWindow::showCarried(const QString& where) {
+    compass_->clearNeedle();
+    compass_->setAccessibleName(tr("Compass: %1").arg(where));
+    directions_->showCarried(where);
 }
 
 ReReadWords MainWindow::presentReRead(ReReadShown read) {
@@ -809,6 +834,7 @@ void MainWindow::showDirections() {
 void MainWindow::clearSearchResult() {
     coordinates_->showItem(std::nullopt);
     itemList_->clearItems();
+    showCarriedNote(QString());
     compass_->setDots({});
     setFoundName(tr("???"));
     foundFacts_->setText(QString());

@@ -173,6 +173,8 @@ private:
     void showOnMap();
     void showFound(const FoundThing& found);
     void showPlayer(const Result<MapPos>& player);
+    void showCarried(const QString& where);
+    void showCarriedNote(const QString& note);
     void showDirections();
     // Nothing of the save chosen before stays on screen.
     void clearSearchResult();
@@ -221,6 +223,7 @@ private:
     DirectionsPanel* directions_;
     FittingLabel* foundName_;
     FittingLabel* foundFacts_;
+    FittingLabel* carriedNote_;  // what the player keeps, listed at a glance
     QPushButton* helpButton_;
     QPushButton* questsButton_;
     QPushButton* mapButton_;

@@ -26,6 +26,7 @@
 #include "brokengames.h"
 #include "fixture.h"
 #include "platformspelling.h"
+#include "carriedfixture.h"
 #include "questfixture.h"
 #include "savegame/bytesource.h"
 #include "subprocess.h"
@@ -682,6 +683,7 @@ const std::vector<std::string> kFirstQuestUses = {
     "    East-West 3048, Up-Down 512, North-South -2000, its holder's position",
     "    about 1.0 blocks away: East 2048, South 0, Up 0",
     "  item Sword, record 11: item carried by you",
+    "    You carry it",
     "  person Mirelle, record 30: person",
     "    East-West 1000, Up-Down 256, North-South 4144",
     "    about 3.0 blocks away: West 0, North 6144, Up 256",
@@ -733,7 +735,7 @@ INSTANTIATE_TEST_SUITE_P(
              0,
              [] {
                  auto lines = QuestLines("Quest K0C00Y06: faction 42 (SAVEVARS.DAT does not read), not rewarded");
-                 lines[14] = "Quest Q1: faction 5 (SAVEVARS.DAT does not read), rewarded";
+                 lines[15] = "Quest Q1: faction 5 (SAVEVARS.DAT does not read), rewarded";
                  return lines;
              }()},
         Case{"as JSON",
@@ -746,7 +748,7 @@ INSTANTIATE_TEST_SUITE_P(
               R"("name_offset":1197},"kind":"item in a container","x":3048,"u":512,"y":-2000,"dx":2048,"du":0,)"
               R"("dy":0,"blocks":1.0,"position_from_holder":true},)"
               R"({"role":"item","index":1,"object_id":11,"record":{"offset":924,"type":2,"name":"Sword",)"
-              R"("name_offset":999},"kind":"item carried by you","carried":true},)"
+              R"("name_offset":999},"kind":"item carried by you","carried":"you"},)"
               R"({"role":"person","index":0,"object_id":30,"record":{"offset":1352,"type":45,"name":"Mirelle",)"
               R"("name_offset":1427},"kind":"person","x":1000,"u":256,"y":4144,"dx":0,"du":-256,"dy":6144,"blocks":3.0},)"
               R"({"role":"person","index":1,"object_id":9999,"record":null,"kind":"no record with that id"},)"
@@ -819,6 +821,35 @@ TEST(Cli, TheSampleGamesQuestAndWhereItsThingsLie) {
                             "      Cyrene Dulac, the Guild asks a favour of you. Bring back the Totem of Mauloch",
                             "      from the barrow below [the town] before the moon is new.",
                             "      Ask for Mirelle Tarn, who knows the way in."));
+}
+
+// What the player keeps is said where it is kept, with no position, way or
+// distance: it goes where the player goes.
+TEST(Cli, FindSaysWhereThePlayerKeepsAThing) {
+    test::GameDir game;
+    SixSaves(game);
+    game.Tree(5, test::CarriedTree());
+    const Outcome text = RunCli({"-C", game.path().string(), "find", "5", "Silver", "--all"});
+    EXPECT_EQ(text.status, 0) << text.err;
+    EXPECT_THAT(Lines(text.out),
+                ElementsAre("Silver Dagger  item carried by you", "You carry it", "", "Silver Rope  item in your wagon",
+                            "In your wagon", "", "Silver Chalice  item on your ship", "On your ship", "",
+                            "Silver Ring  item", "East-West       202048", "Up-Down            768",
+                            "North-South    -300000", "Go  East       2048", "Go South          0",
+                            "Go    Up          0", "", "Not found again"));
+    const Outcome json = RunCli({"-C", game.path().string(), "find", "5", "Silver", "--all", "--json"});
+    EXPECT_EQ(json.status, 0) << json.err;
+    const std::vector<std::string> lines = Lines(json.out);
+    ASSERT_EQ(lines.size(), 4u) << json.out;
+    const std::string_view carried[] = {"you", "wagon", "ship"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto line = nlohmann::json::parse(lines[i]);
+        EXPECT_EQ(line["carried"], carried[i]) << lines[i];
+        for (const char* way : {"dx", "du", "dy", "blocks", "to"}) EXPECT_FALSE(line.contains(way)) << lines[i];
+    }
+    const auto ring = nlohmann::json::parse(lines[3]);
+    EXPECT_FALSE(ring.contains("carried"));
+    EXPECT_EQ(ring["dx"], 2048);
 }
 
 TEST(Cli, ReadsTheWorkingDirectoryWithoutDashC) {

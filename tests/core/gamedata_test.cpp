@@ -430,6 +430,38 @@ TEST(MapMarks, ThePlayerFacesAsTheMovementRecordsYawSays) {
     EXPECT_FALSE(*ReadPlayerFacing(source));
 }
 
+// What the player keeps goes with them: it is marked apart, never drawn at
+// a place of its own, however near the scan finds it.
+TEST(MapMarks, ThePlayersOwnThingsAreKeptApart) {
+    const MapPos player{100000 + 1024, 200000 + 1024, 768};
+    test::RecordTree tree(player);
+    tree.Record({0x04, player, 2});
+    tree.Character({0x03, player, 1, 0, 2, 0x04}, "Hero");
+    test::RecordRoot wagon{0x34, player, 10, 0, 1, 0x03};
+    wagon.picture = 4;
+    tree.Record(wagon);
+    tree.Item("Rope", player, 11, 10, 0x34);
+    tree.Item("Ring", {player.X + 100, player.Y, player.U}, 12);
+    tree.Close();
+    Dungeon dungeon;
+    dungeon.record.origin = {100000, 200000, 512};
+    dungeon.blocks = {{0, 0, 71, true, 0, "N0000071.RDB"}};
+    MemorySource source(tree.bytes());
+    const auto marks = ReadMapMarks(source, std::nullopt, dungeon);
+    ASSERT_TRUE(marks) << marks.error().reason;
+    std::vector<std::string> things, carried;
+    for (const MapThing& t : marks->things) {
+        EXPECT_FALSE(t.carried) << t.name;
+        things.push_back(t.name);
+    }
+    for (const MapThing& t : marks->carried) {
+        EXPECT_TRUE(t.carried) << t.name;
+        carried.push_back(t.name);
+    }
+    EXPECT_EQ(things, (std::vector<std::string>{"Ring"}));
+    EXPECT_EQ(carried, (std::vector<std::string>{"Rope"}));
+}
+
 // The sample game's slot 3 stands in the middle of block 2,2 of its 28, the
 // Totem of Mauloch (a quest's item) in block 8,-2 one level lower.
 TEST(SampleGame, Slot3IsInANamedDungeonWithAMap) {

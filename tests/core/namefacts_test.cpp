@@ -10,7 +10,11 @@
 #include "namefactsfixture.h"
 #include "savegame/itemscan.h"
 #include "savegame/itemlist.h"
+#include "carriedfixture.h"
+#include "savegame/carrieditems.h"
+#include "savegame/kindwords.h"
 #include "savegame/namesearch.h"
+#include "savegame/savesearch.h"
 
 namespace tarnholt {
 namespace {
@@ -202,6 +206,73 @@ TEST(NameFacts, OnlyThePlayersContainersLeadToWhatTheyCarry) {
         EXPECT_EQ(pos, c.pos) << c.what;
         EXPECT_EQ(fromHolder, c.fromHolder) << c.what;
     }
+}
+
+// Where the player keeps a thing, by the container index the game gives it:
+// 0 to 3 the inventory's tabs, 4 the wagon, 5 a house, 6 a ship, 7 a tavern
+// room, 8 left for repair.
+TEST(CarriedPlace, SaysWhereThePlayerKeepsEachThing) {
+    const struct {
+        std::uint16_t container;
+        std::string_view words, key;
+    } cases[] = {
+        {kNoContainer, "You carry it", "you"}, {0, "You carry it", "you"},
+        {3, "You carry it", "you"},            {4, "In your wagon", "wagon"},
+        {5, "In your house", "house"},         {6, "On your ship", "ship"},
+        {7, "In your tavern room", "tavern_room"}, {8, "Left for repair", "repair"},
+        {9, "You carry it", "you"},  // an index no word is known for
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CarriedPlaceOf(c.container).words, c.words) << c.container;
+        EXPECT_EQ(CarriedPlaceOf(c.container).key, c.key) << c.container;
+    }
+    NameFacts floor;
+    EXPECT_EQ(CarriedPlaceOf(std::optional(floor)), std::nullopt);
+    EXPECT_EQ(CarriedPlaceOf(std::optional<NameFacts>()), std::nullopt);
+}
+
+// Every thing the player keeps, near or not, with where it is kept; the
+// ring on the floor and the character are none of them.
+TEST(CarriedPlace, ListCarriedFindsEveryKeptThing) {
+    const Bytes bytes = test::CarriedTree();
+    MemorySource source(bytes);
+    const auto list = ListCarried(source);
+    ASSERT_TRUE(list);
+    EXPECT_FALSE(list->unreadable);
+    std::vector<std::pair<std::string, std::uint16_t>> got;
+    for (const CarriedThing& t : list->things) got.emplace_back(t.name, t.container);
+    EXPECT_EQ(got, (std::vector<std::pair<std::string, std::uint16_t>>{
+                       {"Silver Dagger", 0}, {"Silver Rope", 4}, {"Silver Chalice", 6}}));
+    // A chain through a holder that is none of the player's containers is not the player's.
+    RecordTree other(test::kCarriedPlayer);
+    other.Character({0x03, {}, 1}, "Hero");
+    other.Record({0x12, {}, 5, 0, 1, 0x03});  // a monster under the character
+    other.Item("Helm", {}, 6, 5, 0x12);
+    other.Close();
+    MemorySource otherSource(other.bytes());
+    EXPECT_TRUE(ListCarried(otherSource)->things.empty());
+}
+
+// Search and Again through a save where the player keeps three things: each
+// says where it is kept, the thing on the floor says nothing of the kind.
+TEST(CarriedPlace, EachFoundThingSaysWhereThePlayerKeepsIt) {
+    const Bytes bytes = test::CarriedTree();
+    MemorySource source(bytes);
+    SaveSearch search(source);
+    std::vector<std::pair<std::string, std::string_view>> found;
+    std::int64_t from = 0;
+    for (;;) {
+        auto match = search.Find("Silver", from);
+        ASSERT_TRUE(match);
+        if (!*match) break;
+        const auto place = CarriedPlaceOf((*match)->facts);
+        found.emplace_back((*match)->match.name, place ? place->words : "");
+        from = (*match)->match.searchPos;
+    }
+    EXPECT_EQ(found, (std::vector<std::pair<std::string, std::string_view>>{{"Silver Dagger", "You carry it"},
+                                                                           {"Silver Rope", "In your wagon"},
+                                                                           {"Silver Chalice", "On your ship"},
+                                                                           {"Silver Ring", ""}}));
 }
 
 }  // namespace

@@ -91,9 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
         FoundCase{"blanks and marks are printable", "Salt & <b>pepper</b>", "Salt", "Salt & <b>pepper</b>"}),
     [](const auto& info) { return test::Identifier(info.param.what); });
 
-// A match inside a run of printable bytes takes that whole run and its
-// position, whatever its length; where the run has no position group before
-// it, or the text is not all printable, the match starts the name.
+// A match inside a run of at most 63 printable bytes takes that whole run and
+// its position; where the stretch is longer, the run has no position group
+// before it, or the text is not all printable, the match starts the name.
 struct MidNameCase {
     std::string what;
     std::size_t at;       // where the printable bytes start, zero bytes around them
@@ -142,12 +142,15 @@ INSTANTIATE_TEST_SUITE_P(
         MidNameCase{"a name ended by a brace", 200, "Longsword{x}", "sword", "Longsword", true},
         MidNameCase{"a name of 63", 200, k63, "Longsword", k63, true},
         MidNameCase{"a name of 63 searched whole", 200, k63, k63, k63, true},
-        // Longer or shorter than the scan's names, the run is still the name.
-        MidNameCase{"a run of 64", 200, k64, "Longsword", k64, true},
-        MidNameCase{"past the scan's cut of a longer run", 200, std::string(64, 'B') + "Longsword", "sword",
-                    std::string(64, 'B') + "Longsword", true},
-        MidNameCase{"a run of 400", 200, std::string(300, 'B') + "Longsword" + std::string(91, 'C'), "sword",
-                    std::string(300, 'B') + "Longsword" + std::string(91, 'C'), true},
+        // A stretch longer than a name can be is no name: the match starts
+        // the name, as between names.
+        MidNameCase{"a stretch of 64", 200, k64, "Longsword", "Longsword" + std::string(40, 'B'), false},
+        MidNameCase{"a stretch of 64 matched at its start", 200, k64, k64.substr(0, 20), k64.substr(0, 59), false},
+        MidNameCase{"a stretch of 70 matched at its end", 200, std::string(61, 'B') + "Longsword", "sword", "sword",
+                    false},
+        MidNameCase{"a stretch of 400", 200, std::string(300, 'B') + "Longsword" + std::string(91, 'C'), "sword",
+                    "sword" + std::string(54, 'C'), false},
+        // Shorter than the scan's names, the run is still the name.
         MidNameCase{"a run of three", 200, "Map", "ap", "Map", true},
         MidNameCase{"a run of three at its end", 200, "2Lo", "Lo", "2Lo", true},
         MidNameCase{"a run of two", 200, "Lo", "Lo", "Lo", true},

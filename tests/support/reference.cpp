@@ -43,8 +43,9 @@ bool Near(const MapPos& item, const MapPos& player) {
 }
 
 // Whether the match lies in a run of printable bytes (32 to 122) that starts
-// 64 or more bytes into the file, of any length at all. If so, the match
-// takes that whole run as its name, and the run's position.
+// 64 or more bytes into the file and is no longer than 63 bytes, the most a
+// name can be. If so, the match takes that whole run as its name, and the
+// run's position.
 bool InRun(std::FILE* file, NameMatch& match) {
     std::int64_t start = match.first;
     while (start > 0) {
@@ -57,6 +58,7 @@ bool InRun(std::FILE* file, NameMatch& match) {
     for (int c; (c = std::getc(file)) != EOF && Printable(c);) run += static_cast<char>(c);
     if (start + static_cast<std::int64_t>(run.size()) <= match.searchPos) return false;  // not all printable
     if (start < 64) return false;
+    if (run.size() > 63) return false;
     match.nameStart = start;
     match.name = run;
     match.pos = *GroupAt(file, start - 64);
@@ -97,8 +99,8 @@ std::optional<Scan> ScanItems(std::FILE* file) {
 
 // The search box holds 63 characters and texts of fewer than 2 are not
 // searched. A match is the text's bytes exactly, starting no earlier than
-// byte 64. Inside a run of printable bytes that starts at 64 or later its name
-// is that whole run; otherwise it is the text and the printable bytes after
+// byte 64. Inside a run of 63 printable bytes or fewer that starts at 64 or
+// later its name is that whole run; otherwise it is the text and the printable bytes after
 // it, 59 at most unless the text itself is longer. "Again" goes on from the
 // match's last byte.
 std::optional<NameMatch> Search(std::FILE* file, const std::string& text, std::int64_t from) {

@@ -127,7 +127,8 @@ private slots:
             const char* caption;
         } rows[] = {
             {"compass", {432, 184, 169, 169}, ""}, {"saveList", {416, 8, 201, 137}, ""},
-            {"reReadButton", {416, 152, 76, 25}, "&ReRead"}, {"itemList", {16, 136, 177, 265}, ""},
+            {"reReadButton", {416, 152, 76, 25}, "&ReRead"}, {"itemList", {16, 136, 177, 241}, ""},
+            {"carriedNote", {16, 380, 177, 22}, ""},
             {"gameFolderButton", {496, 152, 128, 25}, "&Game folder\u2026"},
             {"findItemsButton", {32, 408, 145, 25}, "&Find Items"}, {"searchButton", {216, 192, 75, 25}, "&Search\u200A\u2713"},
             {"againButton", {328, 192, 75, 25}, "&Again\u200A\u2713"}, {"searchEdit", {213, 224, 190, 28}, "Quest Item"},
@@ -201,7 +202,7 @@ private slots:
         for (QWidget* widget : window.w.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
             if (!widget->isWindow() && widget->isVisible()) widgets << widget;
         // The directions panel holds the three lines and the distance.
-        QCOMPARE(widgets.size(), 19);
+        QCOMPARE(widgets.size(), 20);
         for (QWidget* widget : widgets) {
             QVERIFY2(window.w.rect().contains(widget->geometry()), qPrintable(widget->objectName()));
             for (QWidget* other : widgets)
@@ -210,7 +211,7 @@ private slots:
                              qPrintable(widget->objectName() + QLatin1String(" overlaps ") + other->objectName()));
         }
         QVERIFY(window.saveList()->width() > 201);
-        QVERIFY(window.itemList()->height() > 265);
+        QVERIFY(window.itemList()->height() > 241);
         const QSize compass = window.compass()->size();
         QVERIFY2(compass.width() >= 300 && compass.height() >= 300, qPrintable(QStringLiteral("%1x%2")
                                                                                   .arg(compass.width())

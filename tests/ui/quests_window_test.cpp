@@ -118,7 +118,7 @@ private slots:
         // sword is the player's own; one person's id is in no record.
         const QList<QStringList> uses{
             {"item: Silver key", "item in a container", "~1.0", "East 2048, South 0, Up 0"},
-            {"item: Sword", "item carried by you", "", "with you"},
+            {"item: Sword", "item carried by you", "", "You carry it"},
             {"person: Mirelle", "person", "3.0", "West 0, North 6144, Up 256"},
             {"person: record 9999", "no record with that id", "", ""},
             {"place: record 40", "marker", "2.5", "West 4096, South 3072, Down 256"},
@@ -218,6 +218,19 @@ private slots:
         QCOMPARE(window.text("foundName"), QStringLiteral("Silver key"));
         QCOMPARE(window.searchEdit()->text(), QStringLiteral("Silver key"));
         QVERIFY(window.text("foundFacts").startsWith(QStringLiteral("item in a container")));
+        QVERIFY(window.compass()->hasNeedle());
+
+        // The player's own sword: the main window says where it is kept, and
+        // gives no way or distance to it.
+        tree->setCurrentIndex(model->index(1, 0, model->index(0, 0)));
+        QTest::mouseClick(Lead(view), Qt::LeftButton);
+        QCOMPARE(led.size(), 3);
+        QCOMPARE(window.text("foundName"), QStringLiteral("Sword"));
+        QCOMPARE(window.text("goEastWest"), QStringLiteral("You carry it"));
+        QCOMPARE(window.text("goNorthSouth"), QString());
+        QCOMPARE(window.text("goUpDown"), QString());
+        QCOMPARE(window.text("blockDistance"), QString());
+        QVERIFY(!window.compass()->hasNeedle());
     }
 
     // The line under a found name says which quest uses the item.
