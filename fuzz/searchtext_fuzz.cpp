@@ -5,7 +5,7 @@
 
 #include "check.h"
 #include "savegame/cp1252.h"
-#include "savegame/questsearch.h"
+#include "savegame/namesearch.h"
 #include "savegame/searchtext.h"
 
 using namespace tarnholt;

@@ -233,6 +233,26 @@ std::optional<ItemRow> ItemTable::currentItem() const {
     return model_->item(proxy_->mapToSource(current).row());
 }
 
+void ItemTable::showThing(std::optional<std::int64_t> nameOffset) {
+    QModelIndex shown;
+    if (nameOffset) {
+        const ItemRows& rows = model_->items();
+        for (int row = 0; row < static_cast<int>(rows.size()); ++row)
+            if (model_->item(row).offset == *nameOffset) {
+                shown = proxy_->mapFromSource(model_->index(row, NameColumn));
+                break;
+            }
+    }
+    rearranging_ = true;
+    if (shown.isValid()) {
+        setCurrentIndex(shown);
+        scrollTo(shown);
+    } else {
+        selectionModel()->clear();
+    }
+    rearranging_ = false;
+}
+
 int ItemTable::count() const { return proxy_->rowCount(); }
 
 QString ItemTable::name(int row) const { return proxy_->index(row, NameColumn).data().toString(); }

@@ -34,6 +34,7 @@
 #include "app/widgets/plainlabel.h"
 #include "app/widgets/rowchoice.h"
 #include "app/window/backgroundread.h"
+#include "app/window/besideplace.h"
 #include "app/window/coordinatepanel.h"
 #include "app/window/designgrid.h"
 #include "app/window/directionspanel.h"
@@ -65,6 +66,7 @@ constexpr int kItemTableWidth = 177;
 constexpr QRect kItemsHeadingPlace{24, 112, 169, 20};
 constexpr QRect kFindItemsPlace{32, 408, 145, 25};
 const QString kGeometryKey = QStringLiteral("window/geometry");
+const QString kQuestsGeometryKey = QStringLiteral("questsWindow/geometry");
 
 // The captions with their access keys.
 QString searchCaption() { return MainWindow::tr("&Search"); }
@@ -97,6 +99,7 @@ MainWindow::MainWindow(double scale, std::optional<std::filesystem::path> gameDi
     questsWindow_ = new QuestsWindow(scale, this);
     saveWatch_ = new SaveWatch(this);
     reads_ = new BackgroundRead(this);
+    placeReads_ = new BackgroundRead(this);
     wire();
     game_.setSearchText(searchEdit_->text().toStdString());
 
@@ -113,9 +116,9 @@ MainWindow::MainWindow(double scale, std::optional<std::filesystem::path> gameDi
 MainWindow::~MainWindow() = default;
 
 void MainWindow::wire() {
-    QWidget* tabOrder[] = {saveList_,     reReadButton_,    gameFolderButton_, itemList_,
-                           onlyItemsBox_, findItemsButton_, searchButton_,     againButton_,
-                           searchEdit_,   questsButton_,    helpButton_};
+    // The order of use: a save, its items, the search, then the rest.
+    QWidget* tabOrder[] = {saveList_,   findItemsButton_, itemList_,     onlyItemsBox_,    searchEdit_, searchButton_,
+                           againButton_, questsButton_,   reReadButton_, gameFolderButton_, helpButton_};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     onRowChosen(saveList_, guarded(&MainWindow::chooseSave));
@@ -147,6 +150,17 @@ void MainWindow::wire() {
     connect(reads_, &BackgroundRead::busyChanged, this, &MainWindow::showBusy);
     auto* open = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
     connect(open, &QShortcut::activated, this, guarded(&MainWindow::chooseGameFolder));
+    auto* find = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
+    connect(find, &QShortcut::activated, this, [this] {
+        searchEdit_->setFocus(Qt::ShortcutFocusReason);
+        searchEdit_->selectAll();
+    });
+    auto* reRead = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    connect(reRead, &QShortcut::activated, this, [this] {
+        if (reReadButton_->isEnabled()) reReadButton_->click();
+    });
+    auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    connect(quit, &QShortcut::activated, this, &QWidget::close);
     connect(saveWatch_, &SaveWatch::settled, this,
             [this](const QList<int>& changedSlots) { runGuarded(errorBox_, [&] { savesChanged(changedSlots); }); });
     searchEdit_->installEventFilter(this);
@@ -215,6 +229,10 @@ void MainWindow::buildWidgets(double scale) {
     questsButton_ = button("questsButton", tr("&Quests\u2026"), colours::black, -17);
     statusLine_ = label("statusLine", QString(), colours::black, false);
     statusLine_->setFont(font());
+    // Room under the baseline, so that descenders clear the window's edge.
+    statusLine_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    placeLine_ = label("placeLine", QString(), colours::black, false);
+    placeLine_->setFont(font());
 }
 
 // What a screen reader says of each control, and the tooltips of the buttons;
@@ -234,7 +252,7 @@ void MainWindow::describeWidgets() {
         tr("The name of the item to search for, or any part of it. The search is "
            "case-sensitive and needs at least two characters. Enter searches."));
     describe(searchEdit_, tr("Item to search for"), searchEdit_->toolTip());
-    tip(reReadButton_, tr("Read the saved games and the chosen save's position again"));
+    tip(reReadButton_, tr("Read the saved games and the chosen save's position again (F5)"));
     tip(gameFolderButton_, tr("Choose the game's DAGGER folder, the folder the game is installed in, or its DF "
                               "folder (Ctrl+O)"));
     findItemsLight_.emplace(findItemsButton_, findItemsCaption(),
@@ -248,6 +266,8 @@ void MainWindow::describeWidgets() {
     describe(compass_, QString(), tr("Points from the player toward the found item, north up"));
     describe(foundName_, QString(), tr("The full name of the item the search found"));
     describe(statusLine_, QString(), tr("What the window read on its own"));
+    describe(placeLine_, QString(), tr("Where the player of the chosen save is"));
+    searchEdit_->setToolTip(searchEdit_->toolTip() + tr(" (Ctrl+F)"));
 }
 
 void MainWindow::layOut(double scale) {
@@ -271,7 +291,8 @@ void MainWindow::layOut(double scale) {
     grid.place(foundFacts_, {216, 284, 187, 20});
     grid.place(onlyItemsBox_, {24, 440, 169, 20});
     grid.place(directions_, DirectionsPanel::kDesigned);
-    grid.place(statusLine_, {16, 462, 608, 18});
+    grid.place(statusLine_, {16, 460, 608, 20});
+    grid.place(placeLine_, {24, 90, 392, 20});
     // Room to grow: the save list and the compass widen between the two
     // buttons under the list, and the item list inside its own span, so the
     // coordinate block keeps its size (shareGrowth says how much each); the
@@ -319,7 +340,10 @@ void MainWindow::setSettings(QSettings* settings) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (settings_) settings_->setValue(kGeometryKey, saveGeometry());
+    if (settings_) {
+        settings_->setValue(kGeometryKey, saveGeometry());
+        if (questsPlaced_) settings_->setValue(kQuestsGeometryKey, questsWindow_->saveGeometry());
+    }
     QWidget::closeEvent(event);
 }
 
@@ -390,14 +414,19 @@ void MainWindow::useGameFolder(const std::optional<std::filesystem::path>& folde
     presentSave(first);
     updateActionState();
     presentQuestsIfOpen();
+    readPlaces();
 }
 
 // --- The actions --------------------------------------------------------------
 
 void MainWindow::chooseSave() {
     supersedeReads();
+    const int before = game_.chosenSlot();
     // The line that asks for a game folder stands for no slot.
     presentSave(game_.choose(saveList_->currentRow()));
+    // What the line said of the save chosen before no longer applies.
+    if (game_.chosenSlot() != before) showStatus(QString());
+    showPlace();
     updateActionState();
     presentQuestsIfOpen();
 }
@@ -542,6 +571,7 @@ void MainWindow::presentSavesAgain(ReReadShown read, ReReadCause cause, const QL
     }
     if (cause == ReReadCause::Asked) {
         const ReReadWords words = presentReRead(std::move(read));
+        readPlaces();
         std::vector<std::pair<int, QString>> written;
         for (const int slot : game_.writtenAtLastRead()) written.emplace_back(slot, saveList_->entryName(slot));
         showStatus(reReadLine(clockText(), written, words));
@@ -552,6 +582,7 @@ void MainWindow::presentSavesAgain(ReReadShown read, ReReadCause cause, const QL
     coordinates_->setToolTip(QString());
     const ReReadOutcome outcome = read.outcome;
     const ReReadWords words = presentReRead(std::move(read));
+    readPlaces();
     if (outcome.followed) {
         showStatus(followedLine(outcome.slot, saveList_->entryName(outcome.slot), clockText(), words));
     } else {
@@ -569,7 +600,17 @@ void MainWindow::setReadPatience(std::chrono::milliseconds patience) { reads_->s
 
 void MainWindow::setBeforeEachRead(std::function<void()> hook) { reads_->setBeforeEachRead(std::move(hook)); }
 
+void MainWindow::placeQuestsWindow() {
+    if (questsPlaced_) return;
+    questsPlaced_ = true;
+    if (settings_ && settings_->contains(kQuestsGeometryKey) &&
+        questsWindow_->restoreGeometry(settings_->value(kQuestsGeometryKey).toByteArray()))
+        return;
+    placeBeside(questsWindow_, this);
+}
+
 void MainWindow::showQuests() {
+    placeQuestsWindow();
     questsWindow_->show();
     presentQuestsIfOpen();
     questsWindow_->raise();
@@ -577,6 +618,7 @@ void MainWindow::showQuests() {
 }
 
 void MainWindow::showHelp() {
+    if (!helpWindow_->isVisible()) placeBeside(helpWindow_, this);
     helpWindow_->show();
     helpWindow_->raise();
     helpWindow_->activateWindow();
@@ -597,7 +639,9 @@ QString searchWords(SearchMark mark) {
     return {};
 }
 
-void showMark(StatusLight& light, SearchMark mark) {
+// A button that cannot act is disabled, its tooltip saying why.
+void showMark(StatusLight& light, QPushButton* button, SearchMark mark) {
+    button->setEnabled(mark != SearchMark::NoSave && mark != SearchMark::EmptySlot);
     if (mark == SearchMark::Ready)
         light.ready(searchWords(mark));
     else
@@ -607,10 +651,21 @@ void showMark(StatusLight& light, SearchMark mark) {
 }  // namespace
 
 void MainWindow::updateActionState() {
-    showMark(*searchLight_, game_.searchMark());
-    showMark(*againLight_, game_.againMark());
+    showMark(*searchLight_, searchButton_, game_.searchMark());
+    showMark(*againLight_, againButton_, game_.againMark());
+    // Before a search Again finds the first as Search does: no tick yet, as
+    // there is nothing to go on after.
+    if (game_.againMark() == SearchMark::Ready && !game_.state().itemShown && game_.state().searchPos == 0)
+        againLight_->resting();
+    const bool canList = game_.saveChosen();
+    findItemsButton_->setEnabled(canList);
     switch (game_.listMark()) {
-    case ListMark::Resting: findItemsLight_->resting(); break;
+    case ListMark::Resting:
+        if (canList)
+            findItemsLight_->resting();
+        else
+            findItemsLight_->failed(game_.folder() ? tr("this slot holds no saved game") : noFolderWords());
+        break;
     case ListMark::NoFolder: findItemsLight_->failed(noFolderWords()); break;
     case ListMark::Unreadable: findItemsLight_->failed(tr("the chosen save's items could not be read")); break;
     }
@@ -643,6 +698,7 @@ void MainWindow::presentSearch(const SearchShown& shown) {
     if (answer.opened) showPlayer(answer.player);
     if (shown.kind == Kind::Gone) {
         coordinates_->showItem(std::nullopt);
+        itemList_->showThing(std::nullopt);
         resetDirections();
         setFoundName(tr("Gone from this save: %1").arg(fromGameText(shown.name)));
         return;
@@ -654,11 +710,19 @@ void MainWindow::presentSearch(const SearchShown& shown) {
             searchEdit_->setText(fromUtf8(game_.searchText()));
         }
         showFound(*answer.found);
+        itemList_->showThing(answer.found->match.match.nameStart);
+        if (shown.back)
+            foundFacts_->setText(tr("Back in this save: %1").arg(foundFacts_->text()));
         return;
     }
     setFoundName(shown.kind == Kind::Again ? tr("Not found again") : tr("Not found once"));
     resetDirections();
-    if (shown.kind == Kind::Again) return;
+    if (shown.kind == Kind::Again) {
+        // Kept, but plainly not a new answer.
+        coordinates_->showItemAsLastFound();
+        return;
+    }
+    itemList_->showThing(std::nullopt);
     if (shown.refusal)
         foundFacts_->setText(tr("Not searched: %1").arg(fromUtf8(*shown.refusal)));
     else if (shown.tooShort)
@@ -749,6 +813,26 @@ void MainWindow::setFoundName(const QString& text) {
 void MainWindow::showStatus(const QString& text) {
     statusLine_->setText(text);
     statusLine_->setAccessibleName(text.isEmpty() ? tr("Status") : text);
+}
+
+void MainWindow::readPlaces() {
+    places_ = {};
+    showPlace();
+    const PlacesRequest request = game_.placesRequest();
+    placeReads_->start<PlaceTexts>([request] { return ReadPlaceTexts(request); },
+                                   [this](PlaceTexts texts) {
+                                       for (int slot = 0; slot < kSlotCount; ++slot)
+                                           places_[slot] = fromGameText(texts[slot]);
+                                       saveList_->showPlaces(places_);
+                                       showPlace();
+                                   });
+}
+
+void MainWindow::showPlace() {
+    const int slot = game_.chosenSlot();
+    const QString place = IsSlot(slot) && game_.saveChosen() ? places_[slot] : QString();
+    placeLine_->setText(place);
+    placeLine_->setAccessibleName(place.isEmpty() ? tr("Place not known") : place);
 }
 
 QString MainWindow::clockText() const { return now_().toString(QStringLiteral("HH:mm")); }

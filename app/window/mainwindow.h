@@ -6,6 +6,7 @@
 #include <QList>
 #include <QTime>
 #include <QWidget>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -173,6 +174,13 @@ private:
     // heading's tooltip, the table's description) and in the status line.
     void noteCut();
     void showCutInStatus();
+    // Where the player of each save is: read off the window's thread after
+    // the slots were read, said under the coordinates for the chosen save
+    // and in each save's tooltip.
+    void readPlaces();
+    void showPlace();
+    // The quests window beside this one the first time, as it was after.
+    void placeQuestsWindow();
     QString clockText() const;
 
     GameSession game_;
@@ -212,10 +220,14 @@ private:
     QPushButton* helpButton_;
     QPushButton* questsButton_;
     QLabel* statusLine_;
+    QLabel* placeLine_;
+    std::array<QString, kSlotCount> places_;
+    bool questsPlaced_ = false;
     HelpWindow* helpWindow_;
     QuestsWindow* questsWindow_;
     SaveWatch* saveWatch_;
     BackgroundRead* reads_;
+    BackgroundRead* placeReads_;  // apart, so that a search never supersedes them
 };
 
 }  // namespace tarnholt

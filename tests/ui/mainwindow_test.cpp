@@ -672,20 +672,7 @@ private slots:
         QCOMPARE(boxes.size(), 1);
     }
 
-    void theErrorBoxTitleIsTheProgramNameWithTheRestInLowerCase_data() {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("title");
-        QTest::newRow("windows") << "C:/GAMES/DAGGER/TARNHOLT.EXE" << "Tarnholt";
-        QTest::newRow("mixed") << "/opt/bin/TarnHolt" << "Tarnholt";
-        QTest::newRow("lower first") << "/usr/bin/tARNHOLT" << "tarnholt";
-        QTest::newRow("two dots") << "/x/Tarn.Holt.exe" << "Tarn.holt";
-    }
-
-    void theErrorBoxTitleIsTheProgramNameWithTheRestInLowerCase() {
-        QFETCH(QString, path);
-        QFETCH(QString, title);
-        QCOMPARE(applicationTitle(path), title);
-    }
+    void theErrorBoxIsTitledWithTheProgramsName() { QCOMPARE(applicationTitle(), QStringLiteral("Tarnholt")); }
 };
 
 TARNHOLT_QTEST_MAIN(MainWindowTest)
