@@ -573,7 +573,8 @@ PlaceTexts ReadPlaceTexts(const PlacesRequest& request) {
     for (int slot = 0; slot < kSlotCount; ++slot) {
         if (!request.held[slot]) continue;
         const Result<Place> place = ReadPlace(*request.folder, slot);
-        if (place) texts[slot] = PlaceText(*place);
+        // A save that names no place says nothing of it.
+        if (place && place->where.environment != Environment::Unknown) texts[slot] = PlaceText(*place);
     }
     return texts;
 }

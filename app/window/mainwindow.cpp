@@ -291,7 +291,7 @@ void MainWindow::layOut(double scale) {
     grid.place(foundFacts_, {216, 284, 187, 20});
     grid.place(onlyItemsBox_, {24, 440, 169, 20});
     grid.place(directions_, DirectionsPanel::kDesigned);
-    grid.place(statusLine_, {16, 460, 608, 20});
+    grid.place(statusLine_, {16, 462, 608, 18});
     grid.place(placeLine_, {24, 90, 392, 20});
     // Room to grow: the save list and the compass widen between the two
     // buttons under the list, and the item list inside its own span, so the

@@ -221,8 +221,8 @@ private slots:
         ItemTable* list = window.itemList();
         QCOMPARE(list->count(), 0);
         const QImage before = list->viewport()->grab().toImage();
-        window.gameFolder()->setFocus();
-        QTest::keyClick(window.gameFolder(), Qt::Key_Tab);
+        window.findItems()->setFocus();
+        QTest::keyClick(window.findItems(), Qt::Key_Tab);
         QTRY_VERIFY(list->hasFocus());
         QVERIFY(before != list->viewport()->grab().toImage());
     }

@@ -108,7 +108,9 @@ private slots:
         QCOMPARE(window.text("statusLine"), QString());
         QCOMPARE(window.searchEdit()->text(), QStringLiteral("Quest Item"));
         QCOMPARE(buttonTextColour(window.search()), kGreen);
-        QCOMPARE(buttonTextColour(window.again()), kGreen);
+        // No tick on Again before a search: there is nothing to go on after.
+        QCOMPARE(buttonTextColour(window.again()), kBlack);
+        QCOMPARE(window.again()->text(), QStringLiteral("&Again"));
         QCOMPARE(buttonTextColour(window.findItems()), kBlack);
         QCOMPARE(window.get<QLabel>("playerEastWest")->palette().color(QPalette::WindowText), kLime);
         QCOMPARE(window.get<QLabel>("itemUpDown")->palette().color(QPalette::WindowText), kYellow);
@@ -130,7 +132,7 @@ private slots:
             {"reReadButton", {416, 152, 76, 25}, "&ReRead"}, {"itemList", {16, 136, 177, 265}, ""},
             {"gameFolderButton", {496, 152, 128, 25}, "&Game folder\u2026"},
             {"findItemsButton", {32, 408, 145, 25}, "&Find Items"}, {"searchButton", {216, 192, 75, 25}, "&Search\u200A\u2713"},
-            {"againButton", {328, 192, 75, 25}, "&Again\u200A\u2713"}, {"searchEdit", {213, 224, 190, 28}, "Quest Item"},
+            {"againButton", {328, 192, 75, 25}, "&Again"}, {"searchEdit", {213, 224, 190, 28}, "Quest Item"},
             {"helpButton", {272, 304, 75, 73}, "?"}, {"questsButton", {248, 408, 124, 25}, "&Quests\u2026"},
             {"playerEastWest", {72, 40, 97, 20}, "      1000"},
             {"playerUpDown", {184, 40, 97, 20}, "       500"}, {"playerNorthSouth", {296, 40, 97, 20}, "      2000"},
@@ -199,8 +201,8 @@ private slots:
         QList<QWidget*> widgets;
         for (QWidget* widget : window.w.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
             if (!widget->isWindow() && widget->isVisible()) widgets << widget;
-        // The directions panel holds the three lines and the distance.
-        QCOMPARE(widgets.size(), 18);
+        // The directions panel holds the three lines and the distance; the place line stands alone.
+        QCOMPARE(widgets.size(), 19);
         for (QWidget* widget : widgets) {
             QVERIFY2(window.w.rect().contains(widget->geometry()), qPrintable(widget->objectName()));
             for (QWidget* other : widgets)
@@ -268,9 +270,11 @@ private slots:
 
     void tabOrderFollowsTheDesign() {
         const Window window = Open();
-        QWidget* order[] = {window.saveList(),  window.reRead(), window.gameFolder(), window.itemList(),
-                            window.onlyItems(), window.findItems(), window.search(),   window.again(),
-                            window.searchEdit(), window.button("questsButton"), window.help()};
+        // The order of use: a save, its items, the search, then the rest.
+        QWidget* order[] = {window.saveList(),   window.findItems(),           window.itemList(),
+                            window.onlyItems(),  window.searchEdit(),          window.search(),
+                            window.again(),      window.button("questsButton"), window.reRead(),
+                            window.gameFolder(), window.help()};
         const auto nextTabStop = [](QWidget* w) {
             do w = w->nextInFocusChain();
             while (!(w->focusPolicy() & Qt::TabFocus));
@@ -329,12 +333,17 @@ private slots:
         QVERIFY(!window.compass()->hasNeedle());
         QCOMPARE(buttonTextColour(window.search()), kRed);
         QCOMPARE(buttonTextColour(window.again()), kRed);
+        // They cannot act there: disabled, their tooltips saying why.
+        for (QPushButton* button : {window.search(), window.again(), window.findItems()}) {
+            QVERIFY(!button->isEnabled());
+            QVERIFY2(button->toolTip().contains(QStringLiteral("this slot holds no saved game")),
+                     qPrintable(button->toolTip()));
+        }
         // Nor does a new text make a search ready there.
         window.searchEdit()->setText(QStringLiteral("Bone"));
         QCOMPARE(buttonTextColour(window.search()), kRed);
+        QVERIFY(!window.search()->isEnabled());
         QCOMPARE(window.text("foundName"), QStringLiteral("This slot holds no saved game"));
-        QTest::mouseClick(window.search(), Qt::LeftButton);
-        QCOMPARE(window.text("foundName"), QStringLiteral("Not found once"));
         // Another slot is a save again.
         ClickEntry(window.saveList(), 1);
         QCOMPARE(window.text("playerEastWest"), QStringLiteral("         5"));
@@ -449,7 +458,7 @@ private slots:
         QCOMPARE(window.text("playerNorthSouth"), QStringLiteral("      2000"));
         QCOMPARE(window.text("playerUpDown"), QStringLiteral("       500"));
         QCOMPARE(buttonTextColour(window.search()), kGreen);
-        QCOMPARE(buttonTextColour(window.again()), kGreen);
+        QCOMPARE(buttonTextColour(window.again()), kBlack);
     }
 
     void keyboardSelectsASaveAndAShortSaveTreeShowsNothing() {
@@ -520,7 +529,7 @@ private slots:
         QTest::keyClick(window.searchEdit(), Qt::Key_End);
         QTest::keyClick(window.searchEdit(), Qt::Key_Backspace);
         QCOMPARE(buttonTextColour(window.search()), kGreen);
-        QCOMPARE(buttonTextColour(window.again()), kGreen);
+        QCOMPARE(buttonTextColour(window.again()), kBlack);
         QCOMPARE(window.text("foundName"), QStringLiteral("???"));
         QTest::mouseClick(window.again(), Qt::LeftButton);
         QCOMPARE(window.text("foundName"), QStringLiteral("Longsword"));
@@ -648,7 +657,7 @@ private slots:
         runGuarded(box, [] { throw std::runtime_error("Floating point division by zero"); });
         runGuarded(box, [&] { after = true; });
         QCOMPARE(text, QStringLiteral("Floating point division by zero."));
-        QCOMPARE(title, QStringLiteral("mainwindow_test"));
+        QCOMPARE(title, QStringLiteral("Tarnholt"));
         QVERIFY(after);
     }
 
@@ -662,7 +671,7 @@ private slots:
         auto thrower = connect(&window.w, &MainWindow::itemFound, &window.w,
                                [](const QString& name) { throw std::runtime_error(name.toStdString() + " broke"); });
         QTest::mouseClick(window.search(), Qt::LeftButton);
-        QCOMPARE(boxes, QStringList{QStringLiteral("mainwindow_test|Longsword broke.")});
+        QCOMPARE(boxes, QStringList{QStringLiteral("Tarnholt|Longsword broke.")});
         // The click ended where it failed; the window goes on answering.
         QCOMPARE(window.search()->text(), QStringLiteral("Wait"));
         disconnect(thrower);
