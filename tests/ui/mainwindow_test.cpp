@@ -393,8 +393,15 @@ private slots:
         const QStringList lines = text->toPlainText().split(QLatin1Char('\n'));
         QCOMPARE(lines.first(), QStringLiteral("Tarnholt"));
         QCOMPARE(lines.at(1), QStringLiteral("Version 0.2.0"));
-        QCOMPARE(lines.at(3), QStringLiteral("USING THIS PROGRAM IS CHEATING AND MAY RUIN A LOT OF "));
+        // Prose, one line for each paragraph, that the box wraps at its width.
+        QCOMPARE(lines.at(3), QStringLiteral("USING THIS PROGRAM IS CHEATING AND MAY RUIN A LOT OF THE FUN OF Daggerfall."));
         QCOMPARE(lines.last(), QStringLiteral("Have fun!"));
+        for (const QString& line : lines) QVERIFY2(!line.endsWith(QLatin1Char(' ')), qPrintable(line));
+        // Its heights agree with the directions: a larger Up-Down lies lower.
+        QVERIFY(text->toPlainText().contains(QStringLiteral("with the player at 512, an item at 540 lies a little below")));
+        // Inside the screen, beside the main window.
+        const QRect room = help->screen()->availableGeometry();
+        QVERIFY2(room.contains(help->geometry()), "the help lies on the screen");
         // The main window still answers while the help is open.
         ClickEntry(window.saveList(), 0);
         QCOMPARE(window.text("playerEastWest"), QStringLiteral("      1000"));
