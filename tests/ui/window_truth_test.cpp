@@ -160,6 +160,40 @@ private slots:
         QCOMPARE(window.itemList()->currentItem()->offset, window.itemList()->items()[1].offset);
     }
 
+    // The words of the three direction lines start in one column and their
+    // numbers end in another, whatever the words' widths; their texts stay.
+    void theDirectionLinesLineUp() {
+        game_->Tree(0, [] {
+            test::RecordTree tree(kPlayer);
+            tree.Item("Far helm", {kPlayer.X + 1800, kPlayer.Y - 24000, kPlayer.U + 300}, 11);
+            return tree.bytes();
+        }());
+        const Window window = Open();
+        Search(window, "Far helm");
+        const char* lines[] = {"goEastWest", "goNorthSouth", "goUpDown"};
+        QCOMPARE(window.text("goEastWest"), QStringLiteral("Go  East       1800"));
+        QCOMPARE(window.text("goNorthSouth"), QStringLiteral("Go South      24000"));
+        const auto ink = [&](const char* name) {
+            const QImage picture = window.get<QLabel>(name)->grab().toImage();
+            const QColor paper = picture.pixelColor(picture.width() - 1, 0);
+            int left = picture.width(), right = -1;
+            // The word's first ink, past the space after "Go".
+            const int afterGo = window.get<QLabel>(name)->fontMetrics().horizontalAdvance(QStringLiteral("Go")) + 2;
+            for (int x = 0; x < picture.width(); ++x)
+                for (int y = 0; y < picture.height(); ++y)
+                    if (picture.pixelColor(x, y) != paper) {
+                        if (x > afterGo && x < left) left = x;
+                        right = std::max(right, x);
+                    }
+            return std::pair{left, right};
+        };
+        const auto first = ink(lines[0]);
+        for (const char* line : lines) {
+            QCOMPARE(ink(line).second, first.second);
+            QVERIFY(std::abs(ink(line).first - first.first) <= 2);  // the letters' own side bearings
+        }
+    }
+
     // Choosing another save drops what the line said of the one before.
     void theStatusLineDropsAMessageAboutAnotherSave() {
         const Window window = Open();
