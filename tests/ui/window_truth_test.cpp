@@ -194,6 +194,29 @@ private slots:
         }
     }
 
+    // The disc's rim is smoothed, north is marked and the compass says what its marks mean.
+    void theCompassIsSmoothMarksNorthAndHasALegend() {
+        const Window window = Open();
+        const QImage picture = window.compassPicture();
+        const QColor face = QApplication::palette().color(QPalette::Button);
+        const QColor navy(0x00, 0x00, 0x80);
+        // Along the rim's diagonal some pixel lies between the face and the navy.
+        bool blended = false;
+        for (int i = 0; i < picture.width() / 2; ++i) {
+            const QColor c = picture.pixelColor(i, i);
+            if (c != face && c != navy) blended = true;
+        }
+        QVERIFY(blended);
+        // White ink right of the cross near the top: the N.
+        int white = 0;
+        for (int x = picture.width() / 2 + 3; x < picture.width() / 2 + 20; ++x)
+            for (int y = picture.height() / 14; y < picture.height() / 14 + 20; ++y)
+                if (picture.pixelColor(x, y).lightness() > 200) ++white;
+        QVERIFY(white > 5);
+        QVERIFY(window.compass()->toolTip().contains(QStringLiteral("North")));
+        QVERIFY(window.compass()->toolTip().contains(QStringLiteral("quest")));
+    }
+
     // Choosing another save drops what the line said of the one before.
     void theStatusLineDropsAMessageAboutAnotherSave() {
         const Window window = Open();
