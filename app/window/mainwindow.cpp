@@ -304,6 +304,10 @@ void MainWindow::layOut(double scale) {
     tableLeftColumn_ = grid.columnAt(kItemsHeadingPlace.left());
     tableRightColumn_ = grid.columnAt(kFindItemsPlace.left() + kFindItemsPlace.width());
     compassColumn_ = grid.columnAt(492);
+    // Grown, the save list is no wider than its names and times need, so
+    // that each time stays near its name; it stands centred over the compass.
+    saveList_->setMaximumWidth(scaled(360, scale));
+    grid_->setAlignment(saveList_, Qt::AlignHCenter);
     connect(itemList_, &ItemTable::wholeWidthChanged, this, &MainWindow::shareGrowth);
 }
 
