@@ -123,10 +123,11 @@ void ItemTable::fitColumns() {
 
 int ItemTable::distanceWidth() const {
     const int margin = 4 * style()->pixelMetric(QStyle::PM_HeaderMargin);
-    const bool marked = header()->sortIndicatorSection() == DistanceColumn;
+    // Room for the sort mark whether it is shown or not, so that a sort
+    // moves nothing but rows.
     int widest = header()->fontMetrics().horizontalAdvance(
                      model()->headerData(DistanceColumn, Qt::Horizontal).toString()) +
-                 (marked ? style()->pixelMetric(QStyle::PM_HeaderMarkSize) : 0);
+                 style()->pixelMetric(QStyle::PM_HeaderMarkSize);
     // Bold, as a quest's row is.
     QFont bold = font();
     bold.setBold(true);

@@ -4,6 +4,7 @@
 // the windows beside the main one, the shortcuts and the order of the keys.
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -215,6 +216,24 @@ private slots:
         QVERIFY(white > 5);
         QVERIFY(window.compass()->toolTip().contains(QStringLiteral("North")));
         QVERIFY(window.compass()->toolTip().contains(QStringLiteral("quest")));
+    }
+
+    // A click on a heading sorts the rows and moves nothing else.
+    void sortingMovesNothingButRows() {
+        const Window window = Open();
+        window.w.resize(1000, 600);
+        QTest::mouseClick(window.findItems(), Qt::LeftButton);
+        QWidget* steady[] = {window.compass(), window.saveList(), window.search(), window.again(),
+                             window.itemList(), window.reRead(), window.gameFolder()};
+        QList<QRect> before;
+        for (QWidget* widget : steady) before << window.placeOf(widget);
+        QHeaderView* header = window.itemList()->header();
+        for (int click = 0; click < 3; ++click) {
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                              QPoint(header->sectionViewportPosition(2) + 5, header->height() / 2));
+            for (std::size_t i = 0; i < std::size(steady); ++i)
+                QCOMPARE(window.placeOf(steady[i]), before[static_cast<qsizetype>(i)]);
+        }
     }
 
     // Choosing another save drops what the line said of the one before.
