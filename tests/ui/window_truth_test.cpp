@@ -4,6 +4,7 @@
 // the windows beside the main one, the shortcuts and the order of the keys.
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -234,6 +235,16 @@ private slots:
             for (std::size_t i = 0; i < std::size(steady); ++i)
                 QCOMPARE(window.placeOf(steady[i]), before[static_cast<qsizetype>(i)]);
         }
+    }
+
+    // However small the window is laid out, no text is smaller than the platform's own.
+    void noTextIsSmallerThanThePlatformsFont() {
+        const int platform = QFontInfo(QApplication::font()).pixelSize();
+        MainWindow window(0.5, game_->path());
+        window.show();
+        for (QWidget* widget : window.findChildren<QWidget*>())
+            QVERIFY2(QFontInfo(widget->font()).pixelSize() >= platform,
+                     qPrintable(widget->objectName() + QStringLiteral(": %1 px").arg(QFontInfo(widget->font()).pixelSize())));
     }
 
     // Choosing another save drops what the line said of the one before.
