@@ -90,7 +90,7 @@ void QuestsWindow::showQuests(Result<SlotQuests> read, const QString& saveName) 
     else if (!list.factionsRead)
         notes << tr("SAVEVARS.DAT does not read: the factions are given by number.");
     if (list.rejectedCount > 0)
-        notes << tr("%n quest record(s) do not read as quests and are left out.", nullptr,
+        notes << tr("This save's data for %n quest(s) is damaged: they are left out.", nullptr,
                     static_cast<int>(list.rejectedCount));
     model_->setQuests(std::move(list), player ? std::optional(*player) : std::nullopt);
     tree_->expandAll();

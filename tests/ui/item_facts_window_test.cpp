@@ -111,8 +111,8 @@ private slots:
         QCOMPARE(Column(list, 0), kFileOrder);
         QCOMPARE(Column(list, 1), (QStringList{"player character", "item", "item in a treasure pile", "monster",
                                                "item carried by a monster", "(not a record)",
-                                               "item in a container, found by the records",
-                                               "item, found by the records"}));
+                                               "item in a container, listed from the save's own data",
+                                               "item, listed from the save's own data"}));
         // sqrt(2) * 10000 / 2048 = 6.9; the key is measured to its chest.
         QCOMPARE(Column(list, 2), (QStringList{"0.0", "6.9", "5.5", "4.0", "4.0", "10.4", "~1.4", "1.5"}));
 
@@ -130,7 +130,7 @@ private slots:
         QVERIFY(!Role(list, 6, Qt::FontRole).value<QFont>().bold());
         QVERIFY(!Role(list, 7, Qt::FontRole).value<QFont>().bold());
         const QString key = Role(list, 6, Qt::ToolTipRole).toString();
-        QVERIFY2(key.contains(QStringLiteral("found by the records")), qPrintable(key));
+        QVERIFY2(key.contains(QStringLiteral("listed from the save's own data")), qPrintable(key));
         QVERIFY2(key.contains(QStringLiteral("its own position is 0,0,0")), qPrintable(key));
         QVERIFY2(Role(list, 4, Qt::ToolTipRole).toString().contains(QStringLiteral("(Skeleton)")),
                  qPrintable(Role(list, 4, Qt::ToolTipRole).toString()));
@@ -180,8 +180,8 @@ private slots:
                                                "Gold pieces", "Longsword", "Letter of credit"}));
         ClickHeader(list, ItemTable::KindColumn);
         QCOMPARE(Column(list, 1), (QStringList{"(not a record)", "item", "item carried by a monster",
-                                               "item in a container, found by the records",
-                                               "item in a treasure pile", "item, found by the records", "monster",
+                                               "item in a container, listed from the save's own data",
+                                               "item in a treasure pile", "item, listed from the save's own data", "monster",
                                                "player character"}));
         // A new "Find Items" keeps the order chosen.
         QTest::mouseClick(window.findItems(), Qt::LeftButton);

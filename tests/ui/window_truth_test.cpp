@@ -247,6 +247,19 @@ private slots:
                      qPrintable(widget->objectName() + QStringLiteral(": %1 px").arg(QFontInfo(widget->font()).pixelSize())));
     }
 
+    // The rows speak the player's words: no record numbers, no offsets.
+    void theRowsSayNoRecordsNorOffsets() {
+        const Window window = Open();
+        QTest::mouseClick(window.findItems(), Qt::LeftButton);
+        ItemTable* table = window.itemList();
+        QVERIFY(table->count() > 0);
+        for (int row = 0; row < table->count(); ++row) {
+            const QString tip = table->model()->index(row, 0).data(Qt::ToolTipRole).toString();
+            QVERIFY2(!tip.contains(QStringLiteral("offset")) && !tip.contains(QStringLiteral("record ")),
+                     qPrintable(tip));
+        }
+    }
+
     // Choosing another save drops what the line said of the one before.
     void theStatusLineDropsAMessageAboutAnotherSave() {
         const Window window = Open();
