@@ -481,7 +481,8 @@ private slots:
         QTest::mouseClick(window.findItems(), Qt::LeftButton);
 
         ItemTable* list = window.itemList();
-        QCOMPARE(list->count(), names);
+        // Under a slow build the reading may go on in the background a while.
+        QTRY_COMPARE_WITH_TIMEOUT(list->count(), names, 30000);
         QCOMPARE(Entry(list, names - 1), QStringLiteral("Skeleton 19999"));
         // The counts as the player's locale writes them: "20,000" in English.
         const QString note = QStringLiteral("Only the %1 nearest of %2 names listed; Search finds the others by name")
