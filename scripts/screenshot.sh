@@ -51,10 +51,8 @@ HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" xvfb-run -a -s "-screen 0
   key() { xdotool key --window "$win" "$@"; sleep 0.4; }
   search() {
     key alt+f                         # Find Items; the focus stays on the save list
-    # Along the tab order: ReRead, Game folder, the table, Show only items,
-    # Find Items, Search, Again, the search box.
-    key Tab Tab Tab Tab Tab Tab Tab Tab
-    key ctrl+a; xdotool type --delay 20 "$text"; sleep 0.2
+    key ctrl+f                        # the search box, its text selected
+    xdotool type --delay 20 "$text"; sleep 0.2
     key Return                        # Search
   }
   case $scene in

@@ -38,13 +38,12 @@ QString rowToolTip(const ItemRow& row, const MapPos& player, bool hasRecords) {
     QStringList lines{fromGameText(row.name)};
     if (row.hasFacts) {
         lines << factsLine(row);
-        if (row.questId != 0)
-            lines << tr("quest %1: its record's quest id, taken to mark a quest object").arg(row.questId);
-        lines << tr("record %1 at offset %2").arg(row.recordId).arg(row.recordOffset());
+        // Where in the file it lies is for tarnholt-cli records, not the player.
+        if (row.questId != 0) lines << tr("a quest's thing");
     } else {
-        lines << tr("(not a record): no record holds this name, so its position is only a guess");
+        lines << tr("(not a record): the save holds no thing of this name, so its position is only a guess");
     }
-    if (row.fromRecords) lines << tr("found by the records: the name scan does not list it");
+    if (row.fromRecords) lines << tr("listed from the save's own data: its name is not stored as the others are");
     if (row.positionFromHolder)
         lines << measuredToHolderWords();
     lines << fromUtf8(BlockDistanceText(row.pos, player));

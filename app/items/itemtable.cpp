@@ -135,10 +135,11 @@ void ItemTable::fitColumns() {
 
 int ItemTable::distanceWidth() const {
     const int margin = 4 * style()->pixelMetric(QStyle::PM_HeaderMargin);
-    const bool marked = header()->sortIndicatorSection() == DistanceColumn;
+    // Room for the sort mark whether it is shown or not, so that a sort
+    // moves nothing but rows.
     int widest = header()->fontMetrics().horizontalAdvance(
                      model()->headerData(DistanceColumn, Qt::Horizontal).toString()) +
-                 (marked ? style()->pixelMetric(QStyle::PM_HeaderMarkSize) : 0);
+                 style()->pixelMetric(QStyle::PM_HeaderMarkSize);
     // Bold, as a quest's row is.
     QFont bold = font();
     bold.setBold(true);
@@ -247,6 +248,26 @@ std::optional<ItemRow> ItemTable::currentItem() const {
 
 QModelIndex ItemTable::shownToSource(const QModelIndex& shown) const {
     return proxy_->mapToSource(spoken_->mapToSource(shown));
+}
+
+void ItemTable::showThing(std::optional<std::int64_t> nameOffset) {
+    QModelIndex shown;
+    if (nameOffset) {
+        const ItemRows& rows = model_->items();
+        for (int row = 0; row < static_cast<int>(rows.size()); ++row)
+            if (model_->item(row).offset == *nameOffset) {
+                shown = spoken_->mapFromSource(proxy_->mapFromSource(model_->index(row, NameColumn)));
+                break;
+            }
+    }
+    rearranging_ = true;
+    if (shown.isValid()) {
+        setCurrentIndex(shown);
+        scrollTo(shown);
+    } else {
+        selectionModel()->clear();
+    }
+    rearranging_ = false;
 }
 
 int ItemTable::count() const { return proxy_->rowCount(); }

@@ -56,6 +56,11 @@ public:
     // The row the user picked, as the list read it: its raw name and where
     // that name starts in the save. Nothing when no row is current.
     std::optional<ItemRow> currentItem() const;
+    // The row of the thing whose name starts at `nameOffset` becomes current
+    // and is scrolled into view; with no such row shown, no row looks
+    // chosen. Says nothing (no chosen()).
+    void showThing(std::optional<std::int64_t> nameOffset);
+
     // Every row kept in file order, shown or hidden.
     const ItemRows& items() const { return model_->items(); }
 

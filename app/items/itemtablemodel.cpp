@@ -39,7 +39,7 @@ QString ItemTableModel::kind(int at) const {
     QString& kind = kindTexts_[2 * rows_.kindId(row) + (fromRecords ? 1 : 0)];
     if (kind.isNull()) {
         kind = fromUtf8(rows_.kindText(rows_.kindId(row)));
-        if (fromRecords) kind += tr(", found by the records");
+        if (fromRecords) kind += tr(", listed from the save's own data");
     }
     return kind;
 }

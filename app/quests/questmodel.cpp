@@ -95,22 +95,18 @@ QString QuestModel::thingCell(const QuestThing& t, int column) const {
 
 QString QuestModel::questToolTip(const Quest& q) const {
     QStringList lines{questCell(q, NameColumn), questCell(q, KindColumn), factionAndReward(q, list_.factionsRead)};
-    lines << tr("quest %1, text file %2, record %3 at offset %4")
-                 .arg(q.data.id)
-                 .arg(q.data.textFile)
-                 .arg(q.recordId)
-                 .arg(q.recordOffset);
+    // Records and offsets are tarnholt-cli records' to tell, not the player's.
+    lines << tr("quest %1, text file %2").arg(q.data.id).arg(q.data.textFile);
     return lines.join(QLatin1Char('\n'));
 }
 
 QString QuestModel::thingToolTip(const QuestThing& t) const {
     QStringList lines{thingCell(t, NameColumn)};
     if (!t.record) {
-        lines << tr("the quest holds record id %1, and no record of the save has it").arg(t.slot.objectId);
+        lines << tr("it is not in this save");
         return lines.join(QLatin1Char('\n'));
     }
     lines << fromUtf8(t.kind);
-    lines << tr("record %1 at offset %2").arg(t.record->id).arg(t.record->offset);
     if (t.carried) {
         lines << tr("%1: it goes where you go").arg(fromUtf8(CarriedPlaceOf(t.container).words));
     } else {

@@ -44,4 +44,6 @@ int SaveList::count() const { return model_->rowCount(); }
 
 QString SaveList::entryName(int slot) const { return model_->entryName(slot); }
 
+void SaveList::showPlaces(const std::array<QString, kSlotCount>& places) { model_->setPlaces(places); }
+
 }  // namespace tarnholt

@@ -4,6 +4,9 @@
 
 #include <QListView>
 #include <QString>
+#include <array>
+
+#include "savegame/slotpaths.h"
 
 #include "app/widgets/quietviews.h"
 
@@ -28,6 +31,8 @@ public:
     int currentRow() const;
     int count() const;
     QString entryName(int slot) const;
+    // Where the player of each save is, for the saves' tooltips.
+    void showPlaces(const std::array<QString, kSlotCount>& places);
     const SaveListModel& saves() const { return *model_; }
 
 private:

@@ -62,6 +62,13 @@ QString SaveListModel::entryName(int slot) const {
     return entries_[static_cast<std::size_t>(slot)].text;
 }
 
+void SaveListModel::setPlaces(const std::array<QString, kSlotCount>& places) {
+    if (noFolder_) return;
+    for (std::size_t slot = 0; slot < entries_.size() && slot < places.size(); ++slot)
+        entries_[slot].place = places[slot];
+    if (!entries_.empty()) emit dataChanged(index(0), index(rowCount() - 1), {Qt::ToolTipRole});
+}
+
 int SaveListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(entries_.size());
 }
@@ -71,7 +78,12 @@ QVariant SaveListModel::data(const QModelIndex& index, int role) const {
     const Entry& e = entries_[static_cast<std::size_t>(index.row())];
     switch (role) {
     case Qt::DisplayRole: return e.text;
-    case Qt::ToolTipRole: return e.toolTip.isEmpty() ? QVariant() : QVariant(e.toolTip);
+    case Qt::ToolTipRole: {
+        QStringList lines;
+        if (!e.toolTip.isEmpty()) lines << e.toolTip;
+        if (!e.place.isEmpty()) lines << e.place;
+        return lines.isEmpty() ? QVariant() : QVariant(lines.join(QLatin1Char('\n')));
+    }
     case Qt::ForegroundRole: return e.empty ? QVariant(QBrush(kGreyed)) : QVariant();
     case Qt::AccessibleTextRole: return e.spoken.isEmpty() ? QVariant() : QVariant(e.spoken);
     case Qt::AccessibleDescriptionRole: return e.empty ? QVariant(e.toolTip) : QVariant();

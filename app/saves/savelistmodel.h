@@ -5,6 +5,7 @@
 #include <QAbstractListModel>
 #include <QDate>
 #include <QString>
+#include <array>
 #include <vector>
 
 #include "app/session/gamesession.h"
@@ -23,6 +24,9 @@ public:
     void setNoFolder(int lineHeight);
     bool hasFolder() const { return !noFolder_; }
 
+    // Where the player of each save is, said in its tooltip; empty where not known.
+    void setPlaces(const std::array<QString, kSlotCount>& places);
+
     // The name a slot's entry shows; empty for no such entry.
     QString entryName(int slot) const;
 
@@ -35,6 +39,7 @@ private:
         QString text;
         QString savedAt;  // kSavedAtRole
         QString toolTip;
+        QString place;
         QString spoken;      // what a screen reader says of a save, when it differs from the text
         bool empty = false;  // no save in the slot: greyed, and the tooltip says why
     };

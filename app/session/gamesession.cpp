@@ -5,6 +5,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "gamedata/place.h"
 #include "savegame/cp1252.h"
 #include "savegame/factions.h"
 #include "savegame/folderpath.h"
@@ -306,6 +307,7 @@ std::optional<SaveShown> GameSession::choose(int slot) {
 
 void GameSession::clearShown() {
     lastFound_.reset();
+    lost_.reset();
     state_.item = {};
     state_.itemShown = false;
     listShown_ = false;
@@ -331,6 +333,7 @@ SaveShown GameSession::showSave(int slot, Result<MapPos> player) {
 
 void GameSession::setSearchText(std::string utf8) {
     text_ = std::move(utf8);
+    lost_.reset();
     state_.searchPos = 0;
     state_.itemShown = false;
     picked_.reset();
@@ -406,17 +409,20 @@ SearchShown GameSession::apply(SearchShown::Kind kind, const SearchRequest& requ
 }
 
 SearchRequest GameSession::beginSearch() {
+    lost_.reset();
     state_.searchPos = 0;
     state_.itemShown = false;
     return searchRequest();
 }
 
 SearchRequest GameSession::beginAgain() {
+    lost_.reset();
     state_.itemShown = false;
     return againRequest();
 }
 
 SearchRequest GameSession::beginLeadTo(const Target& target) {
+    lost_.reset();
     state_.searchPos = 0;
     state_.itemShown = false;
     return {folder_, state_.slot, text_, 0, target};
@@ -438,8 +444,10 @@ SearchShown GameSession::leadTo(const Target& target) {
 }
 
 ReReadRequest GameSession::reReadRequest(ReReadCause cause) const {
-    return {folder_, state_.slot, {slotsHeld(), times_}, cause, {listShown_, state_.itemShown}, target_,
-            picked_, text_};
+    // A thing gone at the last reading is looked for again, so that it is
+    // found when it comes back.
+    return {folder_,  state_.slot, {slotsHeld(), times_}, cause, {listShown_, state_.itemShown || lost_.has_value()},
+            target_ ? target_ : lost_, picked_, text_};
 }
 
 ReReadAnswer ReadReRead(const ReReadRequest& request) {
@@ -533,18 +541,25 @@ ReReadShown GameSession::apply(const ReReadRequest& request, ReReadAnswer answer
         using Kind = SearchShown::Kind;
         state_.searchPos = 0;
         state_.itemShown = false;
+        const std::optional<Target> before = target_ ? target_ : lost_;
         if (answer.gone) {
             SearchShown gone;
             gone.kind = Kind::Gone;
-            gone.name = target_->name;
+            gone.name = before->name;
+            lost_ = before;
             target_.reset();
             state_.item = {};
             return gone;
         }
-        const std::string name = target_ ? target_->name : std::string();
+        const bool back = !target_ && lost_;
+        lost_.reset();
+        const std::string name = before ? before->name : std::string();
         SearchShown shown = apply(answer.foundAgain ? Kind::FoundAgain : Kind::Search, *answer.searchRequest,
                                   std::move(*answer.search));
-        if (answer.foundAgain) shown.name = name;
+        if (answer.foundAgain) {
+            shown.name = name;
+            shown.back = back;
+        }
         return shown;
     };
     switch (outcome.refresh) {
@@ -581,6 +596,18 @@ ReReadShown GameSession::reRead(ReReadCause cause) {
 std::optional<std::string> GameSession::chosenSaveBeingWritten() const {
     if (!saveChosen()) return std::nullopt;
     return WhyBeingWritten(*folder_, state_.slot);
+}
+
+PlaceTexts ReadPlaceTexts(const PlacesRequest& request) {
+    PlaceTexts texts;
+    if (!request.folder) return texts;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        if (!request.held[slot]) continue;
+        const Result<Place> place = ReadPlace(*request.folder, slot);
+        // A save that names no place says nothing of it.
+        if (place && place->where.environment != Environment::Unknown) texts[slot] = PlaceText(*place);
+    }
+    return texts;
 }
 
 QuestsShown GameSession::quests() const {

@@ -198,6 +198,7 @@ struct SearchShown {
     bool byText = false;                 // Search for the text, not for a name at an offset
     bool tooShort = false;               // byText: the text is shorter than kMinPattern
     bool textChanged = false;            // the search text is now the name led to
+    bool back = false;                   // FoundAgain: the thing was gone at the last reading and is back
 };
 
 // A chosen save, shown from scratch.
@@ -245,6 +246,16 @@ struct ReReadShown {
     std::optional<SearchShown> search;     // SearchedAgain, ListedAndSearchedAgain
     bool directionsCleared = false;        // PositionReRead, ListedAgain
 };
+
+// Where the player of each slot is, in words: "In a dungeon: Castle
+// Wayrest, Wayrest" (raw code-page bytes); empty where it cannot be told or
+// the slot holds no save. Read on any thread.
+struct PlacesRequest {
+    std::optional<std::filesystem::path> folder;
+    SlotsHeld held{};
+};
+using PlaceTexts = std::array<std::string, kSlotCount>;
+PlaceTexts ReadPlaceTexts(const PlacesRequest& request);
 
 // The quests of the chosen save, for the quests window.
 struct QuestsShown {
@@ -342,6 +353,13 @@ public:
     // cut short. Nothing for a save that reads whole, and for an empty slot.
     std::optional<std::string> chosenSaveBeingWritten() const;
 
+    // Where the player of each save is, for ReadPlaceTexts.
+    PlacesRequest placesRequest() const { return {folder_, slotsHeld()}; }
+
+    // The thing that was gone at the last reading, looked for at each
+    // reading after, until another is searched for.
+    const std::optional<Target>& lost() const { return lost_; }
+
     // The quests of the chosen save, with the player's position, from one reading.
     QuestsShown quests() const;
 
@@ -367,6 +385,7 @@ private:
     std::optional<Target> target_;
     std::optional<Target> picked_;
     std::optional<ShownThing> lastFound_;
+    std::optional<Target> lost_;
     std::optional<std::filesystem::path> folder_;
     std::vector<SaveSlot> slots_;
     SaveTimes times_{};

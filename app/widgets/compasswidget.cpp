@@ -32,7 +32,12 @@ QPen roundPen(const QColor& colour, int width) {
 
 }  // namespace
 
-CompassWidget::CompassWidget(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+CompassWidget::CompassWidget(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // The legend.
+    setToolTip(tr("North is up (N). The red needle points to the found thing; a silver dot is a listed thing, a "
+                  "large yellow dot a quest's thing. The farthest dot lies just inside the rim."));
+}
 
 void CompassWidget::setOffset(std::int64_t dx, std::int64_t /*du*/, std::int64_t dy) {
     // Straight above or below the player there is no direction to point in.
@@ -107,13 +112,26 @@ void CompassWidget::paintEvent(QPaintEvent*) {
     painter.translate((width() - side) / 2, (height() - side) / 2);
     const int unit = std::max(1, side / kDesignSide);
 
-    painter.setPen(roundPen(colours::navy, 1));
+    // Smooth edges on the disc's rim and the needle; the cross stays on whole pixels.
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
     painter.setBrush(colours::navy);
-    painter.drawEllipse(QRect(0, 0, side - 1, side - 1));
+    painter.drawEllipse(QRectF(0, 0, side, side));
+    painter.setRenderHint(QPainter::Antialiasing, false);
 
     painter.setPen(roundPen(colours::white, unit));
     painter.drawLine(0, side / 2, side, side / 2);
     painter.drawLine(side / 2, 0, side / 2, side);
+
+    // North marked at the top, right of the cross, in the readouts' font size.
+    painter.setRenderHint(QPainter::Antialiasing);
+    QFont north = font();
+    north.setBold(true);
+    painter.setFont(north);
+    painter.setPen(colours::white);
+    const QFontMetrics metrics(north);
+    painter.drawText(QRect(side / 2 + 3 * unit, side / 14, metrics.horizontalAdvance(tr("N")) + 2, metrics.height()),
+                     Qt::AlignLeft | Qt::AlignTop, tr("N"));
 
     paintDots(painter, side, unit);
 
@@ -122,7 +140,8 @@ void CompassWidget::paintEvent(QPaintEvent*) {
     if (!end) return;
     const Point centre = NeedleCentre(side);
     painter.setPen(roundPen(colours::red, 3 * unit));
-    painter.drawLine(centre.x, centre.y, end->x, end->y);
+    // Through the pixels' centres, as the unsmoothed line ran.
+    painter.drawLine(QPointF(centre.x + 0.5, centre.y + 0.5), QPointF(end->x + 0.5, end->y + 0.5));
 }
 
 }  // namespace tarnholt

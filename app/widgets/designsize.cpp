@@ -1,6 +1,7 @@
 // Design pixels to screen pixels, the design fonts and the fitted scale.
 #include "app/widgets/designsize.h"
 
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
@@ -35,8 +36,16 @@ QFont designFont(int height, double scale) {
     font.setStyleHint(QFont::SansSerif);
     // Rounded down: a text rounded up would outgrow the room scaled with it,
     // as "Player" does its 48 design pixels at 0.92.
-    font.setPixelSize(std::max(1, static_cast<int>(std::floor(std::abs(height) * scale + 1e-9))));
+    // Never smaller than the platform's own text: a window too small for
+    // that lays out smaller rooms, never smaller letters.
+    font.setPixelSize(
+        std::max(platformTextPixels(), static_cast<int>(std::floor(std::abs(height) * scale + 1e-9))));
     return font;
+}
+
+int platformTextPixels() {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return 1;
+    return std::max(1, QFontInfo(QGuiApplication::font()).pixelSize());
 }
 
 QFont smallTextFont(double scale) {

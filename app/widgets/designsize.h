@@ -22,7 +22,10 @@ double fittedScale(double scale, QSize design, QSize room, QSize frame);
 // "MS Sans Serif" at a pixel height, or a face of like widths, or the
 // system's sans-serif face where none is installed. A negative height is the
 // character height in pixels.
+// Never under platformTextPixels().
 QFont designFont(int height, double scale);
+// The pixel height of the platform's own text (QGuiApplication::font()).
+int platformTextPixels();
 
 // The font of the windows' small texts (the facts under a found name, the
 // status line, the check box, the help): 15 design pixels, and never under

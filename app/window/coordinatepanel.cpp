@@ -29,6 +29,8 @@ constexpr QColor kPanelText = colours::white;
 // right, before the save list.
 constexpr int kMargin = 8;
 constexpr int kRightGap = 4;
+// The last found position: yellow dimmed toward the navy, still 7:1 on it.
+constexpr QColor kLastFound{0xB0, 0xB0, 0x50};
 
 }  // namespace
 
@@ -67,7 +69,7 @@ CoordinatePanel::CoordinatePanel(double scale, QWidget* parent) : QWidget(parent
 
 void CoordinatePanel::describe() {
     setAccessibleDescription(positionPhrase(tr("Player"), player_.at) + QStringLiteral(". ") +
-                             positionPhrase(tr("Item"), item_.at));
+                             positionPhrase(itemLastFound_ ? tr("Item last found") : tr("Item"), item_.at));
 }
 
 void CoordinatePanel::showPlayer(const std::optional<MapPos>& player) {
@@ -75,7 +77,22 @@ void CoordinatePanel::showPlayer(const std::optional<MapPos>& player) {
 }
 
 void CoordinatePanel::showItem(const std::optional<MapPos>& item) {
+    itemPos_ = item;
+    if (itemLastFound_) colourItem(colours::yellow);
+    itemLastFound_ = false;
     show(item_, {tr("Item east-west"), tr("Item north-south"), tr("Item up-down")}, item);
+}
+
+void CoordinatePanel::showItemAsLastFound() {
+    if (!itemPos_ || itemLastFound_) return;
+    itemLastFound_ = true;
+    colourItem(kLastFound);
+    show(item_, {tr("Item last found, east-west"), tr("Item last found, north-south"), tr("Item last found, up-down")},
+         itemPos_);
+}
+
+void CoordinatePanel::colourItem(const QColor& colour) {
+    for (QLabel* label : {item_.eastWest, item_.upDown, item_.northSouth}) setTextColour(label, colour);
 }
 
 void CoordinatePanel::show(Readouts& readouts, const std::array<QString, 3>& spoken,

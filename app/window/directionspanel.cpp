@@ -5,6 +5,7 @@
 
 #include "app/text/accessibletext.h"
 #include "app/text/gametext.h"
+#include "app/widgets/columnlabel.h"
 #include "app/widgets/designsize.h"
 #include "app/widgets/palette.h"
 #include "app/widgets/plainlabel.h"
@@ -20,8 +21,14 @@ DirectionsPanel::DirectionsPanel(double scale, QWidget* parent) : QWidget(parent
     const auto place = [&](QWidget* widget, QRect designed) {
         grid.place(widget, designed.translated(-kDesigned.topLeft()));
     };
+    // Drawn in columns, so that the words and the numbers of the three lines line up.
     const auto line = [&](const char* name, QRect designed) {
-        QLabel* l = plainLabel(this, name, QString(), text, colours::black, false);
+        auto* l = new ColumnLabel(this);
+        l->setObjectName(QLatin1String(name));
+        l->setTextFormat(Qt::PlainText);
+        l->setFont(text);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setTextColour(l, colours::black);
         place(l, designed);
         return l;
     };

@@ -2,18 +2,13 @@
 #include "app/window/errorbox.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <exception>
 
 namespace tarnholt {
 
-QString applicationTitle(const QString& programPath) {
-    const QString base = QFileInfo(programPath).completeBaseName();
-    return base.left(1) + base.mid(1).toLower();
-}
-
-QString applicationTitle() { return applicationTitle(QCoreApplication::applicationFilePath()); }
+// The program's own name, whatever its file is called.
+QString applicationTitle() { return QCoreApplication::translate("tarnholt", "Tarnholt"); }
 
 void showErrorBox(const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);

@@ -7,9 +7,7 @@
 
 namespace tarnholt {
 
-// The title of the error box: the program file's name without folder and
-// extension, its first character as stored and the rest in lower case.
-QString applicationTitle(const QString& programPath);
+// The title of the error box: the program's own name, "Tarnholt".
 QString applicationTitle();
 
 // Where a failure is shown. The program's is showErrorBox; tests pass their

@@ -10,77 +10,57 @@
 
 namespace tarnholt {
 
+// One string for each paragraph: the text box wraps them at its own width.
 QStringList HelpWindow::helpText() {
     return {
-        tr("Tarnholt"),
-        tr("Version %1").arg(QStringLiteral(TARNHOLT_VERSION)),
-        QString(),
-        tr("USING THIS PROGRAM IS CHEATING AND MAY RUIN A LOT OF "),
-        tr("THE FUN OF Daggerfall."),
-        QString(),
-        tr("Press Game folder\u2026 (Ctrl+O) once and choose the main Daggerfall "),
-        tr("directory, the DAGGER folder that holds the save folders SAVE0 to "),
-        tr("SAVE5, or the folder the game is installed in. Tarnholt remembers it, "),
-        tr("and reads your saves again by itself each time the game saves. "),
-        tr("Tarnholt will frequently help locate the object of a quest in a dungeon, "),
-        tr("giving you both the direction and the distance to the object."),
-        QString(),
-        tr("The names of your saved games appear in the list at the upper right. "),
-        tr("Click one to choose it. The Find Items button then lists the possible "),
-        tr("objects in that save game. Right after you enter a dungeon the list "),
-        tr("is short; it grows as objects pile up, for example on dead monsters. "),
-        tr("Click an object in the Possible Quest Items list to copy it to the "),
-        tr("search box, or type a few letters of its name into the search box "),
-        tr("instead (This is case sensitive!)."),
-        QString(),
-        tr("The Search button looks for the item and shows its full name under "),
-        tr("the search box: a search for \"Long\" shows \"Longsword\" or \"Long "),
-        tr("shirt\", for example. The compass points toward the object, and the "),
-        tr("distances North-South, East-West and Up-Down are given. Levels are "),
-        tr("256 units apart, and quest items often lie a little above an even "),
-        tr("level (540 rather than 512). The Again button searches farther in the "),
-        tr("file for the quest item. F1 opens this help, Esc closes it."),
-        QString(),
-        tr("A green caption with a tick (Search \u2713) means a search can start; "),
-        tr("a red one with a cross (Search \u2717) that it cannot, or that the last "),
-        tr("search found nothing. The button's tooltip says which."),
-        QString(),
-        tr("The list of items has three columns: Name; Kind, what the save's "),
-        tr("records say the name is (an item, an item in a chest or on a monster, "),
-        tr("a monster, or \"(not a record)\" for a name no record holds); and "),
-        tr("Blocks, how far away it lies across the map, \"~\" where it is measured "),
-        tr("to the thing that holds it. Click a heading to sort by it, again to "),
-        tr("reverse, a third time for file order. A bold row is marked as the "),
-        tr("object of a quest; a grey one belongs to no record; an italic one only "),
-        tr("the records found. Show only items hides every row that is no item."),
-        QString(),
-        tr("Enter or a double-click on a row leads straight to that very row, "),
-        tr("even when another thing has the same name; Search does the same after "),
-        tr("a click on a row. A thing inside a chest or carried by a monster leads "),
-        tr("to its holder, and the line under its name says so. The dots on the "),
-        tr("compass are the listed items, a bigger bright dot a quest's; the map "),
-        tr("fits them, the farthest just inside the rim. When the game saves, "),
-        tr("Tarnholt finds the same thing again, or says it is gone. Each saved "),
-        tr("game shows when it was saved; when the game saves into another slot, "),
-        tr("that save is shown, as you are playing it. The line at the foot of the "),
-        tr("window says what was read on its own, or by ReRead, and when."),
-        QString(),
+        tr("Tarnholt") + QLatin1Char('\n') + tr("Version %1").arg(QStringLiteral(TARNHOLT_VERSION)),
+        tr("USING THIS PROGRAM IS CHEATING AND MAY RUIN A LOT OF THE FUN OF Daggerfall."),
+        tr("Press Game folder\u2026 (Ctrl+O) once and choose the main Daggerfall directory, the DAGGER folder that "
+           "holds the save folders SAVE0 to SAVE5, or the folder the game is installed in. Tarnholt remembers it, "
+           "and reads your saves again by itself each time the game saves (F5 or ReRead reads them at once). "
+           "Tarnholt will frequently help locate the object of a quest in a dungeon, giving you both the direction "
+           "and the distance to the object."),
+        tr("The names of your saved games appear in the list at the upper right; the line under the coordinates "
+           "says where the chosen save's player is, and each save's tooltip says it too. Click one to choose it. "
+           "The Find Items button then lists the possible objects in that save game. Right after you enter a "
+           "dungeon the list is short; it grows as objects pile up, for example on dead monsters. Click an object "
+           "in the Possible Quest Items list to copy it to the search box, or type a few letters of its name into "
+           "the search box instead (Ctrl+F goes there; this is case sensitive!)."),
+        tr("The Search button looks for the item and shows its full name under the search box: a search for "
+           "\"Long\" shows \"Longsword\" or \"Long shirt\", for example. The compass points toward the object, "
+           "and the distances North-South, East-West and Up-Down are given. Levels are 256 units apart, and a "
+           "larger Up-Down value lies lower: with the player at 512, an item at 540 lies a little below, and the "
+           "directions read \"Go Down 28\". The Again button searches farther in the file for the quest item; "
+           "when it finds nothing more, the last position found stays, dimmed. F1 opens this help, Esc closes it, "
+           "Ctrl+Q quits."),
+        tr("A green caption with a tick (Search \u2713) means a search can start; a red one with a cross (Search "
+           "\u2717) that it cannot, or that the last search found nothing. The button's tooltip says which; a "
+           "button that cannot act at all is greyed."),
+        tr("The list of items has three columns: Name; Kind, what the save says the name is (an item, an item in "
+           "a chest or on a monster, a monster, or a name the save lists no thing for); and Blocks, how far away "
+           "it lies across the map, \"~\" where it is measured to the thing that holds it. Click a heading to "
+           "sort by it, again to reverse, a third time for file order. A bold row is marked as the object of a "
+           "quest; a grey one belongs to no thing; an italic one was listed from the save's own data. Show only "
+           "items hides every row that is no item. The row of the thing shown is highlighted."),
+        tr("Enter or a double-click on a row leads straight to that very row, even when another thing has the "
+           "same name; Search does the same after a click on a row. A thing inside a chest or carried by a "
+           "monster leads to its holder, and the line under its name says so. The dots on the compass are the "
+           "listed items, a bigger bright dot a quest's; the map fits them, the farthest just inside the rim. "
+           "When the game saves, Tarnholt finds the same thing again, or says it is gone, and finds it again when "
+           "it is back. Each saved game shows when it was saved; when the game saves into another slot, that "
+           "save is shown, as you are playing it. The line at the foot of the window says what was read on its "
+           "own, or by ReRead, and when."),
         // The quests window.
-        tr("The Quests\u2026 button (Alt+Q) opens the quests of the chosen save "),
-        tr("in a window of its own: each quest by its faction and the place of its "),
-        tr("latest journal entry, with its code and whether it is rewarded, and the "),
-        tr("items, people and places it uses, with what each is, how many blocks "),
-        tr("away it lies and the way there; below them the chosen quest's journal, "),
-        tr("newest first. Double-click a thing, or choose it and press Enter or Lead "),
-        tr("to it, and the main window leads to that very thing, even where another "),
-        tr("has the same name. A found item a quest uses names that quest under its name."),
-        QString(),
+        tr("The Quests\u2026 button (Alt+Q) opens the quests of the chosen save in a window of its own beside "
+           "this one: each quest by its faction and the place of its latest journal entry, with its code and "
+           "whether it is rewarded, and the items, people and places it uses, with what each is, how many blocks "
+           "away it lies and the way there; below them the chosen quest's journal, newest first. Double-click a "
+           "thing, or choose it and press Enter or Lead to it, and the main window leads to that very thing, even "
+           "where another has the same name. A found item a quest uses names that quest under its name."),
         // The map window.
-        tr("The Map\u2026 button (Alt+M, Ctrl+M) opens the chosen save's dungeon in a "),
-        tr("window of its own: its blocks, you, the thing shown and every quest and "),
-        tr("near thing, coloured by height. Enter on a thing's mark leads to it. It "),
-        tr("needs the game's ARENA2 folder beside the saves."),
-        QString(),
+        tr("The Map\u2026 button (Alt+M, Ctrl+M) opens the chosen save's dungeon in a window of its own: its "
+           "blocks, you, the thing shown and every quest and near thing, coloured by height. Enter on a thing's "
+           "mark leads to it. It needs the game's ARENA2 folder beside the saves."),
         tr("Have fun!"),
     };
 }
@@ -117,7 +97,12 @@ HelpWindow::HelpWindow(double scale, QWidget* parent) : QDialog(parent) {
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    text->setLines(paragraphs(helpText()));
+    QStringList lines;
+    for (const QString& paragraph : helpText()) {
+        if (!lines.isEmpty()) lines << QString();
+        lines << paragraph.split(QLatin1Char('\n'));
+    }
+    text->setLines(paragraphs(lines));
 
     // Esc runs reject() as well; on a dialog that shown without exec() only hides it.
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
@@ -129,7 +114,7 @@ HelpWindow::HelpWindow(double scale, QWidget* parent) : QDialog(parent) {
     layout->addWidget(text);
     layout->addWidget(buttons);
 
-    move(112, 254);
+    // The main window places it beside itself, inside the screen, when it opens.
     resize(scaled(448, scale), scaled(300, scale));
 }
 

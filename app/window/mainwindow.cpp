@@ -37,6 +37,7 @@
 #include "app/widgets/rowchoice.h"
 #include "app/widgets/statusline.h"
 #include "app/window/backgroundread.h"
+#include "app/window/besideplace.h"
 #include "app/window/coordinatepanel.h"
 #include "app/window/designgrid.h"
 #include "app/window/directionspanel.h"
@@ -70,6 +71,7 @@ constexpr int kItemTableWidth = 177;
 constexpr QRect kItemsHeadingPlace{24, 112, 169, 20};
 constexpr QRect kFindItemsPlace{32, 408, 145, 25};
 const QString kGeometryKey = QStringLiteral("window/geometry");
+const QString kQuestsGeometryKey = QStringLiteral("questsWindow/geometry");
 
 // The captions with their access keys.
 QString searchCaption() { return MainWindow::tr("&Search"); }
@@ -113,6 +115,7 @@ MainWindow::MainWindow(double scale, std::optional<std::filesystem::path> gameDi
     saveWatch_ = new SaveWatch(this);
     reads_ = new BackgroundRead(this);
     mapReads_ = new BackgroundRead(this);
+    placeReads_ = new BackgroundRead(this);
     wire();
     game_.setSearchText(searchEdit_->text().toStdString());
 
@@ -129,9 +132,10 @@ MainWindow::MainWindow(double scale, std::optional<std::filesystem::path> gameDi
 MainWindow::~MainWindow() = default;
 
 void MainWindow::wire() {
-    QWidget* tabOrder[] = {saveList_,     reReadButton_,    gameFolderButton_, itemList_,
-                           onlyItemsBox_, findItemsButton_, searchButton_,     againButton_,
-                           searchEdit_,   coordinates_,     questsButton_,     mapButton_,        helpButton_};
+    // The order of use: a save, its items, the search and its answer, then the rest.
+    QWidget* tabOrder[] = {saveList_,     findItemsButton_, itemList_,    onlyItemsBox_, searchEdit_,
+                           searchButton_, againButton_,     coordinates_, questsButton_, mapButton_,
+                           reReadButton_, gameFolderButton_, helpButton_};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     onRowChosen(saveList_, guarded(&MainWindow::chooseSave));
@@ -167,6 +171,17 @@ void MainWindow::wire() {
     connect(reads_, &BackgroundRead::busyChanged, this, &MainWindow::showBusy);
     auto* open = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
     connect(open, &QShortcut::activated, this, guarded(&MainWindow::chooseGameFolder));
+    auto* find = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
+    connect(find, &QShortcut::activated, this, [this] {
+        searchEdit_->setFocus(Qt::ShortcutFocusReason);
+        searchEdit_->selectAll();
+    });
+    auto* reRead = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    connect(reRead, &QShortcut::activated, this, [this] {
+        if (reReadButton_->isEnabled()) reReadButton_->click();
+    });
+    auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    connect(quit, &QShortcut::activated, this, &QWidget::close);
     connect(saveWatch_, &SaveWatch::settled, this,
             [this](const QList<int>& changedSlots) { runGuarded(errorBox_, [&] { savesChanged(changedSlots); }); });
     searchEdit_->installEventFilter(this);
@@ -248,6 +263,8 @@ void MainWindow::buildWidgets(double scale) {
     saveList_->setAnnouncer(announcer_);
     itemList_->setAnnouncer(announcer_);
     itemList_->setEmptyText(tr("empty; Find Items lists the items near the player"));
+    placeLine_ = label("placeLine", QString(), colours::black, false);
+    placeLine_->setFont(font());
 }
 
 // What a screen reader says of each control, and the tooltips of the buttons;
@@ -267,7 +284,7 @@ void MainWindow::describeWidgets() {
         tr("The name of the item to search for, or any part of it. The search is "
            "case-sensitive and needs at least two characters. Enter searches."));
     describe(searchEdit_, tr("Item to search for"), searchEdit_->toolTip());
-    tip(reReadButton_, tr("Read the saved games and the chosen save's position again"));
+    tip(reReadButton_, tr("Read the saved games and the chosen save's position again (F5)"));
     tip(gameFolderButton_, tr("Choose the game's DAGGER folder, the folder the game is installed in, or its DF "
                               "folder (Ctrl+O)"));
     findItemsLight_.emplace(findItemsButton_, findItemsCaption(),
@@ -282,6 +299,8 @@ void MainWindow::describeWidgets() {
     describe(compass_, QString(), tr("Points from the player toward the found item, north up"));
     describe(foundName_, QString(), tr("The full name of the item the search found"));
     describe(statusLine_, QString(), tr("What the window read on its own"));
+    describe(placeLine_, QString(), tr("Where the player of the chosen save is"));
+    searchEdit_->setToolTip(searchEdit_->toolTip() + tr(" (Ctrl+F)"));
 }
 
 void MainWindow::layOut(double scale) {
@@ -308,6 +327,7 @@ void MainWindow::layOut(double scale) {
     grid.place(onlyItemsBox_, {24, 440, 169, 20});
     grid.place(directions_, DirectionsPanel::kDesigned);
     grid.place(statusLine_, {16, 462, 608, 18});
+    grid.place(placeLine_, {24, 90, 392, 20});
     // Room to grow: the save list and the compass widen between the two
     // buttons under the list, and the item list inside its own span, so the
     // coordinate block keeps its size (shareGrowth says how much each); the
@@ -319,6 +339,10 @@ void MainWindow::layOut(double scale) {
     tableLeftColumn_ = grid.columnAt(kItemsHeadingPlace.left());
     tableRightColumn_ = grid.columnAt(kFindItemsPlace.left() + kFindItemsPlace.width());
     compassColumn_ = grid.columnAt(492);
+    // Grown, the save list is no wider than its names and times need, so
+    // that each time stays near its name; it stands centred over the compass.
+    saveList_->setMaximumWidth(scaled(360, scale));
+    grid_->setAlignment(saveList_, Qt::AlignHCenter);
     connect(itemList_, &ItemTable::wholeWidthChanged, this, &MainWindow::shareGrowth);
 }
 
@@ -356,7 +380,10 @@ void MainWindow::setSettings(QSettings* settings) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (settings_) settings_->setValue(kGeometryKey, saveGeometry());
+    if (settings_) {
+        settings_->setValue(kGeometryKey, saveGeometry());
+        if (questsPlaced_) settings_->setValue(kQuestsGeometryKey, questsWindow_->saveGeometry());
+    }
     if (mapWindow_->isVisible()) mapWindow_->close();  // it keeps its own size and place
     QWidget::closeEvent(event);
 }
@@ -432,14 +459,19 @@ void MainWindow::useGameFolder(const std::optional<std::filesystem::path>& folde
     presentSave(first);
     updateActionState();
     presentQuestsIfOpen();
+    readPlaces();
 }
 
 // --- The actions --------------------------------------------------------------
 
 void MainWindow::chooseSave() {
     supersedeReads();
+    const int before = game_.chosenSlot();
     // The line that asks for a game folder stands for no slot.
     presentSave(game_.choose(saveList_->currentRow()));
+    // What the line said of the save chosen before no longer applies.
+    if (game_.chosenSlot() != before) showStatus(QString());
+    showPlace();
     updateActionState();
     presentQuestsIfOpen();
 }
@@ -588,6 +620,7 @@ void MainWindow::presentSavesAgain(ReReadShown read, ReReadCause cause, const QL
     }
     if (cause == ReReadCause::Asked) {
         const ReReadWords words = presentReRead(std::move(read));
+        readPlaces();
         std::vector<std::pair<int, QString>> written;
         for (const int slot : game_.writtenAtLastRead()) written.emplace_back(slot, saveList_->entryName(slot));
         showStatus(reReadLine(clockText(), written, words));
@@ -598,6 +631,7 @@ void MainWindow::presentSavesAgain(ReReadShown read, ReReadCause cause, const QL
     coordinates_->setToolTip(QString());
     const ReReadOutcome outcome = read.outcome;
     const ReReadWords words = presentReRead(std::move(read));
+    readPlaces();
     if (outcome.followed) {
         showStatus(followedLine(outcome.slot, saveList_->entryName(outcome.slot), clockText(), words));
     } else {
@@ -615,7 +649,17 @@ void MainWindow::setReadPatience(std::chrono::milliseconds patience) { reads_->s
 
 void MainWindow::setBeforeEachRead(std::function<void()> hook) { reads_->setBeforeEachRead(std::move(hook)); }
 
+void MainWindow::placeQuestsWindow() {
+    if (questsPlaced_) return;
+    questsPlaced_ = true;
+    if (settings_ && settings_->contains(kQuestsGeometryKey) &&
+        questsWindow_->restoreGeometry(settings_->value(kQuestsGeometryKey).toByteArray()))
+        return;
+    placeBeside(questsWindow_, this);
+}
+
 void MainWindow::showQuests() {
+    placeQuestsWindow();
     questsWindow_->show();
     presentQuestsIfOpen();
     questsWindow_->raise();
@@ -628,6 +672,7 @@ void MainWindow::showMap() {
 }
 
 void MainWindow::showHelp() {
+    if (!helpWindow_->isVisible()) placeBeside(helpWindow_, this);
     helpWindow_->show();
     helpWindow_->raise();
     helpWindow_->activateWindow();
@@ -648,7 +693,9 @@ QString searchWords(SearchMark mark) {
     return {};
 }
 
-void showMark(StatusLight& light, SearchMark mark) {
+// A button that cannot act is disabled, its tooltip saying why.
+void showMark(StatusLight& light, QPushButton* button, SearchMark mark) {
+    button->setEnabled(mark != SearchMark::NoSave && mark != SearchMark::EmptySlot);
     if (mark == SearchMark::Ready)
         light.ready(searchWords(mark));
     else
@@ -658,8 +705,14 @@ void showMark(StatusLight& light, SearchMark mark) {
 }  // namespace
 
 void MainWindow::updateActionState() {
-    showMark(*searchLight_, game_.searchMark());
-    showMark(*againLight_, game_.againMark());
+    showMark(*searchLight_, searchButton_, game_.searchMark());
+    showMark(*againLight_, againButton_, game_.againMark());
+    // Before a search Again finds the first as Search does: no tick yet, as
+    // there is nothing to go on after.
+    if (game_.againMark() == SearchMark::Ready && !game_.state().itemShown && game_.state().searchPos == 0)
+        againLight_->resting();
+    const bool canList = game_.saveChosen();
+    findItemsButton_->setEnabled(canList);
     // The tooltip gives the reason when the focus arrives; a change under the focus is said.
     const auto sayChange = [this](QPushButton* button, std::optional<SearchMark>& shown, SearchMark mark,
                                   const QString& caption) {
@@ -669,7 +722,12 @@ void MainWindow::updateActionState() {
     sayChange(searchButton_, searchMarkShown_, game_.searchMark(), searchCaption());
     sayChange(againButton_, againMarkShown_, game_.againMark(), againCaption());
     switch (game_.listMark()) {
-    case ListMark::Resting: findItemsLight_->resting(); break;
+    case ListMark::Resting:
+        if (canList)
+            findItemsLight_->resting();
+        else
+            findItemsLight_->failed(game_.folder() ? tr("this slot holds no saved game") : noFolderWords());
+        break;
     case ListMark::NoFolder: findItemsLight_->failed(noFolderWords()); break;
     case ListMark::Unreadable: findItemsLight_->failed(tr("the chosen save's items could not be read")); break;
     }
@@ -708,6 +766,7 @@ void MainWindow::presentSearch(const SearchShown& shown) {
     if (answer.opened) showPlayer(answer.player);
     if (shown.kind == Kind::Gone) {
         coordinates_->showItem(std::nullopt);
+        itemList_->showThing(std::nullopt);
         resetDirections();
         setFoundName(tr("Gone from this save: %1").arg(fromGameText(shown.name)));
         announce(foundName_->text());
@@ -722,11 +781,18 @@ void MainWindow::presentSearch(const SearchShown& shown) {
             searchEdit_->setText(fromUtf8(game_.searchText()));
         }
         showFound(*answer.found);
+        itemList_->showThing(answer.found->match.match.nameStart);
+        if (shown.back)
+            foundFacts_->setText(tr("Back in this save: %1").arg(foundFacts_->text()));
         return;
     }
     setFoundName(shown.kind == Kind::Again ? tr("Not found again") : tr("Not found once"));
     resetDirections();
-    if (shown.kind != Kind::Again) {
+    if (shown.kind == Kind::Again) {
+        // Kept, but plainly not a new answer.
+        coordinates_->showItemAsLastFound();
+    } else {
+        itemList_->showThing(std::nullopt);
         if (shown.refusal)
             foundFacts_->setText(tr("Not searched: %1").arg(fromUtf8(*shown.refusal)));
         else if (shown.tooShort)
@@ -870,6 +936,26 @@ void MainWindow::announce(const QString& phrase) {
         questsWindow_->say(phrase);
     else
         announcer_->say(phrase);
+}
+
+void MainWindow::readPlaces() {
+    places_ = {};
+    showPlace();
+    const PlacesRequest request = game_.placesRequest();
+    placeReads_->start<PlaceTexts>([request] { return ReadPlaceTexts(request); },
+                                   [this](PlaceTexts texts) {
+                                       for (int slot = 0; slot < kSlotCount; ++slot)
+                                           places_[slot] = fromGameText(texts[slot]);
+                                       saveList_->showPlaces(places_);
+                                       showPlace();
+                                   });
+}
+
+void MainWindow::showPlace() {
+    const int slot = game_.chosenSlot();
+    const QString place = IsSlot(slot) && game_.saveChosen() ? places_[slot] : QString();
+    placeLine_->setText(place);
+    placeLine_->setAccessibleName(place.isEmpty() ? tr("Place not known") : place);
 }
 
 QString MainWindow::clockText() const { return now_().toString(QStringLiteral("HH:mm")); }

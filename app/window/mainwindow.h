@@ -6,6 +6,7 @@
 #include <QList>
 #include <QTime>
 #include <QWidget>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -185,6 +186,13 @@ private:
     // heading's tooltip, the table's description) and in the status line.
     void noteCut();
     void showCutInStatus();
+    // Where the player of each save is: read off the window's thread after
+    // the slots were read, said under the coordinates for the chosen save
+    // and in each save's tooltip.
+    void readPlaces();
+    void showPlace();
+    // The quests window beside this one the first time, as it was after.
+    void placeQuestsWindow();
     QString clockText() const;
     // Says `phrase` once, from the active one of the windows.
     void announce(const QString& phrase);
@@ -232,12 +240,16 @@ private:
     Announcer* announcer_;
     // The marks last shown on Search and Again: a change on the focused one is said.
     std::optional<SearchMark> searchMarkShown_, againMarkShown_;
+    QLabel* placeLine_;
+    std::array<QString, kSlotCount> places_;
+    bool questsPlaced_ = false;
     HelpWindow* helpWindow_;
     QuestsWindow* questsWindow_ = nullptr;
     MapWindow* mapWindow_;
     SaveWatch* saveWatch_;
     BackgroundRead* reads_;
     BackgroundRead* mapReads_;  // of its own, so that the map never supersedes a search
+    BackgroundRead* placeReads_;  // apart, so that a search never supersedes them
 };
 
 }  // namespace tarnholt

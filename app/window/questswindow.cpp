@@ -138,7 +138,7 @@ void QuestsWindow::showQuests(Result<SlotQuests> read, const QString& saveName) 
     else if (!list.factionsRead)
         notes << tr("SAVEVARS.DAT does not read: the factions are given by number.");
     if (list.rejectedCount > 0)
-        notes << tr("%n quest record(s) do not read as quests and are left out.", nullptr,
+        notes << tr("This save's data for %n quest(s) is damaged: they are left out.", nullptr,
                     static_cast<int>(list.rejectedCount));
     // The quest read is still the chosen one after the game saved.
     const Quest* before = model_->quest(spoken_->mapToSource(tree_->currentIndex()));

@@ -24,6 +24,7 @@ QString tail(const ReReadWords& words) {
     case ThingNote::Kind::None: break;
     case ThingNote::Kind::FoundAgain: text += tr("; '%1' found again").arg(words.thing.name); break;
     case ThingNote::Kind::Gone: text += tr("; '%1' is no longer where it was").arg(words.thing.name); break;
+    case ThingNote::Kind::Back: text += tr("; '%1' is back, and shown").arg(words.thing.name); break;
     }
     return text;
 }
@@ -33,7 +34,8 @@ QString tail(const ReReadWords& words) {
 ThingNote thingNoteOf(const ReReadShown& read) {
     if (!read.search) return {};
     const SearchShown& s = *read.search;
-    if (s.kind == SearchShown::Kind::FoundAgain) return {ThingNote::Kind::FoundAgain, fromGameText(s.name)};
+    if (s.kind == SearchShown::Kind::FoundAgain)
+        return {s.back ? ThingNote::Kind::Back : ThingNote::Kind::FoundAgain, fromGameText(s.name)};
     if (s.kind == SearchShown::Kind::Gone) return {ThingNote::Kind::Gone, fromGameText(s.name)};
     return {};
 }

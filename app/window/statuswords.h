@@ -13,7 +13,7 @@ namespace tarnholt {
 
 // What a reading after a save said of the thing shown before it.
 struct ThingNote {
-    enum class Kind { None, FoundAgain, Gone };
+    enum class Kind { None, FoundAgain, Gone, Back };
     Kind kind = Kind::None;
     QString name;
 };

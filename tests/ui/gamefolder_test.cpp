@@ -146,7 +146,8 @@ private slots:
         QCOMPARE(w.w.windowTitle(), titled ? Title(game.path()) : QStringLiteral("Tarnholt"));
         const bool ready = chosen >= 0;
         QCOMPARE(buttonTextColour(w.search()), ready ? kGreen : kRed);
-        QCOMPARE(buttonTextColour(w.again()), ready ? kGreen : kRed);
+        // Again has no tick before a search.
+        QCOMPARE(buttonTextColour(w.again()), ready ? kBlack : kRed);
         QCOMPARE(buttonTextColour(w.findItems()), titled ? kBlack : kRed);
 
         if (!titled) {
@@ -158,8 +159,13 @@ private slots:
             QCOMPARE(buttonTextColour(w.findItems()), kRed);
             w.searchEdit()->setText(QStringLiteral("Long"));
             QCOMPARE(buttonTextColour(w.search()), kRed);
-            QTest::mouseClick(w.search(), Qt::LeftButton);
-            QCOMPARE(w.text("foundName"), QStringLiteral("Not found once"));
+            // They cannot act, so they are disabled, their tooltips saying why.
+            for (QPushButton* button : {w.search(), w.again(), w.findItems()}) {
+                QVERIFY(!button->isEnabled());
+                QVERIFY2(button->toolTip().contains(QStringLiteral("no game folder is chosen")) ||
+                             button->toolTip().contains(QStringLiteral("no saved game is chosen")),
+                         qPrintable(button->toolTip()));
+            }
         }
         if (setup == Setup::NoSlots)
             QCOMPARE(w.text("statusLine"),
@@ -249,7 +255,7 @@ private slots:
         });
         QTest::mouseClick(w.gameFolder(), Qt::LeftButton);
         QCOMPARE(startIn, QString::fromStdString(root().string()));
-        QCOMPARE(boxes, QStringList{QStringLiteral("gamefolder_test|No save slots (SAVE0 to SAVE5) in %1. Choose the "
+        QCOMPARE(boxes, QStringList{QStringLiteral("Tarnholt|No save slots (SAVE0 to SAVE5) in %1. Choose the "
                                                    "game's DAGGER folder, or the folder the game is installed in.")
                                         .arg(answer)});
         QCOMPARE(w.w.gameFolder(), std::optional<fs::path>(root()));

@@ -111,8 +111,8 @@ private slots:
         QCOMPARE(Column(list, 0), kFileOrder);
         QCOMPARE(Column(list, 1), (QStringList{"player character", "item", "item in a treasure pile", "monster",
                                                "item carried by a monster", "(not a record)",
-                                               "item in a container, found by the records",
-                                               "item, found by the records"}));
+                                               "item in a container, listed from the save's own data",
+                                               "item, listed from the save's own data"}));
         // sqrt(2) * 10000 / 2048 = 6.9; the key is measured to its chest.
         QCOMPARE(Column(list, 2), (QStringList{"0.0", "6.9", "5.5", "4.0", "4.0", "10.4", "~1.4", "1.5"}));
 
@@ -130,7 +130,7 @@ private slots:
         QVERIFY(!Role(list, 6, Qt::FontRole).value<QFont>().bold());
         QVERIFY(!Role(list, 7, Qt::FontRole).value<QFont>().bold());
         const QString key = Role(list, 6, Qt::ToolTipRole).toString();
-        QVERIFY2(key.contains(QStringLiteral("found by the records")), qPrintable(key));
+        QVERIFY2(key.contains(QStringLiteral("listed from the save's own data")), qPrintable(key));
         QVERIFY2(key.contains(QStringLiteral("its own position is 0,0,0")), qPrintable(key));
         QVERIFY2(Role(list, 4, Qt::ToolTipRole).toString().contains(QStringLiteral("(Skeleton)")),
                  qPrintable(Role(list, 4, Qt::ToolTipRole).toString()));
@@ -180,8 +180,8 @@ private slots:
                                                "Gold pieces", "Longsword", "Letter of credit"}));
         ClickHeader(list, ItemTable::KindColumn);
         QCOMPARE(Column(list, 1), (QStringList{"(not a record)", "item", "item carried by a monster",
-                                               "item in a container, found by the records",
-                                               "item in a treasure pile", "item, found by the records", "monster",
+                                               "item in a container, listed from the save's own data",
+                                               "item in a treasure pile", "item, listed from the save's own data", "monster",
                                                "player character"}));
         // A new "Find Items" keeps the order chosen.
         QTest::mouseClick(window.findItems(), Qt::LeftButton);
@@ -221,8 +221,8 @@ private slots:
         ItemTable* list = window.itemList();
         QCOMPARE(list->count(), 0);
         const QImage before = list->viewport()->grab().toImage();
-        window.gameFolder()->setFocus();
-        QTest::keyClick(window.gameFolder(), Qt::Key_Tab);
+        window.findItems()->setFocus();
+        QTest::keyClick(window.findItems(), Qt::Key_Tab);
         QTRY_VERIFY(list->hasFocus());
         QVERIFY(before != list->viewport()->grab().toImage());
     }
@@ -481,7 +481,8 @@ private slots:
         QTest::mouseClick(window.findItems(), Qt::LeftButton);
 
         ItemTable* list = window.itemList();
-        QCOMPARE(list->count(), names);
+        // Under a slow build the reading may go on in the background a while.
+        QTRY_COMPARE_WITH_TIMEOUT(list->count(), names, 30000);
         QCOMPARE(Entry(list, names - 1), QStringLiteral("Skeleton 19999"));
         // The counts as the player's locale writes them: "20,000" in English.
         const QString note = QStringLiteral("Only the %1 nearest of %2 names listed; Search finds the others by name")

@@ -108,7 +108,9 @@ private slots:
         QCOMPARE(window.text("statusLine"), QString());
         QCOMPARE(window.searchEdit()->text(), QStringLiteral("Quest Item"));
         QCOMPARE(buttonTextColour(window.search()), kGreen);
-        QCOMPARE(buttonTextColour(window.again()), kGreen);
+        // No tick on Again before a search: there is nothing to go on after.
+        QCOMPARE(buttonTextColour(window.again()), kBlack);
+        QCOMPARE(window.again()->text(), QStringLiteral("&Again"));
         QCOMPARE(buttonTextColour(window.findItems()), kBlack);
         QCOMPARE(window.get<QLabel>("playerEastWest")->palette().color(QPalette::WindowText), kLime);
         QCOMPARE(window.get<QLabel>("itemUpDown")->palette().color(QPalette::WindowText), kYellow);
@@ -131,7 +133,7 @@ private slots:
             {"carriedNote", {16, 380, 177, 22}, ""},
             {"gameFolderButton", {496, 152, 128, 25}, "&Game folder\u2026"},
             {"findItemsButton", {32, 408, 145, 25}, "&Find Items"}, {"searchButton", {216, 192, 75, 25}, "&Search\u200A\u2713"},
-            {"againButton", {328, 192, 75, 25}, "&Again\u200A\u2713"}, {"searchEdit", {213, 224, 190, 28}, "Quest Item"},
+            {"againButton", {328, 192, 75, 25}, "&Again"}, {"searchEdit", {213, 224, 190, 28}, "Quest Item"},
             {"helpButton", {272, 304, 75, 73}, "?"}, {"questsButton", {216, 408, 92, 25}, "&Quests\u2026"},
             {"mapButton", {312, 408, 92, 25}, "&Map\u2026"},
             {"playerEastWest", {72, 40, 97, 20}, "      1000"},
@@ -201,8 +203,8 @@ private slots:
         QList<QWidget*> widgets;
         for (QWidget* widget : window.w.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
             if (!widget->isWindow() && widget->isVisible()) widgets << widget;
-        // The directions panel holds the three lines and the distance.
-        QCOMPARE(widgets.size(), 20);
+        // The directions panel holds the three lines and the distance; the place line stands alone.
+        QCOMPARE(widgets.size(), 21);
         for (QWidget* widget : widgets) {
             QVERIFY2(window.w.rect().contains(widget->geometry()), qPrintable(widget->objectName()));
             for (QWidget* other : widgets)
@@ -270,10 +272,11 @@ private slots:
 
     void tabOrderFollowsTheDesign() {
         const Window window = Open();
-        QWidget* order[] = {window.saveList(),  window.reRead(), window.gameFolder(), window.itemList(),
-                            window.onlyItems(), window.findItems(), window.search(),   window.again(),
-                            window.searchEdit(), window.get<QWidget>("coordinates"), window.button("questsButton"),
-                            window.button("mapButton"), window.help()};
+        // The order of use: a save, its items, the search and its answer, then the rest.
+        QWidget* order[] = {window.saveList(),   window.findItems(),  window.itemList(),
+                            window.onlyItems(),  window.searchEdit(), window.search(),
+                            window.again(),      window.get<QWidget>("coordinates"), window.button("questsButton"),
+                            window.button("mapButton"), window.reRead(), window.gameFolder(), window.help()};
         const auto nextTabStop = [](QWidget* w) {
             do w = w->nextInFocusChain();
             while (!(w->focusPolicy() & Qt::TabFocus));
@@ -332,12 +335,17 @@ private slots:
         QVERIFY(!window.compass()->hasNeedle());
         QCOMPARE(buttonTextColour(window.search()), kRed);
         QCOMPARE(buttonTextColour(window.again()), kRed);
+        // They cannot act there: disabled, their tooltips saying why.
+        for (QPushButton* button : {window.search(), window.again(), window.findItems()}) {
+            QVERIFY(!button->isEnabled());
+            QVERIFY2(button->toolTip().contains(QStringLiteral("this slot holds no saved game")),
+                     qPrintable(button->toolTip()));
+        }
         // Nor does a new text make a search ready there.
         window.searchEdit()->setText(QStringLiteral("Bone"));
         QCOMPARE(buttonTextColour(window.search()), kRed);
+        QVERIFY(!window.search()->isEnabled());
         QCOMPARE(window.text("foundName"), QStringLiteral("This slot holds no saved game"));
-        QTest::mouseClick(window.search(), Qt::LeftButton);
-        QCOMPARE(window.text("foundName"), QStringLiteral("Not found once"));
         // Another slot is a save again.
         ClickEntry(window.saveList(), 1);
         QCOMPARE(window.text("playerEastWest"), QStringLiteral("         5"));
@@ -393,6 +401,12 @@ private slots:
         QCOMPARE(text->accessibleName(), QStringLiteral("Help"));
         QVERIFY(text->textInteractionFlags() & Qt::TextSelectableByKeyboard);
         QCOMPARE(lines.last(), QStringLiteral("Have fun!"));
+        for (const QString& line : lines) QVERIFY2(!line.endsWith(QLatin1Char(' ')), qPrintable(line));
+        // Its heights agree with the directions: a larger Up-Down lies lower.
+        QVERIFY(text->toPlainText().contains(QStringLiteral("with the player at 512, an item at 540 lies a little below")));
+        // Inside the screen, beside the main window.
+        const QRect room = help->screen()->availableGeometry();
+        QVERIFY2(room.contains(help->geometry()), "the help lies on the screen");
         // The main window still answers while the help is open.
         ClickEntry(window.saveList(), 0);
         QCOMPARE(window.text("playerEastWest"), QStringLiteral("      1000"));
@@ -456,7 +470,7 @@ private slots:
         QCOMPARE(window.text("playerNorthSouth"), QStringLiteral("      2000"));
         QCOMPARE(window.text("playerUpDown"), QStringLiteral("       500"));
         QCOMPARE(buttonTextColour(window.search()), kGreen);
-        QCOMPARE(buttonTextColour(window.again()), kGreen);
+        QCOMPARE(buttonTextColour(window.again()), kBlack);
     }
 
     void keyboardSelectsASaveAndAShortSaveTreeShowsNothing() {
@@ -527,7 +541,7 @@ private slots:
         QTest::keyClick(window.searchEdit(), Qt::Key_End);
         QTest::keyClick(window.searchEdit(), Qt::Key_Backspace);
         QCOMPARE(buttonTextColour(window.search()), kGreen);
-        QCOMPARE(buttonTextColour(window.again()), kGreen);
+        QCOMPARE(buttonTextColour(window.again()), kBlack);
         QCOMPARE(window.text("foundName"), QStringLiteral("???"));
         QTest::mouseClick(window.again(), Qt::LeftButton);
         QCOMPARE(window.text("foundName"), QStringLiteral("Longsword"));
@@ -655,7 +669,7 @@ private slots:
         runGuarded(box, [] { throw std::runtime_error("Floating point division by zero"); });
         runGuarded(box, [&] { after = true; });
         QCOMPARE(text, QStringLiteral("Floating point division by zero."));
-        QCOMPARE(title, QStringLiteral("mainwindow_test"));
+        QCOMPARE(title, QStringLiteral("Tarnholt"));
         QVERIFY(after);
     }
 
@@ -669,7 +683,7 @@ private slots:
         auto thrower = connect(&window.w, &MainWindow::itemFound, &window.w,
                                [](const QString& name) { throw std::runtime_error(name.toStdString() + " broke"); });
         QTest::mouseClick(window.search(), Qt::LeftButton);
-        QCOMPARE(boxes, QStringList{QStringLiteral("mainwindow_test|Longsword broke.")});
+        QCOMPARE(boxes, QStringList{QStringLiteral("Tarnholt|Longsword broke.")});
         // The click ended where it failed; the window goes on answering.
         QCOMPARE(window.search()->text(), QStringLiteral("Wait"));
         disconnect(thrower);
@@ -679,20 +693,7 @@ private slots:
         QCOMPARE(boxes.size(), 1);
     }
 
-    void theErrorBoxTitleIsTheProgramNameWithTheRestInLowerCase_data() {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("title");
-        QTest::newRow("windows") << "C:/GAMES/DAGGER/TARNHOLT.EXE" << "Tarnholt";
-        QTest::newRow("mixed") << "/opt/bin/TarnHolt" << "Tarnholt";
-        QTest::newRow("lower first") << "/usr/bin/tARNHOLT" << "tarnholt";
-        QTest::newRow("two dots") << "/x/Tarn.Holt.exe" << "Tarn.holt";
-    }
-
-    void theErrorBoxTitleIsTheProgramNameWithTheRestInLowerCase() {
-        QFETCH(QString, path);
-        QFETCH(QString, title);
-        QCOMPARE(applicationTitle(path), title);
-    }
+    void theErrorBoxIsTitledWithTheProgramsName() { QCOMPARE(applicationTitle(), QStringLiteral("Tarnholt")); }
 };
 
 TARNHOLT_QTEST_MAIN(MainWindowTest)

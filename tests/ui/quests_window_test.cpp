@@ -129,7 +129,7 @@ private slots:
                  (QStringList{"item: Silver key", "item", "1.0", "West 2048, South 0, Up 0"}));
         QVERIFY(Tree(view)->isExpanded(first));
         const QString tip = model->index(3, 0, first).data(Qt::ToolTipRole).toString();
-        QVERIFY2(tip.contains(QStringLiteral("no record of the save has it")), qPrintable(tip));
+        QVERIFY2(tip.contains(QStringLiteral("it is not in this save")), qPrintable(tip));
         QCOMPARE(Message(view), QString());
     }
 

@@ -196,7 +196,7 @@ private slots:
             QVERIFY2(!widget->accessibleDescription().isEmpty(), qPrintable(widget->objectName()));
         QCOMPARE(w.searchEdit()->toolTip(),
                  QStringLiteral("The name of the item to search for, or any part of it. The search is "
-                                "case-sensitive and needs at least two characters. Enter searches."));
+                                "case-sensitive and needs at least two characters. Enter searches. (Ctrl+F)"));
     }
 
     // A screen reader hears the whole answer of a search.

@@ -100,7 +100,7 @@ private slots:
 
         const QList<QWidget*> widgets = Placed(window);
         // The directions panel holds the three lines and the distance.
-        QCOMPARE(widgets.size(), 20);
+        QCOMPARE(widgets.size(), 21);
         for (QWidget* widget : widgets) {
             QVERIFY2(window.rect().contains(widget->geometry()), qPrintable(widget->objectName()));
             for (QWidget* other : widgets)

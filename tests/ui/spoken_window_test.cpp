@@ -114,13 +114,13 @@ private slots:
                  qPrintable(Said(window)));
     }
 
-    // The readouts are one Tab stop after the search box, each axis said once.
+    // The readouts are one Tab stop after the search and its buttons, each axis said once.
     void thePositionsAreOneTabStop() {
         const Window window = Open();
         ClickEntry(window.saveList(), 0);
         QWidget* positions = window.get<QWidget>("coordinates");
-        window.searchEdit()->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(window.searchEdit(), Qt::Key_Tab);
+        window.again()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(window.again(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), positions);
         QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(positions);
         QCOMPARE(panel->text(QAccessible::Name), QStringLiteral("Positions"));
