@@ -36,9 +36,9 @@ int main(int argc, char** argv) {
         std::error_code ec;
         // QApplication has taken its own options out of argv; the rest are
         // the system's bytes, which a folder's name may need.
-        const auto folder = tarnholt::startingGameFolder(
-            tarnholt::argumentPaths(arguments.positionalArguments(), argc, argv), std::filesystem::current_path(ec),
-            tarnholt::HomeFolder(), settings);
+        const auto folder =
+            tarnholt::startingGameFolder(tarnholt::argumentPaths(arguments.positionalArguments(), argc, argv),
+                                         std::filesystem::current_path(ec), tarnholt::HomeFolder(), settings);
         tarnholt::MainWindow window(tarnholt::MainWindow::fittingScale(), folder);
         window.setSettings(&settings);
         window.show();

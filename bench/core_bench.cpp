@@ -6,17 +6,16 @@
 // GAME_DIR is one that tarnholt_make_save_tree wrote; slot 0 is read. Each
 // repetition is one pass over the file, and the "_min" row the best of them.
 
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "reference.h"
-#include "savegame/itemscan.h"
 #include "savegame/itemlist.h"
+#include "savegame/itemscan.h"
 #include "savegame/namesearch.h"
 #include "savegame/records.h"
 #include "savegame/savetree.h"
@@ -32,7 +31,9 @@ std::filesystem::path treePath;
 // A text that no record holds, so the search reads the whole file.
 constexpr const char* kAbsent = "Wand";
 
-void Fail(benchmark::State& state, const ReadError& error) { state.SkipWithError((error.path + ": " + error.reason).c_str()); }
+void Fail(benchmark::State& state, const ReadError& error) {
+    state.SkipWithError((error.path + ": " + error.reason).c_str());
+}
 
 // What any reader pays at least: every block read once.
 void BM_ReadOnly(benchmark::State& state) {

@@ -40,7 +40,8 @@ void WriteArchive(const std::filesystem::path& path, std::uint64_t filler, const
         out.write(piece.data(), static_cast<std::streamsize>(n));
         left -= n;
     }
-    for (const auto& r : records) out.write(reinterpret_cast<const char*>(r.data.data()), static_cast<std::streamsize>(r.data.size()));
+    for (const auto& r : records)
+        out.write(reinterpret_cast<const char*>(r.data.data()), static_cast<std::streamsize>(r.data.size()));
     MapBytes directory;
     const auto entry = [&](const std::string& name, std::uint64_t size) {
         const std::size_t at = directory.size();

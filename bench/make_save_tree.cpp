@@ -40,11 +40,30 @@ using Bytes = std::vector<std::uint8_t>;
 constexpr std::int32_t kPlayerX = 1234567, kPlayerY = -2345678, kPlayerU = 3072;
 
 constexpr std::array<std::string_view, 24> kNames = {
-    "Longsword",          "Long shirt",        "Dwarven dagger",   "Elven broadsword", "Leather cuirass",
-    "Chain boots",        "Ruby",              "Gold pieces",      "Letter of credit", "Potion of healing",
-    "Ebony claymore",     "Mithril gauntlets", "Silver ring",      "Daedric helm",     "Orcish tower shield",
-    "Iron mace",          "Steel katana",      "Adamantium staff", "Holy water",       "Parchment",
-    "Torch",              "Glass war axe",     "Bone amulet",      "Map of the barrow",
+    "Longsword",
+    "Long shirt",
+    "Dwarven dagger",
+    "Elven broadsword",
+    "Leather cuirass",
+    "Chain boots",
+    "Ruby",
+    "Gold pieces",
+    "Letter of credit",
+    "Potion of healing",
+    "Ebony claymore",
+    "Mithril gauntlets",
+    "Silver ring",
+    "Daedric helm",
+    "Orcish tower shield",
+    "Iron mace",
+    "Steel katana",
+    "Adamantium staff",
+    "Holy water",
+    "Parchment",
+    "Torch",
+    "Glass war axe",
+    "Bone amulet",
+    "Map of the barrow",
 };
 
 constexpr std::string_view kText =
@@ -96,7 +115,9 @@ private:
 void Record(Writer& w) {
     w.Fields(2 + w.Below(30));
     const bool near = w.Below(12) == 0;
-    const auto spread = [&](std::uint32_t range) { return static_cast<std::int32_t>(w.Below(2 * range)) - static_cast<std::int32_t>(range); };
+    const auto spread = [&](std::uint32_t range) {
+        return static_cast<std::int32_t>(w.Below(2 * range)) - static_cast<std::int32_t>(range);
+    };
     if (near)
         w.Group(kPlayerX + spread(19999), kPlayerY + spread(19999), kPlayerU + spread(2000));
     else

@@ -5,16 +5,14 @@
 // A click counts until the window has drawn the filled list, so the time to
 // lay out and paint the names is in it, not only the handler's.
 
-#include <benchmark/benchmark.h>
-
 #include <QApplication>
+#include <QPushButton>
 #include <QStyleFactory>
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-
-#include <QPushButton>
 
 #include "app/items/itemtable.h"
 #include "app/window/mainwindow.h"

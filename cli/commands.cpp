@@ -117,8 +117,8 @@ int Quests(ByteSource& tree, const std::optional<FactionTable>& factions, const 
                   " more quest records do not read as quests");
     for (const Quest& quest : list->quests) out.QuestRow(quest, *list, *player);
     if (list->questsLeftOut > 0)
-        ErrorLine(tree.Name() + ": " + std::to_string(list->questsLeftOut) + " more quests are left out, past the first " +
-                  std::to_string(list->quests.size()));
+        ErrorLine(tree.Name() + ": " + std::to_string(list->questsLeftOut) +
+                  " more quests are left out, past the first " + std::to_string(list->quests.size()));
     if (list->quests.empty()) {
         out.NoQuests();
         return kNotFound;

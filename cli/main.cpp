@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <climits>
 #include <exception>
-#include <new>
 #include <filesystem>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -92,7 +92,8 @@ std::optional<std::filesystem::path> GameFolder(const std::string& named) {
     if (ec || here.native().size() >= kLongestPath)
         if (auto folder = ResolveChosenFolder(".")) return folder;
     if (ec) {
-        ErrorLine("working directory: " + ec.message() + "; run it in the game's DAGGER folder or name that folder with -C");
+        ErrorLine("working directory: " + ec.message() +
+                  "; run it in the game's DAGGER folder or name that folder with -C");
         return std::nullopt;
     }
     if (auto folder = FindGameFolder(here, HomeFolder())) return folder;
@@ -180,7 +181,8 @@ int Run(int argc, char** argv) {
     addSlot(find);
     find->add_option("TEXT", text, "Part of the item's name; case-sensitive")->type_name("")->required();
     find->add_flag("--all", all, "Go on to the next item, as \"Again\" does, until none is left");
-    CLI::App* records = app.add_subcommand("records", "Every record of the save tree: what it is, its ids and position");
+    CLI::App* records =
+        app.add_subcommand("records", "Every record of the save tree: what it is, its ids and position");
     addSlot(records);
     CLI::App* quests = app.add_subcommand(
         "quests", "Each quest of the save: its faction, whether rewarded, and where each thing it uses lies");
@@ -235,7 +237,9 @@ int Run(int argc, char** argv) {
     if (find->parsed()) onTree = [&](ByteSource& tree, Output& out) { return Find(tree, text, all, out); };
     if (records->parsed()) onTree = Records;
     if (quests->parsed())
-        onTree = [&](ByteSource& tree, Output& out) { return Quests(tree, SlotFactions(*gameDir, slot), *gameDir, out); };
+        onTree = [&](ByteSource& tree, Output& out) {
+            return Quests(tree, SlotFactions(*gameDir, slot), *gameDir, out);
+        };
 
     if (where->parsed()) onTree = [&](ByteSource& tree, Output& out) { return Where(*gameDir, slot, tree, out); };
     if (map->parsed()) onTree = [&](ByteSource& tree, Output& out) { return Map(*gameDir, slot, tree, out); };

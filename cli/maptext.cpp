@@ -25,10 +25,10 @@ std::string Pair(std::int64_t a, std::int64_t b) { return std::to_string(a) + ",
 
 std::string Environment(const Place& p) {
     switch (p.where.environment) {
-        case tarnholt::Environment::Outside: return "outside";
-        case tarnholt::Environment::Building: return "building";
-        case tarnholt::Environment::Dungeon: return "dungeon";
-        default: return "unknown";
+    case tarnholt::Environment::Outside: return "outside";
+    case tarnholt::Environment::Building: return "building";
+    case tarnholt::Environment::Dungeon: return "dungeon";
+    default: return "unknown";
     }
 }
 
@@ -65,10 +65,10 @@ std::vector<std::string> MapTextLines(const DungeonMap& map, const MapMarks& mar
     lines.push_back(heading);
     if (d.blocks.empty()) return lines;
 
-    const auto [minX, maxX] = std::minmax_element(d.blocks.begin(), d.blocks.end(),
-                                                  [](const auto& a, const auto& b) { return a.x < b.x; });
-    const auto [minZ, maxZ] = std::minmax_element(d.blocks.begin(), d.blocks.end(),
-                                                  [](const auto& a, const auto& b) { return a.z < b.z; });
+    const auto [minX, maxX] =
+        std::minmax_element(d.blocks.begin(), d.blocks.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+    const auto [minZ, maxZ] =
+        std::minmax_element(d.blocks.begin(), d.blocks.end(), [](const auto& a, const auto& b) { return a.z < b.z; });
     std::map<std::pair<std::int64_t, std::int64_t>, char> cells;
     for (const DungeonBlock& b : d.blocks) {
         char& c = cells[{b.x, b.z}];
@@ -85,12 +85,14 @@ std::vector<std::string> MapTextLines(const DungeonMap& map, const MapMarks& mar
         }
         lines.push_back(row);
     }
-    lines.push_back("Legend: @ you, S the starting block, # a block, A to Z a block with the things below it, . no block");
+    lines.push_back(
+        "Legend: @ you, S the starting block, # a block, A to Z a block with the things below it, . no block");
     for (const DungeonBlock& b : d.blocks)
         if (b.start) lines.push_back("S the starting block: block " + Pair(b.x, b.z) + ", " + b.file);
     const MapMark& you = marks.player;
     lines.push_back(std::string(1, kYou) + " you: block " + Pair(you.block.x, you.block.z) + ", at " +
-                    Pair(you.inBlock.x, you.inBlock.z) + " in it" + (you.onABlock ? "" : ", outside the dungeon's blocks") +
+                    Pair(you.inBlock.x, you.inBlock.z) + " in it" +
+                    (you.onABlock ? "" : ", outside the dungeon's blocks") +
                     (marks.facing ? ", facing " + std::string(CompassPoint(*marks.facing)) : ""));
     for (const MapThing& t : marks.things) {
         const auto letter = letters.find({t.mark.block.x, t.mark.block.z});
@@ -103,12 +105,15 @@ std::vector<std::string> MapTextLines(const DungeonMap& map, const MapMarks& mar
         if (!t.mark.onABlock) line += ", outside the dungeon's blocks";
         lines.push_back(line);
     }
-    lines.push_back("Block places are east,north in blocks of 2048 from the dungeon's origin; places in a block east,north from its south-west corner");
+    lines.push_back(
+        "Block places are east,north in blocks of 2048 from the dungeon's origin; places in a block east,north from "
+        "its south-west corner");
     return lines;
 }
 
 std::string PlaceJson(const Place& p) {
-    Json line{{"environment", Environment(p)}, {"location_index", p.where.locationIndex},
+    Json line{{"environment", Environment(p)},
+              {"location_index", p.where.locationIndex},
               {"wilderness", p.where.locationIndex == kWilderness}};
     line["region"] = p.region ? Json(*p.region) : Json(nullptr);
     line["region_name"] = p.regionName.empty() ? Json(nullptr) : Json(p.regionName);
@@ -148,7 +153,8 @@ std::string MapJson(const DungeonMap& map, const MapMarks& marks) {
         things.push_back(thing);
     }
     Json player = Pos(marks.player.pos);
-    player.update({{"block", Grid(marks.player.block)}, {"in_block", Inside(marks.player.inBlock)},
+    player.update({{"block", Grid(marks.player.block)},
+                   {"in_block", Inside(marks.player.inBlock)},
                    {"on_a_block", marks.player.onABlock}});
     player["facing"] = marks.facing ? Json(*marks.facing) : Json(nullptr);
     Json line{{"name", Cp1252ToUtf8(d.record.name)}};

@@ -2,12 +2,12 @@
 
 #include "cli/output.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <nlohmann/json.hpp>
-#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -75,7 +75,6 @@ std::string QuestHeading(const Quest& quest, const QuestList& list) {
     return line + (quest.data.rewarded ? "rewarded" : "not rewarded");
 }
 
-
 class TextOutput final : public Output {
 public:
     void Slot(const SaveSlot& slot) override {
@@ -112,7 +111,8 @@ public:
             std::cout << carried->words << '\n';
             return;
         }
-        if (found.positionFromHolder) std::cout << "Directions to its holder: " << ForTerminal(HolderLine(found)) << '\n';
+        if (found.positionFromHolder)
+            std::cout << "Directions to its holder: " << ForTerminal(HolderLine(found)) << '\n';
         Position(found.directionsTo);
         std::cout << DirectionLine(Axis::EastWest, d.dx) << '\n'
                   << DirectionLine(Axis::NorthSouth, d.dy) << '\n'
@@ -247,7 +247,10 @@ public:
             return;
         }
         if (found.positionFromHolder)
-            line["to"] = {{"x", found.directionsTo.X}, {"u", found.directionsTo.U}, {"y", found.directionsTo.Y}, {"holder", true}};
+            line["to"] = {{"x", found.directionsTo.X},
+                          {"u", found.directionsTo.U},
+                          {"y", found.directionsTo.Y},
+                          {"holder", true}};
         line.update({{"dx", d.dx}, {"du", d.du}, {"dy", d.dy}, {"record", RecordJson(found.facts)}});
         Print(line);
     }
@@ -377,8 +380,11 @@ namespace {
 std::size_t Utf8Length(std::string_view s) {
     const auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
     const unsigned char lead = b(0);
-    std::size_t n = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
-                                  : lead >= 0xF0 && lead < 0xF5 ? 4 : 0;
+    std::size_t n = lead < 0x80                   ? 1
+                    : lead >= 0xC2 && lead < 0xE0 ? 2
+                    : lead >= 0xE0 && lead < 0xF0 ? 3
+                    : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                  : 0;
     if (n == 0 || s.size() < n) return 0;
     for (std::size_t i = 1; i < n; ++i)
         if ((b(i) & 0xC0) != 0x80) return 0;

@@ -9,8 +9,8 @@
 
 #include "gamedata/mapthings.h"
 #include "gamedata/place.h"
-#include "savegame/mappos.h"
 #include "savegame/itemlist.h"
+#include "savegame/mappos.h"
 #include "savegame/quests.h"
 #include "savegame/records.h"
 #include "savegame/result.h"

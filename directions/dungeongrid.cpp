@@ -52,8 +52,9 @@ std::string BlockWayText(const GridPlace& thing, const GridPlace& player) {
     if (north != 0) text = Count(std::llabs(north), "block", "blocks") + (north > 0 ? " north" : " south");
     if (east != 0) {
         if (!text.empty()) text += " and ";
-        text += (north != 0 ? (std::llabs(east) == 1 ? std::string("1 block") : std::to_string(std::llabs(east)) + " blocks")
-                            : Count(std::llabs(east), "block", "blocks")) +
+        text += (north != 0
+                     ? (std::llabs(east) == 1 ? std::string("1 block") : std::to_string(std::llabs(east)) + " blocks")
+                     : Count(std::llabs(east), "block", "blocks")) +
                 (east > 0 ? " east" : " west");
     }
     return text + " of you";

@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         if (const auto name = ReadMapName(memory, index)) fuzz::Check(name->size() <= 32, "a name fits its 32 bytes");
         if (const auto type = ReadMapType(memory, index)) fuzz::Check(*type >= 0 && *type < 32, "a type of five bits");
-        if (const auto town = ReadTown(memory, index, 4)) fuzz::Check(town->name.size() <= 32, "a name fits its 32 bytes");
+        if (const auto town = ReadTown(memory, index, 4))
+            fuzz::Check(town->name.size() <= 32, "a name fits its 32 bytes");
     }
     return 0;
 }

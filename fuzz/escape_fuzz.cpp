@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (b == 0xC2 && i + 1 < shown.size())
             fuzz::Check(static_cast<unsigned char>(shown[i + 1]) >= 0xA0, "no C1 control");
     }
-    for (const char c : text) plain = plain && static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7F;
+    for (const char c : text)
+        plain = plain && static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7F;
     if (plain) fuzz::Check(shown == text, "printable ASCII stays as it is");
     fuzz::Check(cli::Escaped(shown) == shown, "what is shown needs no escaping again");
     return 0;

@@ -6,9 +6,9 @@
 #include "recordfound.h"
 #include "reference.h"
 #include "savegame/bytesource.h"
-#include "savegame/itemscan.h"
-#include "savegame/itemlist.h"
 #include "savegame/factions.h"
+#include "savegame/itemlist.h"
+#include "savegame/itemscan.h"
 #include "savegame/quests.h"
 #include "savegame/records.h"
 #include "savegame/savetree.h"
@@ -46,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Check(quests.ok(), "quests in memory always read");
         std::size_t questRecords = 0;
         for (const Record& r : plain.records) questRecords += r.type == 0x0E;
-        fuzz::Check(quests->quests.size() + quests->questsLeftOut + quests->rejectedCount == questRecords, "each quest record read or rejected");
+        fuzz::Check(quests->quests.size() + quests->questsLeftOut + quests->rejectedCount == questRecords,
+                    "each quest record read or rejected");
         MemorySource again(bytes);
         const auto index = ReadRecordIndex(again);
         for (const Quest& q : quests->quests) {
@@ -67,12 +68,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         vars.insert(vars.end(), bytes.begin(), bytes.end());
         const auto factions = ParseFactions(vars);
         if (factions)
-            fuzz::Check(vars.size() == static_cast<std::size_t>(kSaveVarsFixedSize + 4 + kFactionSize * factions->factions.size()),
+            fuzz::Check(vars.size() ==
+                            static_cast<std::size_t>(kSaveVarsFixedSize + 4 + kFactionSize * factions->factions.size()),
                         "factions read to the last byte");
         else
-            fuzz::Check(vars.size() < 6096 || (vars.size() - 6096) % 92 != 0 ||
-                            ReadLong(vars.data() + kSaveVarsFixedSize) != static_cast<std::int32_t>((vars.size() - 6096) / 92),
-                        "a whole table always reads");
+            fuzz::Check(
+                vars.size() < 6096 || (vars.size() - 6096) % 92 != 0 ||
+                    ReadLong(vars.data() + kSaveVarsFixedSize) != static_cast<std::int32_t>((vars.size() - 6096) / 92),
+                "a whole table always reads");
     }
 
     MemorySource memory(bytes);

@@ -41,7 +41,8 @@ Result<std::vector<RdbObject>> ReadBlockObjects(ByteSource& rdb) {
     const std::uint32_t height = Le32(header.data() + 8);
     const std::uint32_t listsAt = Le32(header.data() + 12);
     if (width == 0 || height == 0 || width > kMaxGridCells || height > kMaxGridCells || width * height > kMaxGridCells)
-        return refused("its grid of " + std::to_string(width) + " × " + std::to_string(height) + " object lists is no block's");
+        return refused("its grid of " + std::to_string(width) + " × " + std::to_string(height) +
+                       " object lists is no block's");
     std::vector<std::uint8_t> roots(4 * static_cast<std::size_t>(width * height));
     read = ReadExactly(rdb, listsAt, roots, "its list of object lists");
     if (!read) return read.error();
@@ -52,7 +53,8 @@ Result<std::vector<RdbObject>> ReadBlockObjects(ByteSource& rdb) {
         // Zero or below: no list (the game skips both).
         for (std::int32_t at = LeI32(roots.data() + 4 * cell); at > 0;) {
             if (!seen.insert(at).second)
-                return refused("its object list " + std::to_string(cell) + " comes back to offset " + std::to_string(at));
+                return refused("its object list " + std::to_string(cell) + " comes back to offset " +
+                               std::to_string(at));
             if (objects.size() == kMaxBlockObjects)
                 return refused("more than " + std::to_string(kMaxBlockObjects) + " objects");
             std::array<std::uint8_t, kObjectSize> o{};

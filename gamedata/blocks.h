@@ -18,8 +18,8 @@ struct RdbObject {
     std::int32_t x = 0;
     std::int32_t y = 0;
     std::int32_t z = 0;
-    std::uint8_t kind = 0;       // RdbKind, or another value the block holds
-    std::uint32_t modelId = 0;   // a model's id from the model references; 0 for the rest
+    std::uint8_t kind = 0;      // RdbKind, or another value the block holds
+    std::uint32_t modelId = 0;  // a model's id from the model references; 0 for the rest
     friend bool operator==(const RdbObject&, const RdbObject&) = default;
 };
 

@@ -77,8 +77,10 @@ Result<BsaArchive> BsaArchive::Open(ByteSource& source) {
     if (!read) return read.error();
     const auto count = static_cast<std::int16_t>(Le16(header.data()));
     const std::uint16_t type = Le16(header.data() + 2);
-    if (count < 0) return ReadError{source.Name(), "the archive's record count is negative (" + std::to_string(count) + ")"};
-    if (type != static_cast<std::uint16_t>(BsaDirectory::Names) && type != static_cast<std::uint16_t>(BsaDirectory::Numbers))
+    if (count < 0)
+        return ReadError{source.Name(), "the archive's record count is negative (" + std::to_string(count) + ")"};
+    if (type != static_cast<std::uint16_t>(BsaDirectory::Names) &&
+        type != static_cast<std::uint16_t>(BsaDirectory::Numbers))
         return ReadError{source.Name(), "no BSA archive: its directory type is " + std::to_string(type)};
     const auto kind = static_cast<BsaDirectory>(type);
     auto length = SourceLength(source);
@@ -108,7 +110,8 @@ Result<std::optional<BsaRecord>> BsaArchive::Walk(int stopAt, const Match& match
             const std::int32_t size = LeI32(e + entry - 4);
             const int index = first + i;
             if (size < 0)
-                return ReadError{source_->Name(), "record " + std::to_string(index) + " of its directory has a negative size"};
+                return ReadError{source_->Name(),
+                                 "record " + std::to_string(index) + " of its directory has a negative size"};
             if (offset + size > directoryAt_)
                 return ReadError{source_->Name(), "record " + std::to_string(index) +
                                                       " of its directory runs past the records into the directory"};

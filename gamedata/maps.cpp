@@ -40,7 +40,8 @@ Result<std::vector<std::uint8_t>> LocationHeader(ByteSource& source, std::uint64
     auto read = source.ReadAt(static_cast<std::int64_t>(headerAt), h);
     if (!read) return read.error();
     if (*read < h.size())
-        return Refused(source, std::string(what) + ": its " + std::to_string(*doors) + " doors and its header run past the record");
+        return Refused(source, std::string(what) + ": its " + std::to_string(*doors) +
+                                   " doors and its header run past the record");
     return h;
 }
 
@@ -64,9 +65,8 @@ std::string RegionRecordName(std::string_view kind, int region) {
 
 std::string_view LocationTypeWord(int type) {
     static constexpr std::array<std::string_view, 15> words = {
-        "city",          "hamlet",       "village",     "farm",         "dungeon labyrinth",
-        "temple",        "tavern",       "dungeon keep", "wealthy home", "cult",
-        "dungeon ruin",  "poor home",    "graveyard",   "coven",        "ship"};
+        "city",         "hamlet", "village",      "farm",      "dungeon labyrinth", "temple", "tavern", "dungeon keep",
+        "wealthy home", "cult",   "dungeon ruin", "poor home", "graveyard",         "coven",  "ship"};
     if (type < 0 || type >= static_cast<int>(words.size())) return "place";
     return words[static_cast<std::size_t>(type)];
 }
@@ -89,9 +89,10 @@ Result<std::string> ReadMapName(ByteSource& mapNames, int index) {
     if (index < 0 || static_cast<std::uint32_t>(index) >= *count)
         return Refused(mapNames, "no location " + std::to_string(index) + " among its " + std::to_string(*count));
     std::array<std::uint8_t, kNameSize> name{};
-    auto read = ReadExactly(mapNames, static_cast<std::int64_t>(4 + kNameSize * static_cast<std::uint64_t>(index)), name,
-                            "the name of location " + std::to_string(index) + " (its count of " +
-                                std::to_string(*count) + " runs past the record)");
+    auto read =
+        ReadExactly(mapNames, static_cast<std::int64_t>(4 + kNameSize * static_cast<std::uint64_t>(index)), name,
+                    "the name of location " + std::to_string(index) + " (its count of " + std::to_string(*count) +
+                        " runs past the record)");
     if (!read) return read.error();
     return FixedText(name.data(), name.size());
 }
@@ -135,7 +136,8 @@ Result<Dungeon> ReadDungeon(ByteSource& mapDItem, int index) {
                             : mapDItem.ReadAt(static_cast<std::int64_t>(headerAt + kBlocksAt), list);
     if (!got) return got.error();
     if (*got < list.size())
-        return Refused(mapDItem, what + ": its list of " + std::to_string(blocks) + " blocks is longer than the record");
+        return Refused(mapDItem,
+                       what + ": its list of " + std::to_string(blocks) + " blocks is longer than the record");
     for (std::size_t i = 0; i < blocks; ++i) {
         const std::uint8_t* b = list.data() + kBlockSize * i;
         DungeonBlock block;
@@ -154,7 +156,8 @@ Result<Dungeon> ReadDungeon(ByteSource& mapDItem, int index) {
 Result<LocationRecord> ReadTown(ByteSource& mapPItem, int index, std::uint32_t count) {
     if (index < 0 || static_cast<std::uint32_t>(index) >= count)
         return Refused(mapPItem, "no location " + std::to_string(index) + " among its " + std::to_string(count));
-    auto offset = U32At(mapPItem, 4 * static_cast<std::uint64_t>(index), "its list of " + std::to_string(count) + " offsets");
+    auto offset =
+        U32At(mapPItem, 4 * static_cast<std::uint64_t>(index), "its list of " + std::to_string(count) + " offsets");
     if (!offset) return offset.error();
     std::uint64_t headerAt = 0;
     auto header = LocationHeader(mapPItem, 4 * static_cast<std::uint64_t>(count) + *offset, kHeaderSize, headerAt,

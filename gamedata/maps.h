@@ -55,8 +55,8 @@ std::string BlockFileName(int kind, std::uint16_t number);
 
 // A location record of MAPPITEM or MAPDITEM, as far as the map needs it.
 struct LocationRecord {
-    std::string name;          // +71 of its header, up to 32 bytes
-    MapPos origin;             // +7 X, +11 height, +15 north
+    std::string name;  // +71 of its header, up to 32 bytes
+    MapPos origin;     // +7 X, +11 height, +15 north
     std::uint16_t locationId = 0;
     friend bool operator==(const LocationRecord&, const LocationRecord&) = default;
 };

@@ -9,8 +9,8 @@
 
 #include "gamedata/bsa.h"
 #include "savegame/itemlist.h"
-#include "savegame/records.h"
 #include "savegame/quests.h"
+#include "savegame/records.h"
 #include "savegame/savetree.h"
 
 namespace tarnholt {
@@ -29,9 +29,8 @@ MapMark MarkOn(const Dungeon& dungeon, const MapPos& pos) {
     mark.pos = pos;
     mark.block = BlockOf(pos, dungeon.record.origin);
     mark.inBlock = InBlockPlace(pos, dungeon.record.origin);
-    mark.onABlock = std::any_of(dungeon.blocks.begin(), dungeon.blocks.end(), [&](const DungeonBlock& b) {
-        return b.x == mark.block.x && b.z == mark.block.z;
-    });
+    mark.onABlock = std::any_of(dungeon.blocks.begin(), dungeon.blocks.end(),
+                                [&](const DungeonBlock& b) { return b.x == mark.block.x && b.z == mark.block.z; });
     return mark;
 }
 
@@ -65,8 +64,8 @@ Result<MapMarks> ReadMapMarks(ByteSource& tree, const std::optional<FactionTable
     marks.facing = *facing;
     const auto thing = [&](std::string name, std::string kind, bool quest, const MapPos& pos, bool fromHolder,
                            bool carried) -> MapThing& {
-        MapThing t{std::move(name), std::move(kind), quest, fromHolder, MarkOn(dungeon, pos),
-                   LevelsBelow(pos, *player), {}, carried};
+        MapThing t{std::move(name),      std::move(kind),           quest, fromHolder,
+                   MarkOn(dungeon, pos), LevelsBelow(pos, *player), {},    carried};
         auto& into = carried ? marks.carried : marks.things;
         into.push_back(std::move(t));
         return into.back();

@@ -30,9 +30,9 @@ struct MapMark {
 MapMark MarkOn(const Dungeon& dungeon, const MapPos& pos);
 
 struct MapThing {
-    std::string name;        // raw code-page bytes; a quest thing without a name has its role
-    std::string kind;        // what it is, as "Find Items" and the quests say
-    bool quest = false;      // a quest's own thing (its record's quest id, or a quest uses it)
+    std::string name;    // raw code-page bytes; a quest thing without a name has its role
+    std::string kind;    // what it is, as "Find Items" and the quests say
+    bool quest = false;  // a quest's own thing (its record's quest id, or a quest uses it)
     bool positionFromHolder = false;
     MapMark mark;
     std::int64_t levelsBelow = 0;  // storeys below the player; negative above

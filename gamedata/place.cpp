@@ -20,9 +20,9 @@ std::string_view WhereWords(const SaveWhere& where) {
     if (where.environment == Environment::Dungeon) return "In a dungeon";
     if (where.locationIndex == kWilderness) return "In the wilderness";
     switch (where.environment) {
-        case Environment::Outside: return "Outside";
-        case Environment::Building: return "In a building";
-        default: return "Somewhere the save does not name";
+    case Environment::Outside: return "Outside";
+    case Environment::Building: return "In a building";
+    default: return "Somewhere the save does not name";
     }
 }
 
@@ -184,7 +184,8 @@ Result<DungeonMap> ReadDungeonMap(const std::filesystem::path& gameDir, int slot
         if (blocksError) {
             plan.error = blocksError;
         } else if (block.file.empty()) {
-            plan.error = ReadError{PathText(blocksPath), "block kind " + std::to_string(block.kind) + " names no block file"};
+            plan.error =
+                ReadError{PathText(blocksPath), "block kind " + std::to_string(block.kind) + " names no block file"};
         } else if (auto known = read.find(block.file); known != read.end()) {
             plan = known->second;
         } else {

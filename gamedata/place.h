@@ -48,11 +48,11 @@ Result<std::optional<int>> ReadRegion(ByteSource& saveVars);
 struct Place {
     SaveWhere where;
     std::optional<int> region;
-    std::string regionName;            // empty when the region is not known
-    std::optional<std::string> name;   // raw code-page bytes, when MAPS.BSA gave it
-    int locationType = -1;             // MAPTABLE's type, in a town or a building
-    std::optional<Dungeon> dungeon;    // in a dungeon, when MAPS.BSA gave it
-    bool arena2 = false;               // the ARENA2 folder is there and its MAPS.BSA opens
+    std::string regionName;                 // empty when the region is not known
+    std::optional<std::string> name;        // raw code-page bytes, when MAPS.BSA gave it
+    int locationType = -1;                  // MAPTABLE's type, in a town or a building
+    std::optional<Dungeon> dungeon;         // in a dungeon, when MAPS.BSA gave it
+    bool arena2 = false;                    // the ARENA2 folder is there and its MAPS.BSA opens
     std::optional<ReadError> mapsUnopened;  // when MAPS.BSA is missing from it or cannot be opened
     // Why the name is missing, in words for the player; empty when it is not.
     std::string missing;
@@ -73,8 +73,8 @@ Result<Place> ReadPlace(const std::filesystem::path& gameDir, int slot);
 std::string PlaceText(const Place& place);
 
 struct BlockPlan {
-    std::vector<RdbObject> objects;   // empty when it did not read
-    std::optional<ReadError> error;   // the block's file missing from BLOCKS.BSA, or damaged
+    std::vector<RdbObject> objects;  // empty when it did not read
+    std::optional<ReadError> error;  // the block's file missing from BLOCKS.BSA, or damaged
 };
 
 struct DungeonMap {

@@ -60,15 +60,15 @@ struct MacroWord {
 };
 // The macros a quest's journal entries use most, said plainly.
 constexpr MacroWord kMacroWords[] = {
-    {"qdt", "[the date]"},    {"cn", "[the place]"},   {"pcn", "[your name]"},     {"pcf", "[your name]"},
-    {"god", "[the god]"},     {"ra", "[your race]"},   {"g", "[he or she]"},       {"g1", "[he or she]"},
-    {"g2", "[him or her]"},   {"g3", "[his or her]"},  {"oth", "[an oath]"},       {"reg", "[the region]"},
-    {"crn", "[the region]"},  {"nrn", "[the region]"}, {"qt", "[the time]"},       {"di", "[the direction]"},
+    {"qdt", "[the date]"},   {"cn", "[the place]"},   {"pcn", "[your name]"}, {"pcf", "[your name]"},
+    {"god", "[the god]"},    {"ra", "[your race]"},   {"g", "[he or she]"},   {"g1", "[he or she]"},
+    {"g2", "[him or her]"},  {"g3", "[his or her]"},  {"oth", "[an oath]"},   {"reg", "[the region]"},
+    {"crn", "[the region]"}, {"nrn", "[the region]"}, {"qt", "[the time]"},   {"di", "[the direction]"},
 };
 
-constexpr std::string_view kMonths[] = {"Morning Star", "Sun's Dawn",  "First Seed", "Rain's Hand",
-                                        "Second Seed",  "Midyear",     "Sun's Height", "Last Seed",
-                                        "Hearthfire",   "Frostfall",   "Sun's Dusk", "Evening Star"};
+constexpr std::string_view kMonths[] = {"Morning Star", "Sun's Dawn", "First Seed",   "Rain's Hand",
+                                        "Second Seed",  "Midyear",    "Sun's Height", "Last Seed",
+                                        "Hearthfire",   "Frostfall",  "Sun's Dusk",   "Evening Star"};
 
 }  // namespace
 
@@ -98,7 +98,8 @@ QuestTextLines QuestTexts::Text(std::uint16_t id) const {
     if (entry == index_.end()) return {{}, "the text file has no text " + std::to_string(id)};
     const std::uint32_t offset = entry->second;
     if (offset >= bytes_.size())
-        return {{}, "text " + std::to_string(id) + " starts at offset " + std::to_string(offset) + ", past the file's end"};
+        return {{},
+                "text " + std::to_string(id) + " starts at offset " + std::to_string(offset) + ", past the file's end"};
     const auto begin = bytes_.begin() + static_cast<std::ptrdiff_t>(offset);
     const auto end = std::find(begin, bytes_.end(), kEndOfText);
     if (end == bytes_.end()) return {{}, "text " + std::to_string(id) + " has no end byte"};
@@ -139,10 +140,10 @@ std::string PlainSymbol(const TextSymbol& symbol) {
         return "[a detail]";
     }
     switch (symbol.underscores) {
-        case 2: return "[the building]";
-        case 3: return "[the town]";
-        case 4: return "[the region]";
-        default: return "[" + symbol.word + "]";
+    case 2: return "[the building]";
+    case 3: return "[the town]";
+    case 4: return "[the region]";
+    default: return "[" + symbol.word + "]";
     }
 }
 
@@ -162,9 +163,7 @@ std::string FillSymbols(std::string_view line, const SymbolFill& fill) {
     return out;
 }
 
-std::string QuestTextFileName(std::string_view questName) {
-    return std::string(questName.substr(0, 8)) + ".QRC";
-}
+std::string QuestTextFileName(std::string_view questName) { return std::string(questName.substr(0, 8)) + ".QRC"; }
 
 std::filesystem::path QuestTextPath(const std::filesystem::path& gameDir, std::string_view fileName) {
     return ResolveSlotPath(gameDir, "ARENA2\\" + std::string(fileName));
@@ -176,7 +175,8 @@ QuestTextFile ReadQuestTexts(const std::filesystem::path& gameDir, std::string_v
     const auto path = QuestTextPath(gameDir, fileName);
     read.path = PathText(path);
     // A name that could climb out of ARENA2 is no quest's.
-    if (questName.empty() || fileName.find_first_of("/\\:") != std::string::npos || questName.find("..") != std::string_view::npos) {
+    if (questName.empty() || fileName.find_first_of("/\\:") != std::string::npos ||
+        questName.find("..") != std::string_view::npos) {
         read.problem = "the quest's name makes no file name";
         return read;
     }

@@ -40,9 +40,9 @@ namespace {
 // The system's own wording, as UTF-8 whatever the code page.
 std::string SystemText(DWORD err) {
     wchar_t* text = nullptr;
-    const DWORD n = ::FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, err, 0,
-        reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    const DWORD n =
+        ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                         nullptr, err, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
     std::string utf8;
     if (n > 0) {
         const int size = ::WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(n), nullptr, 0, nullptr, nullptr);
@@ -58,18 +58,15 @@ std::string SystemText(DWORD err) {
 // The reasons the other platforms give, where Windows means the same.
 std::string OpenErrorText(DWORD err, const std::filesystem::path& path) {
     switch (err) {
-        case ERROR_FILE_NOT_FOUND:
-        case ERROR_PATH_NOT_FOUND:
-            return ErrnoText(ENOENT);
-        case ERROR_ACCESS_DENIED: {
-            // A folder cannot be opened as a file at all.
-            const DWORD attributes = ::GetFileAttributesW(path.c_str());
-            if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
-                return "is a directory";
-            return ErrnoText(EACCES);
-        }
-        default:
-            return SystemText(err);
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND: return ErrnoText(ENOENT);
+    case ERROR_ACCESS_DENIED: {
+        // A folder cannot be opened as a file at all.
+        const DWORD attributes = ::GetFileAttributesW(path.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return "is a directory";
+        return ErrnoText(EACCES);
+    }
+    default: return SystemText(err);
     }
 }
 

@@ -14,9 +14,9 @@
 namespace tarnholt {
 
 struct CarriedThing {
-    std::string name;              // raw code-page bytes
-    std::int64_t nameOffset = 0;   // of the name's first byte
-    std::uint16_t container = 0;   // as NameFacts::container: kNoContainer on the character itself
+    std::string name;             // raw code-page bytes
+    std::int64_t nameOffset = 0;  // of the name's first byte
+    std::uint16_t container = 0;  // as NameFacts::container: kNoContainer on the character itself
     std::uint8_t questId = 0;
     friend bool operator==(const CarriedThing&, const CarriedThing&) = default;
 };

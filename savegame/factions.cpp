@@ -22,8 +22,8 @@ Faction FactionAt(const std::uint8_t* f) {
     Faction faction;
     faction.id = static_cast<std::uint16_t>(f[kIdAt] | (f[kIdAt + 1] << 8));
     const void* zero = std::memchr(f + kNameAt, 0, kNameSize);
-    const std::size_t size = zero ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(zero) - (f + kNameAt))
-                                  : kNameSize;
+    const std::size_t size =
+        zero ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(zero) - (f + kNameAt)) : kNameSize;
     faction.name.assign(reinterpret_cast<const char*>(f + kNameAt), size);
     return faction;
 }

@@ -1,8 +1,6 @@
 // The game folder's look-up: a chosen folder, its DAGGER or DF/DAGGER, and the usual places.
 #include "savegame/gamefolder.h"
 
-#include "savegame/cp1252.h"
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -97,8 +95,8 @@ std::optional<fs::path> MountedAsC(std::string_view line, const fs::path& home, 
             continue;
         }
         if (word == "-u") return std::nullopt;
-        const bool takesValue = word == "-t" || word == "-size" || word == "-label" || word == "-freesize" ||
-                                word == "-usecd";
+        const bool takesValue =
+            word == "-t" || word == "-size" || word == "-label" || word == "-freesize" || word == "-usecd";
         if (word == "-t" && (i + 1 >= words.size() || Lower(words[i + 1]) != "dir")) return std::nullopt;
         if (takesValue) ++i;
     }
@@ -152,14 +150,14 @@ constexpr std::string_view kDagger = "DAGGER";              // below DOSBox's C:
 // The names DOSBox gives its configuration, in name order: read by name, as a
 // folder may hold thousands of other files.
 constexpr std::array<std::string_view, 8> kDosBoxConfs = {
-    "dosbox-0.72.conf",   "dosbox-0.73.conf",     "dosbox-0.74-2.conf", "dosbox-0.74-3.conf",
-    "dosbox-0.74.conf",   "dosbox-SVN.conf",      "dosbox-staging.conf", "dosbox-x.conf",
+    "dosbox-0.72.conf", "dosbox-0.73.conf", "dosbox-0.74-2.conf",  "dosbox-0.74-3.conf",
+    "dosbox-0.74.conf", "dosbox-SVN.conf",  "dosbox-staging.conf", "dosbox-x.conf",
 };
 
 // The configurations a store edition starts its DOSBox with, in its
 // installation folder; DOSBox itself reads dosbox.conf from where it starts.
-constexpr std::array<std::string_view, 3> kStoreConfs = {
-    "dosboxDaggerfall.conf", "dosboxDaggerfall_single.conf", "dosbox.conf"};
+constexpr std::array<std::string_view, 3> kStoreConfs = {"dosboxDaggerfall.conf", "dosboxDaggerfall_single.conf",
+                                                         "dosbox.conf"};
 
 // The candidates in order, each once.
 class Folders {
@@ -275,8 +273,8 @@ std::wstring Wide(std::string_view utf8) {
 
 std::string Utf8(std::wstring_view wide) {
     if (wide.empty()) return {};
-    const int n = ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr,
-                                        nullptr);
+    const int n =
+        ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
     std::string utf8(static_cast<std::size_t>(n), '\0');
     ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), n, nullptr, nullptr);
     return utf8;
@@ -405,9 +403,8 @@ std::vector<fs::path> SteamLibraries(std::string_view vdf) {
                 key = std::move(word);
                 continue;
             }
-            const bool numbered = !key->empty() && std::all_of(key->begin(), key->end(), [](char d) {
-                return d >= '0' && d <= '9';
-            });
+            const bool numbered =
+                !key->empty() && std::all_of(key->begin(), key->end(), [](char d) { return d >= '0' && d <= '9'; });
             if (!word.empty() && ((depth == 2 && Lower(*key) == "path") || (depth == 1 && numbered)))
                 if (auto library = PathFromUtf8(word)) libraries.push_back(std::move(*library));
             key.reset();

@@ -83,8 +83,7 @@ std::vector<std::filesystem::path> GameFolderCandidates(const std::filesystem::p
                                                         const std::optional<std::filesystem::path>& remembered = {});
 
 // The first of GameFolderCandidates that holds save slots, or nothing.
-std::optional<std::filesystem::path> FindGameFolder(const std::filesystem::path& workingDir,
-                                                    const UserPlaces& places,
+std::optional<std::filesystem::path> FindGameFolder(const std::filesystem::path& workingDir, const UserPlaces& places,
                                                     const std::optional<std::filesystem::path>& remembered = {});
 std::optional<std::filesystem::path> FindGameFolder(const std::filesystem::path& workingDir,
                                                     const std::filesystem::path& home,

@@ -179,7 +179,11 @@ class BatchedRows {
 public:
     BatchedRows(ByteSource& source, const ListedItemCallback& each, const ReadOptions& options, const MapPos& player,
                 std::size_t batchRows)
-        : source_(source), each_(each), options_(options), player_(player), batchRows_(std::max<std::size_t>(batchRows, 1)) {}
+        : source_(source),
+          each_(each),
+          options_(options),
+          player_(player),
+          batchRows_(std::max<std::size_t>(batchRows, 1)) {}
 
     // Whether the file's records read, from a walk that keeps nothing: the
     // rows made in step with the scan need to know before the first. Nothing
@@ -206,14 +210,12 @@ public:
         cursor_.reset();
         const MapPos player = player_;
         auto walk = WalkRecords(
-            source_,
-            [&](const Record&) { return !failed_; },
+            source_, [&](const Record&) { return !failed_; },
             [&](const Record& r) {
                 // An item with a position of its own is judged by it; one at
                 // 0,0,0 may take its holder's.
                 const bool wanted = r.type == record_type::kItem && r.hasName() &&
-                                    (r.pos == MapPos{} || IsNear(r.pos, player)) &&
-                                    !Listed(r);
+                                    (r.pos == MapPos{} || IsNear(r.pos, player)) && !Listed(r);
                 // Before it joins the recent records, so that its own id
                 // counts as seen only if an earlier record had it.
                 if (wanted) Found(r);
@@ -278,9 +280,7 @@ private:
 
     // Whether the scan listed an item record's name: told by the record
     // itself where it can be, so that nothing is kept for most names.
-    bool Listed(const Record& r) {
-        return ScanSurelyListsName(r, player_) || listed_.Contains(r.nameOffset());
-    }
+    bool Listed(const Record& r) { return ScanSurelyListsName(r, player_) || listed_.Contains(r.nameOffset()); }
 
     // The row of an item record the scan did not list, when it lies near.
     void Emit(const RecordIndex& index, const Record& r) {
@@ -399,7 +399,8 @@ Result<ListSummary> ListRows(ByteSource& source, const ListedItemCallback& each,
 
     BatchedRows rows(source, each, options, *player, batchRows);
     if (auto failed = rows.Start()) return *failed;
-    auto scan = ScanNearItems(source, [&](const FoundItem& item) { rows.Name(item); }, options);
+    auto scan = ScanNearItems(
+        source, [&](const FoundItem& item) { rows.Name(item); }, options);
     if (!scan) return scan.error();
     auto unreadable = rows.Finish();
     if (!unreadable) return unreadable.error();
@@ -422,7 +423,8 @@ Result<ListSummary> ListNearItems(const std::filesystem::path& gameDir, int slot
 
 Result<ItemList> ListItems(ByteSource& source, ReadOptions options, std::size_t batchRows) {
     ItemList list;
-    auto summary = ListRows(source, [&](const ListedItem& row) { list.items.push_back(row); }, options, batchRows);
+    auto summary = ListRows(
+        source, [&](const ListedItem& row) { list.items.push_back(row); }, options, batchRows);
     if (!summary) return summary.error();
     list.scan = summary->scan;
     list.recordsUnreadable = summary->recordsUnreadable;

@@ -85,8 +85,8 @@ private:
             std::uint64_t cur = PrintableBits(p_ + base);
             for (; base + 2 * 64 <= have_; base += 64) {
                 const std::uint64_t next = PrintableBits(p_ + base + 64);
-                std::uint64_t starts = cur & ((cur >> 1) | (next << 63)) & ((cur >> 2) | (next << 62)) &
-                                       ((cur >> 3) | (next << 61));
+                std::uint64_t starts =
+                    cur & ((cur >> 1) | (next << 63)) & ((cur >> 2) | (next << 62)) & ((cur >> 3) | (next << 61));
                 if (i > base) starts &= ~std::uint64_t{0} << (i - base);
                 while (starts) {
                     const auto at = static_cast<unsigned>(std::countr_zero(starts));
@@ -122,9 +122,9 @@ private:
     std::uint8_t* p_ = nullptr;
     std::int64_t bufStart_ = 0;  // file offset of p_[0]
     std::size_t have_ = 0;
-    std::size_t i_ = 0;          // every byte before p_[i_] is settled
+    std::size_t i_ = 0;  // every byte before p_[i_] is settled
     bool inRun_ = false;
-    std::size_t runFirst_ = 0;   // where the run in progress began, when inRun_
+    std::size_t runFirst_ = 0;  // where the run in progress began, when inRun_
 };
 
 }  // namespace
@@ -142,7 +142,8 @@ Result<ScanSummary> ScanNearItems(ByteSource& source, const ItemCallback& near, 
 
 Result<ItemScan> ScanItems(ByteSource& source, ReadOptions options) {
     ItemScan scan;
-    auto summary = ScanNearItems(source, [&](const FoundItem& item) { scan.items.push_back(item); }, options);
+    auto summary = ScanNearItems(
+        source, [&](const FoundItem& item) { scan.items.push_back(item); }, options);
     if (!summary) return summary.error();
     scan.player = summary->player;
     scan.lastJudged = summary->lastJudged;

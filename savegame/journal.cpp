@@ -24,18 +24,18 @@ std::string Bare(std::string_view name) {
 QuestRole RoleOfSection(std::uint8_t section, bool& known) {
     known = true;
     switch (section) {
-        case 0: return QuestRole::Item;
-        case 3: return QuestRole::Person;
-        case 4: return QuestRole::Place;
-        default: known = false; return QuestRole::Item;
+    case 0: return QuestRole::Item;
+    case 3: return QuestRole::Person;
+    case 4: return QuestRole::Place;
+    default: known = false; return QuestRole::Item;
     }
 }
 
 std::string_view RolePlain(QuestRole role) {
     switch (role) {
-        case QuestRole::Item: return "[the item]";
-        case QuestRole::Person: return "[the person]";
-        case QuestRole::Place: return "[the place]";
+    case QuestRole::Item: return "[the item]";
+    case QuestRole::Person: return "[the person]";
+    case QuestRole::Place: return "[the place]";
     }
     return {};
 }
@@ -75,9 +75,12 @@ std::optional<std::string> FillFromSave(const TextSymbol& symbol, const EntryCon
     std::optional<std::string> filled;
     if (thing != c.quest.things.end() && thing->record) {
         const ThingRecord& r = *thing->record;
-        if (wholeName && role == QuestRole::Item && r.hasName()) filled = WithoutIt(r.name());
-        else if (wholeName && role == QuestRole::Person && r.hasName()) filled = std::string(r.name());
-        else if (symbol.underscores == 3 && !r.placeName().empty()) filled = std::string(r.placeName());
+        if (wholeName && role == QuestRole::Item && r.hasName())
+            filled = WithoutIt(r.name());
+        else if (wholeName && role == QuestRole::Person && r.hasName())
+            filled = std::string(r.name());
+        else if (symbol.underscores == 3 && !r.placeName().empty())
+            filled = std::string(r.placeName());
     }
     if (filled) return filled;
     // Unfilled, but the quest tells what it stands for.
@@ -124,8 +127,8 @@ QuestJournal JournalOf(const Quest& quest, const QuestList& list, const QuestTex
             const EntryContext context{quest, list, entry,
                                        newest && !slot->place.empty() ? std::optional(slot->place) : std::nullopt};
             for (const std::string& line : text.lines)
-                entry.lines.push_back(Cp1252ToUtf8(
-                    FillSymbols(line, [&](const TextSymbol& s) { return FillFromSave(s, context); })));
+                entry.lines.push_back(
+                    Cp1252ToUtf8(FillSymbols(line, [&](const TextSymbol& s) { return FillFromSave(s, context); })));
             entry.problem = std::move(text.problem);
         }
         journal.entries.push_back(std::move(entry));

@@ -69,15 +69,11 @@ const TypeWord* Find(std::uint8_t type) {
 
 // The player's containers by their index.
 constexpr std::string_view kCarried[] = {
-    kCarriedByYou,          // weapons and armour
-    kCarriedByYou,          // magic items
-    kCarriedByYou,          // clothing and the rest
-    kCarriedByYou,          // ingredients
-    "item in your wagon",
-    "item in your house",
-    "item on your ship",
-    "item in your tavern room",
-    "item left for repair",
+    kCarriedByYou,  // weapons and armour
+    kCarriedByYou,  // magic items
+    kCarriedByYou,  // clothing and the rest
+    kCarriedByYou,  // ingredients
+    "item in your wagon", "item in your house", "item on your ship", "item in your tavern room", "item left for repair",
 };
 
 constexpr CarriedPlace kYouCarry{"You carry it", "you", "You carry"};

@@ -26,8 +26,8 @@ inline constexpr std::string_view kCarriedByYou = "item carried by you";
 // Where one of the player's own things is, said in place of a way to it: it
 // goes where the player goes, so no distance or direction means anything.
 struct CarriedPlace {
-    std::string_view words;  // "You carry it", "In your wagon", ...
-    std::string_view key;    // tarnholt-cli's JSON: "you", "wagon", "house", "ship", "tavern_room", "repair"
+    std::string_view words;    // "You carry it", "In your wagon", ...
+    std::string_view key;      // tarnholt-cli's JSON: "you", "wagon", "house", "ship", "tavern_room", "repair"
     std::string_view heading;  // before a list of such things: "You carry", "In your wagon", ...
     friend bool operator==(const CarriedPlace&, const CarriedPlace&) = default;
 };

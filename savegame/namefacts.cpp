@@ -66,8 +66,7 @@ std::string_view KindText(const NameFacts& facts) {
         // The root's parent type first; the holder's own type byte when the
         // root leaves it at 0.
         if (facts.carried) return facts.container == kNoContainer ? kCarriedByYou : CarriedWord(facts.container);
-        const std::int32_t holder =
-            facts.parentType != 0 ? facts.parentType : facts.holderFound ? facts.holderType : 0;
+        const std::int32_t holder = facts.parentType != 0 ? facts.parentType : facts.holderFound ? facts.holderType : 0;
         if (holder > 0 && holder < 256)
             if (const std::string_view word = HeldItemWord(static_cast<std::uint8_t>(holder)); !word.empty())
                 return word;

@@ -176,7 +176,7 @@ Result<NameMatch> DescribeMatch(ByteSource& source, std::string_view pattern, st
 }  // namespace
 
 Result<std::optional<NameMatch>> SearchSaveTree(ByteSource& source, std::string_view pattern, std::int64_t from,
-                                                 ReadOptions options) {
+                                                ReadOptions options) {
     pattern = pattern.substr(0, kMaxPattern);
     if (pattern.size() < kMinPattern) return std::optional<NameMatch>();
     auto found = FindOccurrence(source, pattern, std::max(from, kGroupBeforeName), options);
@@ -188,7 +188,7 @@ Result<std::optional<NameMatch>> SearchSaveTree(ByteSource& source, std::string_
 }
 
 Result<std::optional<NameMatch>> SearchSaveTree(const std::filesystem::path& gameDir, int slot,
-                                                 std::string_view pattern, std::int64_t from) {
+                                                std::string_view pattern, std::int64_t from) {
     if (pattern.substr(0, kMaxPattern).size() < kMinPattern) return std::optional<NameMatch>();
     auto file = OpenSaveTree(gameDir, slot);
     if (!file) return file.error();

@@ -37,8 +37,8 @@ inline constexpr std::size_t kFoundNameMax = 59;
 // printable bytes after it, 59 at most, with the position 64 bytes before the
 // match.
 Result<std::optional<NameMatch>> SearchSaveTree(ByteSource& source, std::string_view pattern, std::int64_t from,
-                                                 ReadOptions options = {});
+                                                ReadOptions options = {});
 Result<std::optional<NameMatch>> SearchSaveTree(const std::filesystem::path& gameDir, int slot,
-                                                 std::string_view pattern, std::int64_t from);
+                                                std::string_view pattern, std::int64_t from);
 
 }  // namespace tarnholt

@@ -64,9 +64,9 @@ std::vector<QuestTextVar> TextVars(std::span<const std::uint8_t> quest, std::int
 
 std::string_view QuestRoleWord(QuestRole role) {
     switch (role) {
-        case QuestRole::Item: return "item";
-        case QuestRole::Person: return "person";
-        case QuestRole::Place: return "place";
+    case QuestRole::Item: return "item";
+    case QuestRole::Person: return "person";
+    case QuestRole::Place: return "place";
     }
     return {};
 }
@@ -104,8 +104,8 @@ std::optional<QuestData> ParseQuest(std::span<const std::uint8_t> quest) {
         const std::int64_t offset = Short(q + kOffsetsAt + 2 * s.section);
         for (std::int16_t i = 0; i < count; ++i) {
             const std::uint8_t* entry = q + offset + std::int64_t{i} * kQuestEntrySizes[s.section];
-            data.objectSlots.push_back({s.role, static_cast<std::uint16_t>(i),
-                                  static_cast<std::uint32_t>(ReadLong(entry + s.objectAt))});
+            data.objectSlots.push_back(
+                {s.role, static_cast<std::uint16_t>(i), static_cast<std::uint32_t>(ReadLong(entry + s.objectAt))});
         }
     }
     data.textVars = TextVars(quest, ReadLong(q + kTextVarsAt));
@@ -182,7 +182,8 @@ Result<ThingRecord> KeptRecord(ByteSource& tree, const Record& r, const std::opt
         auto got = tree.ReadAt(r.dataOffset() + 25, id);
         if (!got) return got.error();
         if (*got == id.size())
-            if (const Faction* f = factions->ById(static_cast<std::uint16_t>(Short(id.data())))) kept.otherName = f->name;
+            if (const Faction* f = factions->ById(static_cast<std::uint16_t>(Short(id.data()))))
+                kept.otherName = f->name;
     }
     return kept;
 }
@@ -190,12 +191,13 @@ Result<ThingRecord> KeptRecord(ByteSource& tree, const Record& r, const std::opt
 // Each slot looked up in `index`, which holds the records the slots name
 // and their holders.
 Result<Quest> WithThings(ByteSource& tree, ReadQuest read, const RecordIndex& index,
-                          const std::optional<FactionTable>& factions) {
+                         const std::optional<FactionTable>& factions) {
     Quest quest;
     quest.recordOffset = read.recordOffset;
     quest.recordId = read.recordId;
     if (factions)
-        if (const Faction* f = factions->ById(static_cast<std::uint16_t>(read.data.factionId))) quest.factionName = f->name;
+        if (const Faction* f = factions->ById(static_cast<std::uint16_t>(read.data.factionId)))
+            quest.factionName = f->name;
     quest.things.reserve(read.data.objectSlots.size());
     for (const QuestSlot& slot : read.data.objectSlots) {
         QuestThing thing;
@@ -265,7 +267,8 @@ Result<QuestList> QuestsOf(ByteSource& tree, const RecordIndex& index, const std
     Keeper keeper(list);
     std::vector<std::uint8_t> bytes;
     for (const Record& r : index.records()) {
-        if (r.type == record_type::kCharacter && !list.playerName && r.hasName()) list.playerName = std::string(r.name());
+        if (r.type == record_type::kCharacter && !list.playerName && r.hasName())
+            list.playerName = std::string(r.name());
         if (r.type == record_type::kLogbook && !list.logbook) {
             auto book = ReadLogbook(tree, r);
             if (!book) return book.error();
@@ -307,14 +310,19 @@ Result<QuestList> ReadQuests(ByteSource& tree, const std::optional<FactionTable>
             if (r.type == record_type::kLogbook) {
                 if (list.logbook) return;
                 auto book = ReadLogbook(tree, r);
-                if (!book) failed = book.error();
-                else list.logbook = std::move(*book);
+                if (!book)
+                    failed = book.error();
+                else
+                    list.logbook = std::move(*book);
                 return;
             }
             auto data = ReadQuestData(tree, r, bytes);
-            if (!data) failed = data.error();
-            else if (!*data) keeper.Reject(r.offset);
-            else if (keeper.Take((*data)->objectSlots.size())) read.push_back({r.offset, r.id, std::move(**data)});
+            if (!data)
+                failed = data.error();
+            else if (!*data)
+                keeper.Reject(r.offset);
+            else if (keeper.Take((*data)->objectSlots.size()))
+                read.push_back({r.offset, r.id, std::move(**data)});
         },
         options);
     if (!walk) return walk.error();

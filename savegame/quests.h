@@ -102,10 +102,10 @@ struct ThingRecord {
 // A quest's journal: its logbook entries, newest first, with their texts.
 struct JournalEntry {
     std::int16_t messageId = 0;
-    std::uint32_t minute = 0;   // the game minute it was logged
-    std::string date;           // "4th of Morning Star"
-    std::optional<std::string> place;  // the logbook keeps the latest entry's place only (UTF-8)
-    std::vector<std::string> lines;    // the text, symbols filled (UTF-8); empty when it is not at hand
+    std::uint32_t minute = 0;            // the game minute it was logged
+    std::string date;                    // "4th of Morning Star"
+    std::optional<std::string> place;    // the logbook keeps the latest entry's place only (UTF-8)
+    std::vector<std::string> lines;      // the text, symbols filled (UTF-8); empty when it is not at hand
     std::optional<std::string> problem;  // why the text is missing, when it is
 };
 struct QuestJournal {
@@ -122,10 +122,10 @@ struct QuestThing {
     // The record with the slot's id, when the save has one; else nothing
     // (kNoRecordWithId): the link is never guessed.
     std::optional<ThingRecord> record;
-    std::string_view kind;     // what the record is (KindText), or kNoRecordWithId
-    MapPos pos;                // PositionUsed: where the record is judged to be
+    std::string_view kind;  // what the record is (KindText), or kNoRecordWithId
+    MapPos pos;             // PositionUsed: where the record is judged to be
     bool positionFromHolder = false;
-    bool carried = false;      // one of the player's own things
+    bool carried = false;              // one of the player's own things
     std::uint16_t container = 0xFFFF;  // carried: the nearest of the player's containers (NameFacts::container)
 };
 inline constexpr std::string_view kNoRecordWithId = "no record with that id";
@@ -138,7 +138,7 @@ struct Quest {
     // the quest's faction id.
     std::optional<std::string> factionName;
     std::vector<QuestThing> things;  // one for each of data.objectSlots, in order
-    QuestJournal journal;  // filled by AddJournals (savegame/journal.h)
+    QuestJournal journal;            // filled by AddJournals (savegame/journal.h)
 };
 
 // The logbook (type-0x18 record; its data after the root is 3008 bytes): for
@@ -171,14 +171,14 @@ inline constexpr std::size_t kMaxRejectedKept = 256;
 struct QuestList {
     // Set when the save tree's records did not parse: then there are no quests.
     std::optional<RecordsUnreadable> recordsUnreadable;
-    bool factionsRead = false;  // SAVEVARS.DAT read as one: faction names are known
-    std::vector<Quest> quests;  // in file order
+    bool factionsRead = false;      // SAVEVARS.DAT read as one: faction names are known
+    std::vector<Quest> quests;      // in file order
     std::size_t questsLeftOut = 0;  // quests past kMaxQuestsKept or kMaxQuestSlotsKept
     // Offsets of quest records that do not read as quests, the first
     // kMaxRejectedKept of them; rejectedCount counts them all.
     std::vector<std::int64_t> rejected;
     std::size_t rejectedCount = 0;
-    std::optional<Logbook> logbook;  // the save's first logbook record, when it reads
+    std::optional<Logbook> logbook;         // the save's first logbook record, when it reads
     std::optional<std::string> playerName;  // the player's character record's name (raw bytes)
     bool hasRecords() const { return !recordsUnreadable; }
 };

@@ -62,7 +62,7 @@ struct RecordsUnreadable {
 // the end of the file. A fault here costs the tail, never the records.
 struct TreeTail {
     enum class State : std::uint8_t {
-        Complete,    // both lists read, and the file ends right after them
+        Complete,  // both lists read, and the file ends right after them
         // The file ends before the tail is whole: in a tree or right after
         // it, at a count, or inside a list. The game writes every part, so
         // such a file is one still being written, or cut.

@@ -162,15 +162,15 @@ Result<RecordIndex> ReadRecordsFor(ByteSource& source, std::span<const std::int6
         round = IdRound(wanted);
         wanted.clear();
         auto more = WalkRecords(
-            source, [&](const Record& r) { return round.Take(r.id); },
-            [&](const Record& r) { kept.push_back(r); },
+            source, [&](const Record& r) { return round.Take(r.id); }, [&](const Record& r) { kept.push_back(r); },
             options);
         if (!more) return more.error();
         walk = std::move(more);
     }
     std::sort(kept.begin(), kept.end(), [](const Record& a, const Record& b) { return a.offset < b.offset; });
-    kept.erase(std::unique(kept.begin(), kept.end(), [](const Record& a, const Record& b) { return a.offset == b.offset; }),
-               kept.end());
+    kept.erase(
+        std::unique(kept.begin(), kept.end(), [](const Record& a, const Record& b) { return a.offset == b.offset; }),
+        kept.end());
     return RecordIndex(RecordWalk{std::move(kept), walk->unreadable, walk->tail});
 }
 

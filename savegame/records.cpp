@@ -156,141 +156,139 @@ void RecordParser::Feed(std::span<const std::uint8_t> bytes) {
     while (p < end && stage_ != Stage::Done) {
         const auto left = static_cast<std::size_t>(end - p);
         switch (stage_) {
-            case Stage::Header: {
-                const std::size_t n = std::min(left, kHeaderAndBuildingLength - have_);
-                std::memcpy(head_.data() + have_, p, n);
-                have_ += n;
-                p += n;
-                if (have_ >= kSaveTreeHeaderSize && ReadLong(head_.data()) != kSaveTreeVersion) return Fail(0);
-                if (have_ < kHeaderAndBuildingLength) break;
-                const std::int32_t buildings = ReadLong(head_.data() + kBuildingLengthAt);
-                if (buildings < 0) return Fail(kBuildingLengthAt);
-                skip_ = buildings;
-                stage_ = Stage::Buildings;
-                if (skip_ == 0) {
-                    at_ = kHeaderAndBuildingLength;
-                    stage_ = Stage::Length;
-                    have_ = 0;
-                }
-                break;
+        case Stage::Header: {
+            const std::size_t n = std::min(left, kHeaderAndBuildingLength - have_);
+            std::memcpy(head_.data() + have_, p, n);
+            have_ += n;
+            p += n;
+            if (have_ >= kSaveTreeHeaderSize && ReadLong(head_.data()) != kSaveTreeVersion) return Fail(0);
+            if (have_ < kHeaderAndBuildingLength) break;
+            const std::int32_t buildings = ReadLong(head_.data() + kBuildingLengthAt);
+            if (buildings < 0) return Fail(kBuildingLengthAt);
+            skip_ = buildings;
+            stage_ = Stage::Buildings;
+            if (skip_ == 0) {
+                at_ = kHeaderAndBuildingLength;
+                stage_ = Stage::Length;
+                have_ = 0;
             }
-            case Stage::Buildings:
-            case Stage::Data:
-            case Stage::Links: {
-                const auto n = static_cast<std::size_t>(std::min<std::int64_t>(skip_, static_cast<std::int64_t>(left)));
-                p += n;
-                skip_ -= static_cast<std::int64_t>(n);
-                if (skip_ > 0) break;
-                if (stage_ == Stage::Data) {
-                    Finish();
-                } else if (stage_ == Stage::Links) {
-                    AfterLinks();
-                } else {
-                    at_ = kHeaderAndBuildingLength + ReadLong(head_.data() + kBuildingLengthAt);
-                    stage_ = Stage::Length;
-                    have_ = 0;
-                }
-                break;
+            break;
+        }
+        case Stage::Buildings:
+        case Stage::Data:
+        case Stage::Links: {
+            const auto n = static_cast<std::size_t>(std::min<std::int64_t>(skip_, static_cast<std::int64_t>(left)));
+            p += n;
+            skip_ -= static_cast<std::int64_t>(n);
+            if (skip_ > 0) break;
+            if (stage_ == Stage::Data) {
+                Finish();
+            } else if (stage_ == Stage::Links) {
+                AfterLinks();
+            } else {
+                at_ = kHeaderAndBuildingLength + ReadLong(head_.data() + kBuildingLengthAt);
+                stage_ = Stage::Length;
+                have_ = 0;
             }
-            case Stage::Length: {
-                // Most records lie whole in what has come: read them in place.
-                if (have_ == 0 && left >= kRecordHead) {
-                    const std::int32_t n = ReadLong(p);
-                    if (n > 0 && 4 + std::int64_t{n} <= static_cast<std::int64_t>(left)) {
-                        record_.offset = at_;
-                        record_.type = p[4];
-                        record_.length = n;
-                        Parse(p + 4);
-                        Finish();
-                        p += 4 + std::int64_t{n};
-                        break;
-                    }
-                }
-                head_[have_++] = *p++;
-                if (have_ < 4) break;
-                const std::int32_t n = ReadLong(head_.data());
-                if (n == 0) {
-                    EndTree();
-                } else if (n < 0) {
-                    return Fail(at_);
-                } else {
-                    lengthWord_ = n;
-                    stage_ = Stage::Head;
-                }
-                break;
-            }
-            case Stage::Head: {
-                // The length word, then the root and name field, or the whole
-                // data when it is shorter.
-                if (have_ == 4) {
+            break;
+        }
+        case Stage::Length: {
+            // Most records lie whole in what has come: read them in place.
+            if (have_ == 0 && left >= kRecordHead) {
+                const std::int32_t n = ReadLong(p);
+                if (n > 0 && 4 + std::int64_t{n} <= static_cast<std::int64_t>(left)) {
                     record_.offset = at_;
-                    record_.type = *p;
-                    record_.length = lengthWord_;
-                    need_ = 4 + static_cast<std::size_t>(std::min<std::int64_t>(
-                                    record_.length, static_cast<std::int64_t>(kRecordHead - 4)));
-                }
-                const std::size_t n = std::min(left, need_ - have_);
-                std::memcpy(head_.data() + have_, p, n);
-                have_ += n;
-                p += n;
-                if (have_ < need_) break;
-                Parse(head_.data() + 4);
-                skip_ = record_.length - static_cast<std::int64_t>(need_ - 4);
-                if (skip_ > 0)
-                    stage_ = Stage::Data;
-                else
+                    record_.type = p[4];
+                    record_.length = n;
+                    Parse(p + 4);
                     Finish();
-                break;
-            }
-            case Stage::Count: {
-                head_[have_++] = *p++;
-                if (have_ < 4) break;
-                const std::uint32_t count = ReadUlong(head_.data());
-                (activeNext_ ? summary_.tail.activeLinks : summary_.tail.links) = count;
-                // at_ stays on the count word until the list has come.
-                skip_ = std::int64_t{count} * (activeNext_ ? kActiveLinkSize : kActionLinkSize);
-                if (skip_ > 0) {
-                    stage_ = Stage::Links;
-                } else {
-                    AfterLinks();
+                    p += 4 + std::int64_t{n};
+                    break;
                 }
-                break;
             }
-            case Stage::Trailing:
-                return TailFail(at_);
-            case Stage::Done:
-                break;
+            head_[have_++] = *p++;
+            if (have_ < 4) break;
+            const std::int32_t n = ReadLong(head_.data());
+            if (n == 0) {
+                EndTree();
+            } else if (n < 0) {
+                return Fail(at_);
+            } else {
+                lengthWord_ = n;
+                stage_ = Stage::Head;
+            }
+            break;
+        }
+        case Stage::Head: {
+            // The length word, then the root and name field, or the whole
+            // data when it is shorter.
+            if (have_ == 4) {
+                record_.offset = at_;
+                record_.type = *p;
+                record_.length = lengthWord_;
+                need_ = 4 + static_cast<std::size_t>(
+                                std::min<std::int64_t>(record_.length, static_cast<std::int64_t>(kRecordHead - 4)));
+            }
+            const std::size_t n = std::min(left, need_ - have_);
+            std::memcpy(head_.data() + have_, p, n);
+            have_ += n;
+            p += n;
+            if (have_ < need_) break;
+            Parse(head_.data() + 4);
+            skip_ = record_.length - static_cast<std::int64_t>(need_ - 4);
+            if (skip_ > 0)
+                stage_ = Stage::Data;
+            else
+                Finish();
+            break;
+        }
+        case Stage::Count: {
+            head_[have_++] = *p++;
+            if (have_ < 4) break;
+            const std::uint32_t count = ReadUlong(head_.data());
+            (activeNext_ ? summary_.tail.activeLinks : summary_.tail.links) = count;
+            // at_ stays on the count word until the list has come.
+            skip_ = std::int64_t{count} * (activeNext_ ? kActiveLinkSize : kActionLinkSize);
+            if (skip_ > 0) {
+                stage_ = Stage::Links;
+            } else {
+                AfterLinks();
+            }
+            break;
+        }
+        case Stage::Trailing: return TailFail(at_);
+        case Stage::Done: break;
         }
     }
 }
 
 RecordWalkSummary RecordParser::End() {
     switch (stage_) {
-        case Stage::Header: Fail(have_ < static_cast<std::size_t>(kSaveTreeHeaderSize) ? 0 : kBuildingLengthAt); break;
-        case Stage::Buildings: Fail(kBuildingLengthAt); break;
-        case Stage::Length:
-            // A tree that ends with the file keeps the records read, though
-            // the file is not whole; a length word cut short is no tree.
-            if (have_ != 0) {
-                Fail(at_);
-            } else {
-                summary_.tail.offset = at_;
-                stage_ = Stage::Done;
-            }
-            break;
-        case Stage::Head:
-        case Stage::Data: Fail(at_); break;
-        case Stage::Count:
-        case Stage::Links:
-            // A count not there, cut short, or one whose list runs past the end.
+    case Stage::Header: Fail(have_ < static_cast<std::size_t>(kSaveTreeHeaderSize) ? 0 : kBuildingLengthAt); break;
+    case Stage::Buildings: Fail(kBuildingLengthAt); break;
+    case Stage::Length:
+        // A tree that ends with the file keeps the records read, though
+        // the file is not whole; a length word cut short is no tree.
+        if (have_ != 0) {
+            Fail(at_);
+        } else {
             summary_.tail.offset = at_;
             stage_ = Stage::Done;
-            break;
-        case Stage::Trailing:
-            summary_.tail.state = TreeTail::State::Complete;
-            stage_ = Stage::Done;
-            break;
-        case Stage::Done: break;
+        }
+        break;
+    case Stage::Head:
+    case Stage::Data: Fail(at_); break;
+    case Stage::Count:
+    case Stage::Links:
+        // A count not there, cut short, or one whose list runs past the end.
+        summary_.tail.offset = at_;
+        stage_ = Stage::Done;
+        break;
+    case Stage::Trailing:
+        summary_.tail.state = TreeTail::State::Complete;
+        stage_ = Stage::Done;
+        break;
+    case Stage::Done: break;
     }
     return summary_;
 }
@@ -323,7 +321,8 @@ Result<RecordWalkSummary> WalkRecords(ByteSource& source, const RecordFilter& wa
 
 Result<RecordWalk> ReadRecords(ByteSource& source, ReadOptions options) {
     RecordWalk walk;
-    auto summary = WalkRecords(source, [&](const Record& r) { walk.records.push_back(r); }, options);
+    auto summary = WalkRecords(
+        source, [&](const Record& r) { walk.records.push_back(r); }, options);
     if (!summary) return summary.error();
     walk.tail = summary->tail;
     if (summary->unreadable) {
@@ -341,7 +340,8 @@ std::optional<std::string> WhyNotWhole(ByteSource& source, ReadOptions options) 
     auto got = source.ReadAt(0, version);
     if (!got) return got.error().reason;
     if (*got < version.size() || ReadLong(version.data()) != kSaveTreeVersion) return std::nullopt;
-    auto walk = WalkRecords(source, [](const Record&) { return false; }, [](const Record&) {}, options);
+    auto walk = WalkRecords(
+        source, [](const Record&) { return false; }, [](const Record&) {}, options);
     if (!walk) return walk.error().reason;
     if (walk->unreadable) return walk->unreadable->Text();
     if (walk->tail.state == TreeTail::State::Missing) return walk->tail.IncompleteText();

@@ -21,8 +21,8 @@
 #include "savegame/bytesource.h"
 #include "savegame/kindwords.h"
 #include "savegame/mappos.h"
-#include "savegame/record.h"
 #include "savegame/readoptions.h"
+#include "savegame/record.h"
 #include "savegame/result.h"
 
 namespace tarnholt {

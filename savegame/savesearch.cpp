@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "savegame/itemscan.h"
-#include "savegame/printable.h"
 #include "savegame/namesearch.h"
+#include "savegame/printable.h"
 #include "savegame/records.h"
 #include "savegame/savetree.h"
 
@@ -55,14 +55,16 @@ Result<std::optional<SearchMatch>> SaveSearch::FindAt(std::string_view name, std
     const auto* text = reinterpret_cast<const char*>(bytes.data() + kGroupBeforeName);
     if (*got < bytes.size() || std::string_view(text, name.size()) != name) return std::optional<SearchMatch>();
     const auto size = static_cast<std::int64_t>(name.size());
-    return WithFacts({std::string(name), nameOffset, nameOffset + size - 1, ReadPositionGroup(bytes.data()), nameOffset}, {});
+    return WithFacts(
+        {std::string(name), nameOffset, nameOffset + size - 1, ReadPositionGroup(bytes.data()), nameOffset}, {});
 }
 
 Result<std::optional<SearchMatch>> SaveSearch::FindAt(std::int64_t nameOffset) {
     if (nameOffset < kGroupBeforeName) return std::optional<SearchMatch>();
     const std::int64_t at[] = {nameOffset};
     if (const auto records = ReadRecordsFor(*source_, at, {}, options_))
-        if (const Record* r = records->AtNameOffset(nameOffset); r && r->hasName()) return FindAt(r->name(), nameOffset);
+        if (const Record* r = records->AtNameOffset(nameOffset); r && r->hasName())
+            return FindAt(r->name(), nameOffset);
     // A name starts a run of printable bytes: the byte before it is none.
     std::array<std::uint8_t, 1 + kMaxRun> bytes{};
     auto got = source_->ReadAt(nameOffset - 1, bytes);
@@ -77,7 +79,8 @@ Result<std::optional<SearchMatch>> SaveSearch::WithFacts(NameMatch found, std::s
     match.directionsTo = match.match.pos;
     const std::int64_t name = match.match.nameStart;
     // A save whose records cannot be read says nothing more of the name.
-    if (const auto& known = Records(); !known || !known->readable()) return std::optional<SearchMatch>(std::move(match));
+    if (const auto& known = Records(); !known || !known->readable())
+        return std::optional<SearchMatch>(std::move(match));
     if (!std::binary_search(covered_.begin(), covered_.end(), name)) {
         // This match and the next few, whose records one set of walks brings.
         covered_.assign(1, name);
@@ -117,8 +120,8 @@ std::string HolderLine(const SearchMatch& found) {
     std::string line(kind);
     if (!found.facts->holderName.empty()) line += " (" + found.facts->holderName + ")";
     const MapPos& own = found.match.pos;
-    line += "; its own position is " + std::to_string(own.X) + "," + std::to_string(own.U) + "," +
-            std::to_string(own.Y);
+    line +=
+        "; its own position is " + std::to_string(own.X) + "," + std::to_string(own.U) + "," + std::to_string(own.Y);
     return line;
 }
 

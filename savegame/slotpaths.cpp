@@ -22,9 +22,8 @@ namespace {
 char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return FoldAscii(x) == FoldAscii(y);
-           });
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return FoldAscii(x) == FoldAscii(y); });
 }
 
 std::filesystem::path FindPart(const std::filesystem::path& dir, const std::string& part) {
@@ -35,9 +34,8 @@ std::filesystem::path FindPart(const std::filesystem::path& dir, const std::stri
     // they exist they are the answer, and a folder of many other files is
     // never listed for them.
     std::string capitals = part;
-    std::transform(capitals.begin(), capitals.end(), capitals.begin(), [](char c) {
-        return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-    });
+    std::transform(capitals.begin(), capitals.end(), capitals.begin(),
+                   [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; });
     const auto upper = dir / capitals;
     if (std::filesystem::exists(std::filesystem::symlink_status(upper, ec))) return upper;
 

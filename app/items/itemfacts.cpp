@@ -44,8 +44,7 @@ QString rowToolTip(const ItemRow& row, const MapPos& player, bool hasRecords) {
         lines << tr("(not a record): the save holds no thing of this name, so its position is only a guess");
     }
     if (row.fromRecords) lines << tr("listed from the save's own data: its name is not stored as the others are");
-    if (row.positionFromHolder)
-        lines << measuredToHolderWords();
+    if (row.positionFromHolder) lines << measuredToHolderWords();
     lines << fromUtf8(BlockDistanceText(row.pos, player));
     return lines.join(QLatin1Char('\n'));
 }
@@ -54,8 +53,7 @@ QString foundThingLine(const FoundThing& found) {
     const SearchMatch& match = found.match;
     QString line;
     if (found.recordsReadable) line = match.facts ? factsLine(*match.facts) : fromUtf8(match.kind);
-    if (found.quest)
-        line += QStringLiteral("; ") + questUsingText(*found.quest, found.questTitle, found.factionsRead);
+    if (found.quest) line += QStringLiteral("; ") + questUsingText(*found.quest, found.questTitle, found.factionsRead);
     if (match.positionFromHolder)
         line += QLatin1Char('\n') + tr("Directions to its holder: %1").arg(fromGameText(found.holderLine));
     return line;

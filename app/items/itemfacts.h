@@ -9,8 +9,8 @@
 
 #include "app/session/gamesession.h"
 #include "app/session/itemrows.h"
-#include "savegame/mappos.h"
 #include "savegame/itemlist.h"
+#include "savegame/mappos.h"
 
 namespace tarnholt {
 

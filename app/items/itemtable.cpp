@@ -5,13 +5,13 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 #include <QSortFilterProxyModel>
+#include <QStyleOptionFocusRect>
 
+#include "app/text/gametext.h"
 #include "app/widgets/elidedtextdelegate.h"
 #include "app/widgets/rowchoice.h"
 #include "app/widgets/spokencells.h"
-#include "app/text/gametext.h"
 #include "directions/mapdots.h"
 #include "savegame/kindwords.h"
 #include "savegame/namefacts.h"
@@ -137,9 +137,9 @@ int ItemTable::distanceWidth() const {
     const int margin = 4 * style()->pixelMetric(QStyle::PM_HeaderMargin);
     // Room for the sort mark whether it is shown or not, so that a sort
     // moves nothing but rows.
-    int widest = header()->fontMetrics().horizontalAdvance(
-                     model()->headerData(DistanceColumn, Qt::Horizontal).toString()) +
-                 style()->pixelMetric(QStyle::PM_HeaderMarkSize);
+    int widest =
+        header()->fontMetrics().horizontalAdvance(model()->headerData(DistanceColumn, Qt::Horizontal).toString()) +
+        style()->pixelMetric(QStyle::PM_HeaderMarkSize);
     // Bold, as a quest's row is.
     QFont bold = font();
     bold.setBold(true);

@@ -3,16 +3,15 @@
 // The "Possible Quest Items" table: the view of the listed names, its sorting, filter and cut note.
 
 #include <QTreeView>
-
-#include "app/widgets/quietviews.h"
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "app/items/itemtablemodel.h"
+#include "app/widgets/quietviews.h"
 #include "directions/mapdots.h"
-#include "savegame/mappos.h"
 #include "savegame/itemlist.h"
+#include "savegame/mappos.h"
 
 class QSortFilterProxyModel;
 

@@ -83,8 +83,7 @@ QVariant ItemTableModel::data(const QModelIndex& index, int role) const {
         if (column == DistanceColumn) return BlocksBetween(item(at).pos, player_);
         if (column == NameColumn) return nameRank(at);
         return kind(at);
-    case Qt::ToolTipRole:
-        return rowToolTip(item(at), player_, hasRecords_);
+    case Qt::ToolTipRole: return rowToolTip(item(at), player_, hasRecords_);
     case Qt::ForegroundRole:
         if (isGrey(at)) return kGrey;
         return {};
@@ -100,8 +99,7 @@ QVariant ItemTableModel::data(const QModelIndex& index, int role) const {
     case Qt::TextAlignmentRole:
         if (column == DistanceColumn) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
         return {};
-    default:
-        return {};
+    default: return {};
     }
 }
 

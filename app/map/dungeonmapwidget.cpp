@@ -45,9 +45,9 @@ constexpr QColor kText{0xF0, 0xF0, 0xF0};
 
 QColor heightColour(MarkHeight h) {
     switch (h) {
-        case MarkHeight::Above: return kAbove;
-        case MarkHeight::Below: return kBelow;
-        default: return kSameLevel;
+    case MarkHeight::Above: return kAbove;
+    case MarkHeight::Below: return kBelow;
+    default: return kSameLevel;
     }
 }
 
@@ -438,23 +438,23 @@ void DungeonMapWidget::keyPressEvent(QKeyEvent* event) {
     const double step = std::min(mapArea().width(), mapArea().height()) / 6;
     const int count = static_cast<int>(layout_.marks.size());
     switch (event->key()) {
-        case Qt::Key_Plus:
-        case Qt::Key_Equal: zoomBy(kZoomStep); break;
-        case Qt::Key_Minus: zoomBy(1 / kZoomStep); break;
-        case Qt::Key_0: fitToView(); break;
-        // The arrows move the view over the map, as dragging it does the
-        // other way: Up shows more of the north.
-        case Qt::Key_Left: panBy({step, 0}); break;
-        case Qt::Key_Right: panBy({-step, 0}); break;
-        case Qt::Key_Up: panBy({0, step}); break;
-        case Qt::Key_Down: panBy({0, -step}); break;
-        case Qt::Key_PageDown: setCurrentMark(std::min(count - 1, current_ + 1)); break;
-        case Qt::Key_PageUp: setCurrentMark(std::max(0, current_ - 1)); break;
-        case Qt::Key_Home: setCurrentMark(0); break;
-        case Qt::Key_End: setCurrentMark(count - 1); break;
-        case Qt::Key_Return:
-        case Qt::Key_Enter: activateMark(current_); break;
-        default: return QWidget::keyPressEvent(event);
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: zoomBy(kZoomStep); break;
+    case Qt::Key_Minus: zoomBy(1 / kZoomStep); break;
+    case Qt::Key_0: fitToView(); break;
+    // The arrows move the view over the map, as dragging it does the
+    // other way: Up shows more of the north.
+    case Qt::Key_Left: panBy({step, 0}); break;
+    case Qt::Key_Right: panBy({-step, 0}); break;
+    case Qt::Key_Up: panBy({0, step}); break;
+    case Qt::Key_Down: panBy({0, -step}); break;
+    case Qt::Key_PageDown: setCurrentMark(std::min(count - 1, current_ + 1)); break;
+    case Qt::Key_PageUp: setCurrentMark(std::max(0, current_ - 1)); break;
+    case Qt::Key_Home: setCurrentMark(0); break;
+    case Qt::Key_End: setCurrentMark(count - 1); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: activateMark(current_); break;
+    default: return QWidget::keyPressEvent(event);
     }
     event->accept();
 }
@@ -607,42 +607,42 @@ double DungeonMapWidget::paintMark(QPainter& painter, const LayoutMark& mark, bo
     const QPen outline(kBackground, 1.5);
     double reach = unit * 0.3;
     switch (mark.role) {
-        case MarkRole::Player: {
-            const double length = unit * 1.3;
-            reach = length * 0.6;
-            painter.setPen(QPen(kBackground, 2));
-            painter.setBrush(kYou);
-            if (layout_.facingDegrees)
-                painter.drawPolygon(arrow(at, length, *layout_.facingDegrees));
-            else
-                painter.drawEllipse(at, length * 0.35, length * 0.35);
-            break;
-        }
-        case MarkRole::Shown:
-            reach = unit * 0.6;
-            // The last one found keeps its place, dimmed and broken, as the
-            // window dims its coordinates.
-            painter.setPen(mark.lastFound ? QPen(kShownRing.darker(160), 3, Qt::DotLine) : QPen(kShownRing, 3));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawEllipse(at, reach, reach);
-            painter.setPen(outline);
-            painter.setBrush(fill);
-            if (mark.quest)
-                painter.drawPolygon(diamond(at, unit * 0.35));
-            else
-                painter.drawEllipse(at, unit * 0.25, unit * 0.25);
-            break;
-        case MarkRole::Quest:
-            reach = unit * 0.4;
-            painter.setPen(QPen(kQuestEdge, 2));
-            painter.setBrush(fill);
-            painter.drawPolygon(diamond(at, reach));
-            break;
-        case MarkRole::Near:
-            painter.setPen(outline);
-            painter.setBrush(fill);
-            painter.drawEllipse(at, unit * 0.26, unit * 0.26);
-            break;
+    case MarkRole::Player: {
+        const double length = unit * 1.3;
+        reach = length * 0.6;
+        painter.setPen(QPen(kBackground, 2));
+        painter.setBrush(kYou);
+        if (layout_.facingDegrees)
+            painter.drawPolygon(arrow(at, length, *layout_.facingDegrees));
+        else
+            painter.drawEllipse(at, length * 0.35, length * 0.35);
+        break;
+    }
+    case MarkRole::Shown:
+        reach = unit * 0.6;
+        // The last one found keeps its place, dimmed and broken, as the
+        // window dims its coordinates.
+        painter.setPen(mark.lastFound ? QPen(kShownRing.darker(160), 3, Qt::DotLine) : QPen(kShownRing, 3));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(at, reach, reach);
+        painter.setPen(outline);
+        painter.setBrush(fill);
+        if (mark.quest)
+            painter.drawPolygon(diamond(at, unit * 0.35));
+        else
+            painter.drawEllipse(at, unit * 0.25, unit * 0.25);
+        break;
+    case MarkRole::Quest:
+        reach = unit * 0.4;
+        painter.setPen(QPen(kQuestEdge, 2));
+        painter.setBrush(fill);
+        painter.drawPolygon(diamond(at, reach));
+        break;
+    case MarkRole::Near:
+        painter.setPen(outline);
+        painter.setBrush(fill);
+        painter.drawEllipse(at, unit * 0.26, unit * 0.26);
+        break;
     }
     if (current) {
         painter.setPen(QPen(kText, 2, Qt::DashLine));
@@ -668,46 +668,46 @@ void DungeonMapWidget::paintLegend(QPainter& painter) const {
         painter.setBrush(kBackground);
         painter.drawRoundedRect(swatch, 3, 3);
         switch (items[i].kind) {
-            case LegendItem::You:
-                painter.setPen(QPen(kBackground, 1.5));
-                painter.setBrush(kYou);
-                painter.drawPolygon(arrow(mid, unit * 0.85, 45));
-                break;
-            case LegendItem::Start:
-                painter.setPen(QPen(kStart, 2));
-                painter.setBrush(kBlockFill);
-                painter.drawRect(swatch.adjusted(3, 2, -3, -2));
-                break;
-            case LegendItem::Shown:
-                painter.setPen(QPen(kShownRing, 2));
-                painter.setBrush(Qt::NoBrush);
-                painter.drawEllipse(mid, unit * 0.38, unit * 0.38);
-                painter.setPen(Qt::NoPen);
-                painter.setBrush(kSameLevel);
-                painter.drawEllipse(mid, unit * 0.16, unit * 0.16);
-                break;
-            case LegendItem::Quest:
-                painter.setPen(QPen(kQuestEdge, 2));
-                painter.setBrush(kSameLevel);
-                painter.drawPolygon(diamond(mid, unit * 0.36));
-                break;
-            case LegendItem::Near:
-                painter.setPen(QPen(kBackground, 1));
-                painter.setBrush(kSameLevel);
-                painter.drawEllipse(mid, unit * 0.22, unit * 0.22);
-                break;
-            case LegendItem::Same:
-            case LegendItem::Above:
-            case LegendItem::Below: {
-                // Heights are colours, so their swatches are the colour whole.
-                const QColor c = items[i].kind == LegendItem::Above   ? kAbove
-                                 : items[i].kind == LegendItem::Below ? kBelow
-                                                                      : kSameLevel;
-                painter.setPen(QPen(kBackground, 1));
-                painter.setBrush(c);
-                painter.drawRoundedRect(swatch.adjusted(1, 1, -1, -1), 3, 3);
-                break;
-            }
+        case LegendItem::You:
+            painter.setPen(QPen(kBackground, 1.5));
+            painter.setBrush(kYou);
+            painter.drawPolygon(arrow(mid, unit * 0.85, 45));
+            break;
+        case LegendItem::Start:
+            painter.setPen(QPen(kStart, 2));
+            painter.setBrush(kBlockFill);
+            painter.drawRect(swatch.adjusted(3, 2, -3, -2));
+            break;
+        case LegendItem::Shown:
+            painter.setPen(QPen(kShownRing, 2));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawEllipse(mid, unit * 0.38, unit * 0.38);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(kSameLevel);
+            painter.drawEllipse(mid, unit * 0.16, unit * 0.16);
+            break;
+        case LegendItem::Quest:
+            painter.setPen(QPen(kQuestEdge, 2));
+            painter.setBrush(kSameLevel);
+            painter.drawPolygon(diamond(mid, unit * 0.36));
+            break;
+        case LegendItem::Near:
+            painter.setPen(QPen(kBackground, 1));
+            painter.setBrush(kSameLevel);
+            painter.drawEllipse(mid, unit * 0.22, unit * 0.22);
+            break;
+        case LegendItem::Same:
+        case LegendItem::Above:
+        case LegendItem::Below: {
+            // Heights are colours, so their swatches are the colour whole.
+            const QColor c = items[i].kind == LegendItem::Above   ? kAbove
+                             : items[i].kind == LegendItem::Below ? kBelow
+                                                                  : kSameLevel;
+            painter.setPen(QPen(kBackground, 1));
+            painter.setBrush(c);
+            painter.drawRoundedRect(swatch.adjusted(1, 1, -1, -1), 3, 3);
+            break;
+        }
         }
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawText(QRectF(swatch.right() + unit * 0.3, cell.top(), cell.width() - swatch.width(), unit),

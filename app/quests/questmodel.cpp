@@ -5,8 +5,8 @@
 
 #include <QStringList>
 
-#include "app/text/thingwords.h"
 #include "app/text/gametext.h"
+#include "app/text/thingwords.h"
 #include "directions/mapdots.h"
 #include "directions/readout.h"
 #include "savegame/kindwords.h"
@@ -111,8 +111,7 @@ QString QuestModel::thingToolTip(const QuestThing& t) const {
         lines << tr("%1: it goes where you go").arg(fromUtf8(CarriedPlaceOf(t.container).words));
     } else {
         lines << tr("East-West %1, Up-Down %2, North-South %3").arg(t.pos.X).arg(t.pos.U).arg(t.pos.Y);
-        if (t.positionFromHolder)
-            lines << measuredToHolderWords();
+        if (t.positionFromHolder) lines << measuredToHolderWords();
         if (player_) lines << fromUtf8(BlockDistanceText(t.pos, *player_));
     }
     if (NameOffset(t)) lines << tr("Double-click, or press Enter, to be led to this very record");
@@ -147,8 +146,9 @@ QVariant QuestModel::headerData(int section, Qt::Orientation orientation, int ro
         }
     }
     if (role == Qt::ToolTipRole && section == DistanceColumn)
-        return tr("Straight-line distance on the map, in dungeon blocks of 2048 units; "
-                  "~ when measured to the thing's holder.");
+        return tr(
+            "Straight-line distance on the map, in dungeon blocks of 2048 units; "
+            "~ when measured to the thing's holder.");
     return {};
 }
 

@@ -52,8 +52,9 @@ void SaveEntryDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     whenItem.text = when;
     whenItem.displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
     const QRect row = item.rect;
-    for (const auto& [part, drawn] : {std::pair{QRect(QPoint(row.left(), row.top()), QPoint(split, row.bottom())), &nameItem},
-                                      std::pair{QRect(QPoint(split + 1, row.top()), row.bottomRight()), &whenItem}}) {
+    for (const auto& [part, drawn] :
+         {std::pair{QRect(QPoint(row.left(), row.top()), QPoint(split, row.bottom())), &nameItem},
+          std::pair{QRect(QPoint(split + 1, row.top()), row.bottomRight()), &whenItem}}) {
         painter->save();
         painter->setClipRect(part, Qt::IntersectClip);
         style->drawControl(QStyle::CE_ItemViewItem, drawn, painter, item.widget);

@@ -6,9 +6,8 @@
 #include <QString>
 #include <array>
 
-#include "savegame/slotpaths.h"
-
 #include "app/widgets/quietviews.h"
+#include "savegame/slotpaths.h"
 
 class QDate;
 

@@ -446,8 +446,14 @@ SearchShown GameSession::leadTo(const Target& target) {
 ReReadRequest GameSession::reReadRequest(ReReadCause cause) const {
     // A thing gone at the last reading is looked for again, so that it is
     // found when it comes back.
-    return {folder_,  state_.slot, {slotsHeld(), times_}, cause, {listShown_, state_.itemShown || lost_.has_value()},
-            target_ ? target_ : lost_, picked_, text_};
+    return {folder_,
+            state_.slot,
+            {slotsHeld(), times_},
+            cause,
+            {listShown_, state_.itemShown || lost_.has_value()},
+            target_ ? target_ : lost_,
+            picked_,
+            text_};
 }
 
 ReReadAnswer ReadReRead(const ReReadRequest& request) {

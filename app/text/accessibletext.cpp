@@ -22,8 +22,8 @@ QString compassAccessibleName(const std::optional<Offsets>& toItem) {
         return tr("Compass: item where the player stands");
     }
     // Eight sectors of 45 degrees, the first centred on east, counter-clockwise.
-    static const char* const kPoints[] = {"east",       "north-east", "north",      "north-west",
-                                          "west",       "south-west", "south",      "south-east"};
+    static const char* const kPoints[] = {"east", "north-east", "north", "north-west",
+                                          "west", "south-west", "south", "south-east"};
     const double degrees = std::atan2(static_cast<double>(d.dy), static_cast<double>(d.dx)) * 180.0 / std::numbers::pi;
     const int sector = static_cast<int>(std::floor((degrees + 360.0 + 22.5) / 45.0)) % 8;
     return tr("Compass: item to the %1").arg(tr(kPoints[sector]));

@@ -54,8 +54,8 @@ QString readablePathText(const std::filesystem::path& path) {
                  continues(at(i + 1), lead == 0xE0 ? 0xA0 : 0x80, lead == 0xED ? 0x9F : 0xBF) && continues(at(i + 2)))
             length = 3;
         else if (lead >= 0xF0 && lead <= 0xF4 &&
-                 continues(at(i + 1), lead == 0xF0 ? 0x90 : 0x80, lead == 0xF4 ? 0x8F : 0xBF) &&
-                 continues(at(i + 2)) && continues(at(i + 3)))
+                 continues(at(i + 1), lead == 0xF0 ? 0x90 : 0x80, lead == 0xF4 ? 0x8F : 0xBF) && continues(at(i + 2)) &&
+                 continues(at(i + 3)))
             length = 4;
         const QString character =
             length ? QString::fromUtf8(bytes.data() + i, static_cast<qsizetype>(length)) : QString();

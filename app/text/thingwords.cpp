@@ -41,8 +41,8 @@ QString questUsingText(const Quest& quest, const std::string& title, bool factio
 }
 
 QString measuredToHolderWords() {
-    return QCoreApplication::translate("ItemFacts",
-                                       "its own position is 0,0,0: measured to its holder, assumed to lie where it lies");
+    return QCoreApplication::translate(
+        "ItemFacts", "its own position is 0,0,0: measured to its holder, assumed to lie where it lies");
 }
 
 }  // namespace tarnholt

@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <system_error>
 
-#include "app/watch/retrypause.h"
 #include "app/text/pathtext.h"
+#include "app/watch/retrypause.h"
 #include "savegame/slotpaths.h"
 
 #ifndef _WIN32
@@ -107,10 +107,13 @@ struct SaveWatch::TreeWatch {
 
     TreeWatch(const fs::path& path, SaveWatch* owner, void (SaveWatch::*told)() = &SaveWatch::treeEvents,
               fs::path towardsGame = {})
-        : folder(path), towards(std::move(towardsGame)), subtree(towards.empty()),
+        : folder(path),
+          towards(std::move(towardsGame)),
+          subtree(towards.empty()),
           changes(subtree ? kChanges : kFolderNames) {
-        handle = ::CreateFileW(path.c_str(), FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                               nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OVERLAPPED, nullptr);
+        handle =
+            ::CreateFileW(path.c_str(), FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                          nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OVERLAPPED, nullptr);
         if (handle == INVALID_HANDLE_VALUE) return;
         done = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
         if (!done || !read()) return;
@@ -152,7 +155,10 @@ struct SaveWatch::TreeWatch {};
 #endif
 
 SaveWatch::SaveWatch(QObject* parent, Mechanism mechanism)
-    : QObject(parent), mechanism_(mechanism), quiet_(new QTimer(this)), retry_(new QTimer(this)),
+    : QObject(parent),
+      mechanism_(mechanism),
+      quiet_(new QTimer(this)),
+      retry_(new QTimer(this)),
       comeBack_(new QTimer(this)) {
     // Neither may fire early: a read before the quiet period is over may
     // meet a file still being written.
@@ -459,10 +465,13 @@ void SaveWatch::portableChange(const QString& path) {
 void SaveWatch::queueRewatch() {
     if (rewatchQueued_) return;
     rewatchQueued_ = true;
-    QMetaObject::invokeMethod(this, [this] {
-        rewatchQueued_ = false;
-        rewatch();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            rewatchQueued_ = false;
+            rewatch();
+        },
+        Qt::QueuedConnection);
 }
 
 SaveWatch::Look SaveWatch::lookAt(const fs::path& path) {
@@ -555,7 +564,8 @@ void SaveWatch::rewatch() {
     gameLook_ = lookAt(*gameDir_);
     const bool gameFolderSeen = gameLook_.exists;
     // A folder on the way came while the watches went on.
-    if (!gameFolderSeen && nearestAbove(*gameDir_).value_or(std::pair<fs::path, fs::path>{}).first != above_.value_or(fs::path{}))
+    if (!gameFolderSeen &&
+        nearestAbove(*gameDir_).value_or(std::pair<fs::path, fs::path>{}).first != above_.value_or(fs::path{}))
         rewatchNeeded_ = true;
     if (gameFolderSeen && above_) rewatchNeeded_ = true;
     bool changed = false;
@@ -648,8 +658,10 @@ void SaveWatch::watchPortable(const Folders& folders, const SlotLooks& now, cons
         if (!fs::exists(path, ec)) return;
         const QString text = pathText(path);
         wanted << text;
-        if (tag == kAbove) aboveText = text;
-        else if (tag != kGameFolder) slotOf.insert(text, tag);
+        if (tag == kAbove)
+            aboveText = text;
+        else if (tag != kGameFolder)
+            slotOf.insert(text, tag);
         if (renewed) rearm << text;
     };
     for (const auto& [folder, tag] : folders) {

@@ -11,8 +11,8 @@ namespace {
 
 // The words a line may hold, and its widest number.
 const QStringList& directionWords() {
-    static const QStringList words = {QStringLiteral("East"), QStringLiteral("West"), QStringLiteral("North"),
-                                      QStringLiteral("South"), QStringLiteral("Up"), QStringLiteral("Down")};
+    static const QStringList words = {QStringLiteral("East"),  QStringLiteral("West"), QStringLiteral("North"),
+                                      QStringLiteral("South"), QStringLiteral("Up"),   QStringLiteral("Down")};
     return words;
 }
 // Seven digits: the farthest a dungeon's things lie apart.

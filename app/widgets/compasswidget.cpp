@@ -1,9 +1,9 @@
 // The compass's painting: disc, cross, dots and needle at its own size.
 #include "app/widgets/compasswidget.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPen>
-#include <QImage>
 #include <algorithm>
 #include <cmath>
 
@@ -35,8 +35,9 @@ QPen roundPen(const QColor& colour, int width) {
 CompassWidget::CompassWidget(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The legend.
-    setToolTip(tr("North is up (N). The red needle points to the found thing; a silver dot is a listed thing, a "
-                  "large yellow dot a quest's thing. The farthest dot lies just inside the rim."));
+    setToolTip(
+        tr("North is up (N). The red needle points to the found thing; a silver dot is a listed thing, a "
+           "large yellow dot a quest's thing. The farthest dot lies just inside the rim."));
 }
 
 void CompassWidget::setOffset(std::int64_t dx, std::int64_t /*du*/, std::int64_t dy) {

@@ -38,8 +38,7 @@ QFont designFont(int height, double scale) {
     // as "Player" does its 48 design pixels at 0.92.
     // Never smaller than the platform's own text: a window too small for
     // that lays out smaller rooms, never smaller letters.
-    font.setPixelSize(
-        std::max(platformTextPixels(), static_cast<int>(std::floor(std::abs(height) * scale + 1e-9))));
+    font.setPixelSize(std::max(platformTextPixels(), static_cast<int>(std::floor(std::abs(height) * scale + 1e-9))));
     return font;
 }
 

@@ -7,8 +7,8 @@
 
 namespace tarnholt {
 
-QLabel* plainLabel(QWidget* parent, const char* name, const QString& caption, const QFont& font,
-                   const QColor& colour, bool rightAligned) {
+QLabel* plainLabel(QWidget* parent, const char* name, const QString& caption, const QFont& font, const QColor& colour,
+                   bool rightAligned) {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);

@@ -13,7 +13,7 @@ namespace tarnholt {
 
 // A label named `name` for the tests and the accessibility tree. Its text is
 // never read as markup, as a name from a save file may hold '<'.
-QLabel* plainLabel(QWidget* parent, const char* name, const QString& caption, const QFont& font,
-                   const QColor& colour, bool rightAligned);
+QLabel* plainLabel(QWidget* parent, const char* name, const QString& caption, const QFont& font, const QColor& colour,
+                   bool rightAligned);
 
 }  // namespace tarnholt

@@ -5,8 +5,7 @@
 namespace tarnholt {
 
 QString emptyViewPhrase(const QAbstractItemView* view, const QString& emptyText) {
-    const QString what =
-        emptyText.isEmpty() ? QCoreApplication::translate("QuietView", "empty") : emptyText;
+    const QString what = emptyText.isEmpty() ? QCoreApplication::translate("QuietView", "empty") : emptyText;
     const QString name = view->accessibleName();
     return name.isEmpty() ? what : QCoreApplication::translate("QuietView", "%1, %2").arg(name, what);
 }
@@ -18,10 +17,8 @@ bool movesCurrentRow(const QKeyEvent* key) {
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
     case Qt::Key_Home:
-    case Qt::Key_End:
-        return true;
-    default:
-        return false;
+    case Qt::Key_End: return true;
+    default: return false;
     }
 }
 

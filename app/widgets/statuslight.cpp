@@ -30,9 +30,7 @@ void StatusLight::working() {
 
 void StatusLight::ready(const QString& why) { show(ButtonState::Ready, kReady, tr("Ready: %1").arg(why)); }
 
-void StatusLight::failed(const QString& why) {
-    show(ButtonState::Failed, kBusyOrFailed, tr("Not ready: %1").arg(why));
-}
+void StatusLight::failed(const QString& why) { show(ButtonState::Failed, kBusyOrFailed, tr("Not ready: %1").arg(why)); }
 
 void StatusLight::resting() { show(ButtonState::Resting, kResting, QString()); }
 

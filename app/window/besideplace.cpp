@@ -24,7 +24,7 @@ QRect PlaceBeside(QRect main, QSize size, QRect room) {
     else
         // The side with more room, overlapping the main window there.
         outer.moveLeft(room.right() - main.right() >= main.left() - room.left() ? room.right() - outer.width() + 1
-                                                                               : room.left());
+                                                                                : room.left());
     return outer;
 }
 

@@ -9,10 +9,10 @@
 
 #include "app/text/accessibletext.h"
 #include "app/text/gametext.h"
-#include "app/widgets/statuslight.h"
 #include "app/widgets/designsize.h"
 #include "app/widgets/palette.h"
 #include "app/widgets/plainlabel.h"
+#include "app/widgets/statuslight.h"
 #include "app/window/designgrid.h"
 #include "app/window/spokenwords.h"
 #include "directions/readout.h"
@@ -95,8 +95,7 @@ void CoordinatePanel::colourItem(const QColor& colour) {
     for (QLabel* label : {item_.eastWest, item_.upDown, item_.northSouth}) setTextColour(label, colour);
 }
 
-void CoordinatePanel::show(Readouts& readouts, const std::array<QString, 3>& spoken,
-                           const std::optional<MapPos>& pos) {
+void CoordinatePanel::show(Readouts& readouts, const std::array<QString, 3>& spoken, const std::optional<MapPos>& pos) {
     readouts.at = pos;
     const MapPos at = pos.value_or(MapPos{});
     const std::pair<QLabel*, std::int32_t> axes[] = {

@@ -49,13 +49,11 @@ QGridLayout* DesignGrid::install(QWidget* window) const {
     // Edges are scaled before they are differenced, so that rounding never
     // moves a widget off its scaled designed place.
     for (int i = 0; i + 1 < xs.size(); ++i) {
-        grid->setColumnMinimumWidth(
-            i, scaled(origin_.x() + xs[i + 1], scale_) - scaled(origin_.x() + xs[i], scale_));
+        grid->setColumnMinimumWidth(i, scaled(origin_.x() + xs[i + 1], scale_) - scaled(origin_.x() + xs[i], scale_));
         grid->setColumnStretch(i, columnStretch_.value(xs[i], 0));
     }
     for (int i = 0; i + 1 < ys.size(); ++i) {
-        grid->setRowMinimumHeight(
-            i, scaled(origin_.y() + ys[i + 1], scale_) - scaled(origin_.y() + ys[i], scale_));
+        grid->setRowMinimumHeight(i, scaled(origin_.y() + ys[i + 1], scale_) - scaled(origin_.y() + ys[i], scale_));
         grid->setRowStretch(i, rowStretch_.value(ys[i], 0));
     }
     for (const Placed& p : placed_) {

@@ -133,8 +133,8 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::wire() {
     // The order of use: a save, its items, the search and its answer, then the rest.
-    QWidget* tabOrder[] = {saveList_,     findItemsButton_, itemList_,    onlyItemsBox_, searchEdit_,
-                           searchButton_, againButton_,     coordinates_, questsButton_, mapButton_,
+    QWidget* tabOrder[] = {saveList_,     findItemsButton_,  itemList_,    onlyItemsBox_, searchEdit_,
+                           searchButton_, againButton_,      coordinates_, questsButton_, mapButton_,
                            reReadButton_, gameFolderButton_, helpButton_};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
@@ -489,8 +489,9 @@ void MainWindow::findItems() {
                                       updateActionState();
                                       findItemsLight_->done();
                                       if (answer.list)
-                                          announce(itemList_->count() == 1 ? tr("1 name listed")
-                                                                               : tr("%1 names listed").arg(itemList_->count()));
+                                          announce(itemList_->count() == 1
+                                                       ? tr("1 name listed")
+                                                       : tr("%1 names listed").arg(itemList_->count()));
                                       showCutInStatus();
                                   });
                               });
@@ -742,9 +743,8 @@ void MainWindow::presentSave(const std::optional<SaveShown>& shown) {
     showPlayer(shown->player);
     if (!shown->holdsSave) setFoundName(tr("This slot holds no saved game"));
     const QString name = saveList_->entryName(game_.chosenSlot());
-    announce(shown->holdsSave ? chosenSavePhrase(name, shown->player ? std::optional(*shown->player)
-                                                                           : std::nullopt)
-                                     : notFoundPhrase(name, tr("This slot holds no saved game")));
+    announce(shown->holdsSave ? chosenSavePhrase(name, shown->player ? std::optional(*shown->player) : std::nullopt)
+                              : notFoundPhrase(name, tr("This slot holds no saved game")));
 }
 
 void MainWindow::presentList(ListAnswer answer) {
@@ -774,16 +774,14 @@ void MainWindow::presentSearch(const SearchShown& shown) {
     }
     if (answer.found) {
         // What the player keeps has no place of its own to show.
-        coordinates_->showItem(answer.found->carried ? std::nullopt
-                                                     : std::optional(answer.found->match.directionsTo));
+        coordinates_->showItem(answer.found->carried ? std::nullopt : std::optional(answer.found->match.directionsTo));
         if (shown.textChanged) {
             const QSignalBlocker quiet(searchEdit_);
             searchEdit_->setText(fromUtf8(game_.searchText()));
         }
         showFound(*answer.found);
         itemList_->showThing(answer.found->match.match.nameStart);
-        if (shown.back)
-            foundFacts_->setText(tr("Back in this save: %1").arg(foundFacts_->text()));
+        if (shown.back) foundFacts_->setText(tr("Back in this save: %1").arg(foundFacts_->text()));
         return;
     }
     setFoundName(shown.kind == Kind::Again ? tr("Not found again") : tr("Not found once"));
@@ -816,9 +814,9 @@ void MainWindow::showFound(const FoundThing& found) {
     }
     showDirections();
     const SearchState& state = game_.state();
-    announce(foundPhrase(name, foundFacts_->text(),
-                         wayPhrase(OffsetsBetween(state.item, state.player),
-                                   BlockDistanceText(state.item, state.player))));
+    announce(
+        foundPhrase(name, foundFacts_->text(),
+                    wayPhrase(OffsetsBetween(state.item, state.player), BlockDistanceText(state.item, state.player))));
 }
 
 void MainWindow::showCarriedNote(const QString& note) {

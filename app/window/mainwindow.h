@@ -248,7 +248,7 @@ private:
     MapWindow* mapWindow_;
     SaveWatch* saveWatch_;
     BackgroundRead* reads_;
-    BackgroundRead* mapReads_;  // of its own, so that the map never supersedes a search
+    BackgroundRead* mapReads_;    // of its own, so that the map never supersedes a search
     BackgroundRead* placeReads_;  // apart, so that a search never supersedes them
 };
 

@@ -16,8 +16,8 @@
 #include "app/text/gametext.h"
 #include "app/text/thingwords.h"
 #include "app/widgets/designsize.h"
-#include "app/widgets/reviewtext.h"
 #include "app/widgets/quietviews.h"
+#include "app/widgets/reviewtext.h"
 #include "app/widgets/spokencells.h"
 #include "directions/mapdots.h"
 
@@ -45,9 +45,8 @@ QuestsWindow::QuestsWindow(double scale, QWidget* parent) : QWidget(parent, Qt::
     tree_->setObjectName(QStringLiteral("questTree"));
     spoken_ = new SpokenCells(this);
     spoken_->setSourceModel(model_);
-    spoken_->setRowWords([this](const QModelIndex& source) {
-        return model_->thing(source) ? tr("quest thing") : QString();
-    });
+    spoken_->setRowWords(
+        [this](const QModelIndex& source) { return model_->thing(source) ? tr("quest thing") : QString(); });
     spoken_->setColumnPattern(QuestModel::WayColumn, tr("%2: %1"));
     spoken_->setColumnPattern(QuestModel::DistanceColumn, QStringLiteral("%1"));
     spoken_->setColumnValue(QuestModel::DistanceColumn, [](const QModelIndex& source) {
@@ -214,7 +213,8 @@ const QuestThing* QuestsWindow::currentThing() const {
     if (!current.isValid() || current.parent().isValid()) return nullptr;
     const QModelIndex quest = current.siblingAtColumn(0);
     for (int row = 0; row < model_->rowCount(quest); ++row)
-        if (const QuestThing* thing = model_->thing(model_->index(row, 0, quest)); thing && QuestModel::NameOffset(*thing))
+        if (const QuestThing* thing = model_->thing(model_->index(row, 0, quest));
+            thing && QuestModel::NameOffset(*thing))
             return thing;
     return nullptr;
 }

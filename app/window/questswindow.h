@@ -17,7 +17,7 @@ class QTreeView;
 namespace tarnholt {
 class Announcer;
 class SpokenCells;
-}
+}  // namespace tarnholt
 
 namespace tarnholt {
 

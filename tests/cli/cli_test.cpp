@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -24,13 +24,13 @@
 #endif
 
 #include "brokengames.h"
+#include "carriedfixture.h"
 #include "fixture.h"
 #include "platformspelling.h"
-#include "carriedfixture.h"
 #include "questfixture.h"
 #include "savegame/bytesource.h"
-#include "subprocess.h"
 #include "snapshot.h"
+#include "subprocess.h"
 
 namespace tarnholt {
 namespace {
@@ -123,7 +123,6 @@ const RecordDungeon& TheRecordDungeon() {
     }();
     return dungeon;
 }
-
 
 using Setup = std::function<void(test::GameDir&)>;
 
@@ -229,11 +228,15 @@ Setup DirectoryFor(const std::string& file, int slot) {
     });
 }
 
-const std::vector<std::string> kSlot4Empty = {"Save game 0", "Save game 1",    "Save game 2",
-                                             "Save game 3", "(empty slot 4): no SAVENAME.TXT in SAVE4", "Save game 5"};
+const std::vector<std::string> kSlot4Empty = {
+    "Save game 0", "Save game 1", "Save game 2", "Save game 3", "(empty slot 4): no SAVENAME.TXT in SAVE4",
+    "Save game 5"};
 std::vector<std::string> SixJson(const std::string& slot4) {
-    return {R"({"slot":0,"name":"Save game 0"})", R"({"slot":1,"name":"Save game 1"})",
-            R"({"slot":2,"name":"Save game 2"})", R"({"slot":3,"name":"Save game 3"})", slot4,
+    return {R"({"slot":0,"name":"Save game 0"})",
+            R"({"slot":1,"name":"Save game 1"})",
+            R"({"slot":2,"name":"Save game 2"})",
+            R"({"slot":3,"name":"Save game 3"})",
+            slot4,
             R"({"slot":5,"name":"Save game 5"})"};
 }
 const std::vector<std::string> kSixNames = {"Save game 0", "Save game 1", "Save game 2",
@@ -279,23 +282,27 @@ INSTANTIATE_TEST_SUITE_P(
               R"({"slot":4,"name":"Save game 4"})", R"({"slot":5,"name":"Save game 5"})"}},
         // 0x7F and the code page's five C1 controls are controls too; the
         // bytes beside them show as themselves.
-        Case{"every control byte is shown as a question mark",
-             [](test::GameDir& game) {
-                 SixSaves(game);
-                 test::WriteFile(game.SlotDir(1) / "SAVENAME.TXT",
-                                 {0x1F, 0x20, 0x7E, 0x7F, 0x80, 0x81, 0x8D, 0x8F, 0x90, 0x9D, 0x9E, 0xA0, 0});
-             },
-             {"saves"},
-             0,
-             {"Save game 0", "? ~?\u20AC?????\u017E\u00A0", "Save game 2", "Save game 3", "Save game 4", "Save game 5"}},
+        Case{
+            "every control byte is shown as a question mark",
+            [](test::GameDir& game) {
+                SixSaves(game);
+                test::WriteFile(game.SlotDir(1) / "SAVENAME.TXT",
+                                {0x1F, 0x20, 0x7E, 0x7F, 0x80, 0x81, 0x8D, 0x8F, 0x90, 0x9D, 0x9E, 0xA0, 0});
+            },
+            {"saves"},
+            0,
+            {"Save game 0", "? ~?\u20AC?????\u017E\u00A0", "Save game 2", "Save game 3", "Save game 4", "Save game 5"}},
         Case{"a missing name file leaves that slot empty", Without("SAVENAME.TXT", 4), {"saves"}, 0, kSlot4Empty},
         Case{"an empty slot as JSON says why",
              Without("SAVENAME.TXT", 4),
              {"saves", "--json"},
              0,
              SixJson(R"({"slot":4,"error":"no SAVENAME.TXT in SAVE4"})")},
-        Case{"no slot folder", [](test::GameDir& g) { SixSaves(g), std::filesystem::remove_all(g.SlotDir(4)); },
-             {"saves", "--json"}, 0, SixJson(R"({"slot":4,"error":"no SAVE4 folder"})")},
+        Case{"no slot folder",
+             [](test::GameDir& g) { SixSaves(g), std::filesystem::remove_all(g.SlotDir(4)); },
+             {"saves", "--json"},
+             0,
+             SixJson(R"({"slot":4,"error":"no SAVE4 folder"})")},
         Case{"a directory in place of the name file",
              DirectoryFor("SAVENAME.TXT", 4),
              {"saves", "--json"},
@@ -355,7 +362,10 @@ INSTANTIATE_TEST_SUITE_P(
              2,
              {},
              {"{dir}/Save1/Savetree.dat: No such file or directory"}},
-        Case{"all six", SixSaves, {"saves"}, 0,
+        Case{"all six",
+             SixSaves,
+             {"saves"},
+             0,
              {"Save game 0", "Save game 1", "Save game 2", "Save game 3", "Save game 4", "Save game 5"}},
         Case{"--json before the command", SixSaves, {"--json", "player", "2"}, 0, {R"({"x":1000,"u":512,"y":-2000})"}},
         // -C may name the installation folder that holds DAGGER.
@@ -402,7 +412,8 @@ INSTANTIATE_TEST_SUITE_P(
              SixSaves,
              {"items", "0", "--json"},
              0,
-             {R"({"name":"Longsword","offset":)" + At(TheDungeon().sword) + R"(,"x":2234,"u":256,"y":-3000,"record":null})",
+             {R"({"name":"Longsword","offset":)" + At(TheDungeon().sword) +
+                  R"(,"x":2234,"u":256,"y":-3000,"record":null})",
               R"({"name":"Long shirt","offset":)" + At(TheDungeon().shirt) +
                   R"(,"x":-4200,"u":768,"y":5300,"record":null})"}},
         Case{"each name with what it is, then what only the records find",
@@ -411,35 +422,37 @@ INSTANTIATE_TEST_SUITE_P(
              0,
              {"Longsword  item in a treasure pile, quest 3", "Long shirt  item carried by a monster",
               "Key  item in a container, found by the records, at its holder's position"}},
-        Case{"the records' facts as JSON",
-             RecordSaves,
-             {"items", "0", "--json"},
-             0,
-             {R"({"name":"Longsword","offset":)" + At(TheRecordDungeon().sword) +
-                  R"(,"x":2234,"u":256,"y":-3000,"record":{"type":2,"id":8,"quest_id":3,"parent_id":7,"parent_type":33}})",
-              R"({"name":"Long shirt","offset":)" + At(TheRecordDungeon().shirt) +
-                  R"(,"x":-4200,"u":768,"y":5300,"record":{"type":2,"id":10,"quest_id":0,"parent_id":9,"parent_type":18}})",
-              R"({"name":"Key","offset":)" + At(TheRecordDungeon().key) +
-                  R"(,"x":1500,"u":512,"y":-2500,"record":{"type":2,"id":12,"quest_id":0,"parent_id":11,"parent_type":52},)"
-                  R"("from_records":true,"position_from_holder":true})"}},
+        Case{
+            "the records' facts as JSON",
+            RecordSaves,
+            {"items", "0", "--json"},
+            0,
+            {R"({"name":"Longsword","offset":)" + At(TheRecordDungeon().sword) +
+                 R"(,"x":2234,"u":256,"y":-3000,"record":{"type":2,"id":8,"quest_id":3,"parent_id":7,"parent_type":33}})",
+             R"({"name":"Long shirt","offset":)" + At(TheRecordDungeon().shirt) +
+                 R"(,"x":-4200,"u":768,"y":5300,"record":{"type":2,"id":10,"quest_id":0,"parent_id":9,"parent_type":18}})",
+             R"({"name":"Key","offset":)" + At(TheRecordDungeon().key) +
+                 R"(,"x":1500,"u":512,"y":-2500,"record":{"type":2,"id":12,"quest_id":0,"parent_id":11,"parent_type":52},)"
+                 R"("from_records":true,"position_from_holder":true})"}},
         Case{"nothing near is an empty answer",
-             TreeInSlot(0, [] {
-                 test::SaveTree tree(kPlayer);
-                 tree.Item("Iron helm", {.X = 21000, .Y = -2000, .U = 512});
-                 return tree.bytes();
-             }()),
+             TreeInSlot(0,
+                        [] {
+                            test::SaveTree tree(kPlayer);
+                            tree.Item("Iron helm", {.X = 21000, .Y = -2000, .U = 512});
+                            return tree.bytes();
+                        }()),
              {"items", "0"},
              0,
              {}},
         Case{"slot 6", SlotSix(), {"items", "6"}, 2, {}, kSlotUsage}),
     CaseName);
 
-const std::vector<std::string> kSwordBlock = {"Longsword",           "East-West         2234", "Up-Down            256",
-                                              "North-South      -3000", "Go  East       1234",    "Go South       1000",
-                                              "Go    Up        256"};
-const std::vector<std::string> kShirtBlock = {"Long shirt",          "East-West        -4200", "Up-Down            768",
-                                              "North-South       5300", "Go  West       5200",    "Go North       7300",
-                                              "Go  Down        256"};
+const std::vector<std::string> kSwordBlock = {
+    "Longsword",           "East-West         2234", "Up-Down            256", "North-South      -3000",
+    "Go  East       1234", "Go South       1000",    "Go    Up        256"};
+const std::vector<std::string> kShirtBlock = {
+    "Long shirt",          "East-West        -4200", "Up-Down            768", "North-South       5300",
+    "Go  West       5200", "Go North       7300",    "Go  Down        256"};
 
 std::vector<std::string> WithKind(std::vector<std::string> block, const std::string& kind) {
     block[0] += kind;
@@ -458,15 +471,17 @@ std::vector<std::string> Blocks(std::vector<std::vector<std::string>> blocks) {
 // Names the terminal spells in UTF-8 and the save tree in the code page.
 Setup CodePageItems() {
     test::SaveTree tree(kPlayer);
-    tree.Item("\xC9p\xE9" "e", {.X = 1000, .Y = -2000, .U = 512});
+    tree.Item(
+        "\xC9p\xE9"
+        "e",
+        {.X = 1000, .Y = -2000, .U = 512});
     tree.Item(std::string(62, 'a') + "\xE9", {.X = 1000, .Y = -2000, .U = 512});
     return TreeInSlot(0, tree.bytes());
 }
 
-const std::vector<std::string> kHereBlock = {"East-West         1000", "Up-Down            512",
-                                             "North-South      -2000", "Go  West          0",
-                                             "Go South          0",    "Go    Up          0",
-                                             "at the same spot as you"};
+const std::vector<std::string> kHereBlock = {
+    "East-West         1000", "Up-Down            512", "North-South      -2000", "Go  West          0",
+    "Go South          0",    "Go    Up          0",    "at the same spot as you"};
 
 std::vector<std::string> HereBlock(const std::string& name) {
     std::vector<std::string> lines{name};
@@ -507,7 +522,8 @@ INSTANTIATE_TEST_SUITE_P(
              {"find", "0", "Long", "--all"},
              0,
              Blocks({WithKind(kSwordBlock, "  item in a treasure pile, quest 3"),
-                     WithKind(kShirtBlock, "  item carried by a monster"), {"Not found again"}})},
+                     WithKind(kShirtBlock, "  item carried by a monster"),
+                     {"Not found again"}})},
         // A match inside a listed name is that name's, with its record.
         Case{"a match inside a name takes that name and its record",
              RecordSaves,
@@ -538,11 +554,12 @@ INSTANTIATE_TEST_SUITE_P(
               R"(,"x":0,"u":0,"y":0,"to":{"x":1500,"u":512,"y":-2500,"holder":true},"dx":500,"du":0,"dy":-500,)"
               R"("record":{"type":2,"id":12,"quest_id":0,"parent_id":11,"parent_type":52}})"}},
         Case{"straight below: the window's words for no horizontal distance",
-             TreeInSlot(0, [] {
-                 test::SaveTree tree(kPlayer);
-                 tree.Item("Bone key", {.X = 1000, .Y = -2000, .U = 1052});
-                 return tree.bytes();
-             }()),
+             TreeInSlot(0,
+                        [] {
+                            test::SaveTree tree(kPlayer);
+                            tree.Item("Bone key", {.X = 1000, .Y = -2000, .U = 1052});
+                            return tree.bytes();
+                        }()),
              {"find", "0", "Bone"},
              0,
              {"Bone key", "East-West         1000", "Up-Down           1052", "North-South      -2000",
@@ -562,11 +579,12 @@ INSTANTIATE_TEST_SUITE_P(
         // share it. The second one's position group starts a byte later too:
         // 03 00 00 00, 02 00 00 30, F8 FF FF 00 of the group 1000, 512, -2000.
         Case{"--all finds matches that overlap by one byte",
-             TreeInSlot(0, [] {
-                 test::SaveTree tree(kPlayer);
-                 tree.Item("aaa", kPlayer);
-                 return tree.bytes();
-             }()),
+             TreeInSlot(0,
+                        [] {
+                            test::SaveTree tree(kPlayer);
+                            tree.Item("aaa", kPlayer);
+                            return tree.bytes();
+                        }()),
              {"find", "0", "aa", "--all"},
              0,
              // Each match is inside the whole name "aaa".
@@ -574,11 +592,12 @@ INSTANTIATE_TEST_SUITE_P(
         // The text typed may hold a control byte, and so then does the name found.
         // A name holding a control byte is found only by one, which is refused.
         Case{"a search text with a control byte is refused",
-             TreeInSlot(0, [] {
-                 test::SaveTree tree(kPlayer);
-                 tree.Item("Lo\x1B[2Jng", kPlayer);
-                 return tree.bytes();
-             }()),
+             TreeInSlot(0,
+                        [] {
+                            test::SaveTree tree(kPlayer);
+                            tree.Item("Lo\x1B[2Jng", kPlayer);
+                            return tree.bytes();
+                        }()),
              {"find", "0", "Lo\x1B"},
              2,
              {},
@@ -597,13 +616,18 @@ INSTANTIATE_TEST_SUITE_P(
              RecordSaves,
              {"records", "0"},
              0,
-             {"  offset  length  type                           id quest     parent          x          u          y  name",
+             {"  offset  length  type                           id quest     parent          x          u          y  "
+              "name",
               "      49      79  0x21 treasure pile              7     0          0       2234        256      -3000",
-              "     132     111  0x02 item                       8     3          7       2234        256      -3000  Longsword",
-              "     247     111  0x12 monster                    9     0          0      -4200        768       5300  Rat",
-              "     362     111  0x02 item                      10     0          9      -4200        768       5300  Long shirt",
+              "     132     111  0x02 item                       8     3          7       2234        256      -3000  "
+              "Longsword",
+              "     247     111  0x12 monster                    9     0          0      -4200        768       5300  "
+              "Rat",
+              "     362     111  0x02 item                      10     0          9      -4200        768       5300  "
+              "Long shirt",
               "     477      79  0x34 container                 11     0          0       1500        512      -2500",
-              "     560     111  0x02 item                      12     0         11          0          0          0  Key"}},
+              "     560     111  0x02 item                      12     0         11          0          0          0  "
+              "Key"}},
         Case{"as JSON",
              [](test::GameDir& game) {
                  SixSaves(game);
@@ -623,12 +647,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Names are code-page bytes, given in JSON as the characters they stand
         // for: the code page's own (0x80 the euro sign), not Latin-1's.
         Case{"names in JSON from the code page",
-             TreeInSlot(2, [] {
-                 test::RecordTree tree(kPlayer);
-                 tree.Item("Cyr\xE8ne's \x80 \x9C", {}, 4);
-                 tree.Close();
-                 return tree.bytes();
-             }()),
+             TreeInSlot(2,
+                        [] {
+                            test::RecordTree tree(kPlayer);
+                            tree.Item("Cyr\xE8ne's \x80 \x9C", {}, 4);
+                            tree.Close();
+                            return tree.bytes();
+                        }()),
              {"records", "2", "--json"},
              0,
              {R"({"offset":49,"length":111,"type":2,"type_name":"item","id":4,"quest_id":0,"parent_id":0,)"
@@ -640,27 +665,32 @@ INSTANTIATE_TEST_SUITE_P(
              {},
              {"{dir}/SAVE1/SAVETREE.DAT: records unreadable from offset 0"}},
         Case{"records that run past the end",
-             TreeInSlot(1, [] {
-                 test::RecordTree tree(kPlayer);
-                 tree.Item("Ring", {}, 1);
-                 tree.Word(1000);
-                 return tree.bytes();
-             }()),
+             TreeInSlot(1,
+                        [] {
+                            test::RecordTree tree(kPlayer);
+                            tree.Item("Ring", {}, 1);
+                            tree.Word(1000);
+                            return tree.bytes();
+                        }()),
              {"records", "1", "--json"},
              1,
              {},
              {"records unreadable from offset 164"}},
         Case{"a save cut exactly at a record's end shows what it holds and says it is not whole",
-             TreeInSlot(1, [] {
-                 test::RecordTree tree(kPlayer);
-                 tree.Item("Ring", {}, 1);
-                 return tree.bytes();
-             }()),
+             TreeInSlot(1,
+                        [] {
+                            test::RecordTree tree(kPlayer);
+                            tree.Item("Ring", {}, 1);
+                            return tree.bytes();
+                        }()),
              {"records", "1"},
              2,
-             {"  offset  length  type                           id quest     parent          x          u          y  name",
-              "      49     111  0x02 item                       1     0          0          0          0          0  Ring"},
-             {"{dir}/SAVE1/SAVETREE.DAT: the save is incomplete: the file ends at offset 164, inside the location tree"}},
+             {"  offset  length  type                           id quest     parent          x          u          y  "
+              "name",
+              "      49     111  0x02 item                       1     0          0          0          0          0  "
+              "Ring"},
+             {"{dir}/SAVE1/SAVETREE.DAT: the save is incomplete: the file ends at offset 164, inside the location "
+              "tree"}},
         Case{"a missing slot",
              [](test::GameDir& game) { game.SixNames(); },
              {"records", "3"},
@@ -698,10 +728,10 @@ constexpr const char* kNoJournal = "  journal: the logbook holds no entries for 
 std::vector<std::string> QuestLines(const std::string& firstHeading) {
     std::vector<std::string> lines{firstHeading};
     lines.insert(lines.end(), kFirstQuestUses.begin(), kFirstQuestUses.end());
-    lines.insert(lines.end(), {kNoJournal, "", "Quest Q1: faction 5 (not in SAVEVARS.DAT), rewarded",
-                               "  item Silver key, record 22: item",
-                               "    East-West -1048, Up-Down 512, North-South -2000",
-                               "    about 1.0 blocks away: West 2048, South 0, Up 0", kNoJournal});
+    lines.insert(lines.end(),
+                 {kNoJournal, "", "Quest Q1: faction 5 (not in SAVEVARS.DAT), rewarded",
+                  "  item Silver key, record 22: item", "    East-West -1048, Up-Down 512, North-South -2000",
+                  "    about 1.0 blocks away: West 2048, South 0, Up 0", kNoJournal});
     return lines;
 }
 
@@ -738,38 +768,40 @@ INSTANTIATE_TEST_SUITE_P(
                  lines[15] = "Quest Q1: faction 5 (SAVEVARS.DAT does not read), rewarded";
                  return lines;
              }()},
-        Case{"as JSON",
-             QuestSave(),
-             {"quests", "2", "--json"},
-             0,
-             {R"({"record_offset":2231,"record_id":800,"id":7,"name":"K0C00Y06","faction_id":42,)"
-              R"("faction":"The Mages Guild","rewarded":false,"title":"The Mages Guild","targets":[)"
-              R"({"role":"item","index":0,"object_id":21,"record":{"offset":1122,"type":2,"name":"Silver key",)"
-              R"("name_offset":1197},"kind":"item in a container","x":3048,"u":512,"y":-2000,"dx":2048,"du":0,)"
-              R"("dy":0,"blocks":1.0,"position_from_holder":true},)"
-              R"({"role":"item","index":1,"object_id":11,"record":{"offset":924,"type":2,"name":"Sword",)"
-              R"("name_offset":999},"kind":"item carried by you","carried":"you"},)"
-              R"({"role":"person","index":0,"object_id":30,"record":{"offset":1352,"type":45,"name":"Mirelle",)"
-              R"("name_offset":1427},"kind":"person","x":1000,"u":256,"y":4144,"dx":0,"du":-256,"dy":6144,"blocks":3.0},)"
-              R"({"role":"person","index":1,"object_id":9999,"record":null,"kind":"no record with that id"},)"
-              R"({"role":"place","index":0,"object_id":40,"record":{"offset":2061,"type":34},"kind":"marker",)"
-              R"("x":-3096,"u":768,"y":-5072,"dx":-4096,"du":256,"dy":-3072,"blocks":2.5}],)" +
-                  NoTextsJson("K0C00Y06") + "}",
-              R"({"record_offset":2468,"record_id":801,"id":7,"name":"Q1","faction_id":5,"faction":null,"rewarded":true,)"
-              R"("title":"Quest Q1","targets":[{"role":"item","index":0,"object_id":22,"record":{"offset":1237,"type":2,)"
-              R"("name":"Silver key","name_offset":1312},"kind":"item","x":-1048,"u":512,"y":-2000,"dx":-2048,)"
-              R"("du":0,"dy":0,"blocks":1.0}],)" +
-                  NoTextsJson("Q1") + "}"}},
+        Case{
+            "as JSON",
+            QuestSave(),
+            {"quests", "2", "--json"},
+            0,
+            {R"({"record_offset":2231,"record_id":800,"id":7,"name":"K0C00Y06","faction_id":42,)"
+             R"("faction":"The Mages Guild","rewarded":false,"title":"The Mages Guild","targets":[)"
+             R"({"role":"item","index":0,"object_id":21,"record":{"offset":1122,"type":2,"name":"Silver key",)"
+             R"("name_offset":1197},"kind":"item in a container","x":3048,"u":512,"y":-2000,"dx":2048,"du":0,)"
+             R"("dy":0,"blocks":1.0,"position_from_holder":true},)"
+             R"({"role":"item","index":1,"object_id":11,"record":{"offset":924,"type":2,"name":"Sword",)"
+             R"("name_offset":999},"kind":"item carried by you","carried":"you"},)"
+             R"({"role":"person","index":0,"object_id":30,"record":{"offset":1352,"type":45,"name":"Mirelle",)"
+             R"("name_offset":1427},"kind":"person","x":1000,"u":256,"y":4144,"dx":0,"du":-256,"dy":6144,"blocks":3.0},)"
+             R"({"role":"person","index":1,"object_id":9999,"record":null,"kind":"no record with that id"},)"
+             R"({"role":"place","index":0,"object_id":40,"record":{"offset":2061,"type":34},"kind":"marker",)"
+             R"("x":-3096,"u":768,"y":-5072,"dx":-4096,"du":256,"dy":-3072,"blocks":2.5}],)" +
+                 NoTextsJson("K0C00Y06") + "}",
+             R"({"record_offset":2468,"record_id":801,"id":7,"name":"Q1","faction_id":5,"faction":null,"rewarded":true,)"
+             R"("title":"Quest Q1","targets":[{"role":"item","index":0,"object_id":22,"record":{"offset":1237,"type":2,)"
+             R"("name":"Silver key","name_offset":1312},"kind":"item","x":-1048,"u":512,"y":-2000,"dx":-2048,)"
+             R"("du":0,"dy":0,"blocks":1.0}],)" +
+                 NoTextsJson("Q1") + "}"}},
         // A quest whose sections run past its end is left out, and said so.
         Case{"a quest record that does not read as one",
-             TreeInSlot(1, [] {
-                 test::RecordTree tree(kPlayer);
-                 test::Bytes bad = test::QuestData("Bad", 1, false, {}, {}, {});
-                 test::PutShort(bad, 16, 4);  // four items in no bytes
-                 tree.Quest({0x0E, {}, 800}, bad);
-                 tree.Close();
-                 return tree.bytes();
-             }()),
+             TreeInSlot(1,
+                        [] {
+                            test::RecordTree tree(kPlayer);
+                            test::Bytes bad = test::QuestData("Bad", 1, false, {}, {}, {});
+                            test::PutShort(bad, 16, 4);  // four items in no bytes
+                            tree.Quest({0x0E, {}, 800}, bad);
+                            tree.Close();
+                            return tree.bytes();
+                        }()),
              {"quests", "1"},
              1,
              {"No quests in this save"},
@@ -796,31 +828,28 @@ TEST(Cli, TheSampleGamesQuestAndWhereItsThingsLie) {
     const Outcome got = RunCli({"-C", TARNHOLT_SAMPLE_GAME, "quests", "3"});
     EXPECT_EQ(got.status, 0) << got.err;
     EXPECT_EQ(got.err, "");
-    EXPECT_THAT(Lines(got.out),
-                ElementsAre("The Mages Guild, in Harrowmere Keep: K0C00Y06, not rewarded",
-                            "  item Totem of Mauloch, record 101: item",
-                            "    East-West 789777, Up-Down 540, North-South 325333",
-                            "    about 7.0 blocks away: East 12000, South 8000, Down 284",
-                            "  item Silver key, record 61: item in a container",
-                            "    East-West 779277, Up-Down 256, North-South 334433, its holder's position",
-                            "    about 0.9 blocks away: East 1500, North 1100, Up 0",
-                            "  person Mirelle Tarn, record 52: person",
-                            "    East-West 780777, Up-Down 512, North-South 335333",
-                            "    about 1.8 blocks away: East 3000, North 2000, Down 256",
-                            "  person, record 9999: no record with that id",
-                            "  place, record 55: marker",
-                            "    East-West 783777, Up-Down 512, North-South 339333",
-                            "    about 4.1 blocks away: East 6000, North 6000, Down 256",
-                            // The journal from the save's logbook and ARENA2/K0C00Y06.QRC.
-                            "  journal, newest first:",
-                            "    6th of Morning Star (minute 209960040), in Harrowmere Keep",
-                            "      On 6th of Morning Star, in Harrowmere Keep, Mirelle Tarn told you that the "
-                            "Totem of Mauloch",
-                            "      lies past [the place].",
-                            "    4th of Morning Star (minute 209956860)",
-                            "      Cyrene Dulac, the Guild asks a favour of you. Bring back the Totem of Mauloch",
-                            "      from the barrow below [the town] before the moon is new.",
-                            "      Ask for Mirelle Tarn, who knows the way in."));
+    EXPECT_THAT(
+        Lines(got.out),
+        ElementsAre("The Mages Guild, in Harrowmere Keep: K0C00Y06, not rewarded",
+                    "  item Totem of Mauloch, record 101: item",
+                    "    East-West 789777, Up-Down 540, North-South 325333",
+                    "    about 7.0 blocks away: East 12000, South 8000, Down 284",
+                    "  item Silver key, record 61: item in a container",
+                    "    East-West 779277, Up-Down 256, North-South 334433, its holder's position",
+                    "    about 0.9 blocks away: East 1500, North 1100, Up 0",
+                    "  person Mirelle Tarn, record 52: person", "    East-West 780777, Up-Down 512, North-South 335333",
+                    "    about 1.8 blocks away: East 3000, North 2000, Down 256",
+                    "  person, record 9999: no record with that id", "  place, record 55: marker",
+                    "    East-West 783777, Up-Down 512, North-South 339333",
+                    "    about 4.1 blocks away: East 6000, North 6000, Down 256",
+                    // The journal from the save's logbook and ARENA2/K0C00Y06.QRC.
+                    "  journal, newest first:", "    6th of Morning Star (minute 209960040), in Harrowmere Keep",
+                    "      On 6th of Morning Star, in Harrowmere Keep, Mirelle Tarn told you that the "
+                    "Totem of Mauloch",
+                    "      lies past [the place].", "    4th of Morning Star (minute 209956860)",
+                    "      Cyrene Dulac, the Guild asks a favour of you. Bring back the Totem of Mauloch",
+                    "      from the barrow below [the town] before the moon is new.",
+                    "      Ask for Mirelle Tarn, who knows the way in."));
 }
 
 // What the player keeps is said where it is kept, with no position, way or
@@ -831,12 +860,12 @@ TEST(Cli, FindSaysWhereThePlayerKeepsAThing) {
     game.Tree(5, test::CarriedTree());
     const Outcome text = RunCli({"-C", game.path().string(), "find", "5", "Silver", "--all"});
     EXPECT_EQ(text.status, 0) << text.err;
-    EXPECT_THAT(Lines(text.out),
-                ElementsAre("Silver Dagger  item carried by you", "You carry it", "", "Silver Rope  item in your wagon",
-                            "In your wagon", "", "Silver Chalice  item on your ship", "On your ship", "",
-                            "Silver Ring  item", "East-West       202048", "Up-Down            768",
-                            "North-South    -300000", "Go  East       2048", "Go South          0",
-                            "Go    Up          0", "", "Not found again"));
+    EXPECT_THAT(
+        Lines(text.out),
+        ElementsAre("Silver Dagger  item carried by you", "You carry it", "", "Silver Rope  item in your wagon",
+                    "In your wagon", "", "Silver Chalice  item on your ship", "On your ship", "", "Silver Ring  item",
+                    "East-West       202048", "Up-Down            768", "North-South    -300000", "Go  East       2048",
+                    "Go South          0", "Go    Up          0", "", "Not found again"));
     const Outcome json = RunCli({"-C", game.path().string(), "find", "5", "Silver", "--all", "--json"});
     EXPECT_EQ(json.status, 0) << json.err;
     const std::vector<std::string> lines = Lines(json.out);
@@ -873,7 +902,8 @@ TEST(Cli, UsageErrorsAreOneLineAndStatusTwo) {
         EXPECT_EQ(Lines(got.err).size(), 1u) << got.err;
     }
     EXPECT_THAT(RunCli({"-C", missing, "saves"}).err, HasSubstr(missing));
-    EXPECT_EQ(RunCli({"--json", "quest", "0"}).err, "tarnholt-cli: 'quest' is not a command; see tarnholt-cli --help\n");
+    EXPECT_EQ(RunCli({"--json", "quest", "0"}).err,
+              "tarnholt-cli: 'quest' is not a command; see tarnholt-cli --help\n");
 }
 
 // Each message names what went wrong and what to do, and shows what it
@@ -901,8 +931,10 @@ TEST_P(Messages, SayWhatHappenedAndWhatToDo) {
     EXPECT_EQ(got.err, c.err);
 }
 
-const std::string kDashHint = "; to search for a text that starts with '-', put -- before it: tarnholt-cli find SLOT -- ";
-const std::string kFolderHint = "; name the game's DAGGER folder, or the folder that holds it (see tarnholt-cli --help)\n";
+const std::string kDashHint =
+    "; to search for a text that starts with '-', put -- before it: tarnholt-cli find SLOT -- ";
+const std::string kFolderHint =
+    "; name the game's DAGGER folder, or the folder that holds it (see tarnholt-cli --help)\n";
 // A byte that is no UTF-8, as it is shown. A Windows program takes its
 // arguments as UTF-16, so there the byte reaches it as U+FFFD.
 #ifdef _WIN32
@@ -913,37 +945,57 @@ const std::string kNotUtf8Shown = "\\xFF";
 
 std::vector<MessageCase> MessageCases() {
     std::vector<MessageCase> cases{
-        MessageCase{"a text starting with a dash", {"find", "0", "-Long"}, 2,
+        MessageCase{"a text starting with a dash",
+                    {"find", "0", "-Long"},
+                    2,
                     "tarnholt-cli: unknown option '-Long'" + kDashHint + "-Long\n"},
         MessageCase{"the same after --", {"find", "0", "--", "-Long"}, 1, ""},
-        MessageCase{"an unknown option", {"--bogus"}, 2, "tarnholt-cli: unknown option '--bogus'; see tarnholt-cli --help\n"},
-        MessageCase{"an unknown option after the command", {"saves", "--bogus"}, 2,
+        MessageCase{
+            "an unknown option", {"--bogus"}, 2, "tarnholt-cli: unknown option '--bogus'; see tarnholt-cli --help\n"},
+        MessageCase{"an unknown option after the command",
+                    {"saves", "--bogus"},
+                    2,
                     "tarnholt-cli: unknown option '--bogus'; see tarnholt-cli --help\n"},
-        MessageCase{"a search text of control bytes", {"find", "0", "\x01\x02"}, 2,
+        MessageCase{"a search text of control bytes",
+                    {"find", "0", "\x01\x02"},
+                    2,
                     "tarnholt-cli: the search text holds a control character, which no item's name has; type the "
                     "name's letters\n"},
-        MessageCase{"a search text with a C1 control", {"find", "0", "Long\xC2\x85"}, 2,
+        MessageCase{"a search text with a C1 control",
+                    {"find", "0", "Long\xC2\x85"},
+                    2,
                     "tarnholt-cli: the search text holds a control character, which no item's name has; type the "
                     "name's letters\n"},
-        MessageCase{"a missing folder with control bytes", {"-C", "a\nb\x1B[31m\xFF", "saves"}, 2,
+        MessageCase{"a missing folder with control bytes",
+                    {"-C", "a\nb\x1B[31m\xFF", "saves"},
+                    2,
                     "tarnholt-cli: -C: a\\x0Ab\\x1B[31m" + kNotUtf8Shown + ": no such folder" + kFolderHint},
-        MessageCase{"a file for a folder", {"-C", "SAVE0/SAVENAME.TXT", "saves"}, 2,
+        MessageCase{"a file for a folder",
+                    {"-C", "SAVE0/SAVENAME.TXT", "saves"},
+                    2,
                     "tarnholt-cli: -C: SAVE0/SAVENAME.TXT: a file, not a folder" + kFolderHint}};
 #ifndef _WIN32
-    cases.insert(cases.end(), {
-        MessageCase{"a symbolic link loop", {"-C", "loop1", "saves"}, 2,
-                    "tarnholt-cli: -C: loop1: Too many levels of symbolic links; name the game's DAGGER folder "
-                    "another way (see tarnholt-cli --help)\n"},
-        MessageCase{"a name too long", {"-C", std::string(300, 'a'), "saves"}, 2,
-                    "tarnholt-cli: -C: " + std::string(300, 'a') +
-                        ": File name too long; name the game's DAGGER folder another way (see tarnholt-cli --help)\n"}});
+    cases.insert(
+        cases.end(),
+        {MessageCase{"a symbolic link loop",
+                     {"-C", "loop1", "saves"},
+                     2,
+                     "tarnholt-cli: -C: loop1: Too many levels of symbolic links; name the game's DAGGER folder "
+                     "another way (see tarnholt-cli --help)\n"},
+         MessageCase{
+             "a name too long",
+             {"-C", std::string(300, 'a'), "saves"},
+             2,
+             "tarnholt-cli: -C: " + std::string(300, 'a') +
+                 ": File name too long; name the game's DAGGER folder another way (see tarnholt-cli --help)\n"}});
 #endif
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cli, Messages, testing::ValuesIn(MessageCases()),
-    [](const testing::TestParamInfo<MessageCase>& info) { return test::Identifier(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cli, Messages, testing::ValuesIn(MessageCases()),
+                         [](const testing::TestParamInfo<MessageCase>& info) {
+                             return test::Identifier(info.param.name);
+                         });
 
 TEST(Cli, TakesDashCAndJsonAfterTheCommand) {
     test::GameDir game;
@@ -958,11 +1010,11 @@ TEST(Cli, TakesDashCAndJsonAfterTheCommand) {
 TEST(Cli, NamesADashCFolderWithoutItsDotPartsOrEndingSeparator) {
     test::GameDir game;
     game.SixNames();
-    const Outcome got = RunCli({"-C", "./" + game.path().filename().string() + "/./", "player", "4"},
-                               game.path().parent_path());
+    const Outcome got =
+        RunCli({"-C", "./" + game.path().filename().string() + "/./", "player", "4"}, game.path().parent_path());
     EXPECT_EQ(got.status, 2);
     EXPECT_THAT(got.err, testing::StartsWith("tarnholt-cli: " + ReplaceDir("{dir}/SAVE4/Savetree.dat: No such file",
-                                                                            game.path().filename().string())));
+                                                                           game.path().filename().string())));
     EXPECT_THAT(got.err, testing::Not(HasSubstr("./")));
     EXPECT_THAT(got.err, testing::Not(HasSubstr(".\\")));
     EXPECT_THAT(got.err, testing::Not(HasSubstr("//")));
@@ -1056,7 +1108,8 @@ TEST(Cli, AFolderAndTextOutsideTheCodePage) {
 
     const Outcome here = RunCli({"player", "0"}, game);
     EXPECT_EQ(here.status, 0) << here.err;
-    EXPECT_THAT(Lines(here.out), ElementsAreArray(std::vector<std::string>(kHereBlock.begin(), kHereBlock.begin() + 3)));
+    EXPECT_THAT(Lines(here.out),
+                ElementsAreArray(std::vector<std::string>(kHereBlock.begin(), kHereBlock.begin() + 3)));
 }
 
 // The window's table of broken game directories, answered in the terminal by
@@ -1090,7 +1143,8 @@ TEST_P(BrokenGameTest, AnswersAsTheWindowDoes) {
     for (int slot = 0; slot < static_cast<int>(objects.size()); ++slot) {
         const auto object = nlohmann::json::parse(objects[slot]);
         if (slot == broken.emptySlot())
-            EXPECT_EQ(AsCompared(object.at("error").get<std::string>()), AsCompared(PlatformSpelling(broken.emptyWhy))) << objects[slot];
+            EXPECT_EQ(AsCompared(object.at("error").get<std::string>()), AsCompared(PlatformSpelling(broken.emptyWhy)))
+                << objects[slot];
         else
             EXPECT_EQ(object, nlohmann::json({{"slot", slot}, {"name", broken.saveList[slot]}}));
     }
@@ -1232,7 +1286,8 @@ TEST(Cli, AFolderWithoutReadPermissionSaysSo) {
     }
     // Searching it is allowed, listing it not: its files are reached all the same.
     perms(game.SlotDir(0), std::filesystem::perms::owner_exec | std::filesystem::perms::others_exec);
-    EXPECT_EQ(RunCliInShell(*prefix, {"-C", dir, "player", "0"}).err, "tarnholt-cli: " + dir + "/SAVE0: Permission denied\n");
+    EXPECT_EQ(RunCliInShell(*prefix, {"-C", dir, "player", "0"}).err,
+              "tarnholt-cli: " + dir + "/SAVE0: Permission denied\n");
     perms(game.SlotDir(0), std::filesystem::perms::all);
 
     perms(game.path(), std::filesystem::perms::none);
@@ -1262,8 +1317,10 @@ TEST(Cli, WhatIsNoFolderOrNoFileIsNamedSo) {
     const Thing things[] = {
         {"a pipe", [](const std::filesystem::path& p) { ::mkfifo(p.c_str(), 0600); }},
         {"a plain file", [](const std::filesystem::path& p) { test::WriteFile(p, test::Bytes(40, 1)); }},
-        {"a link to /dev/zero", [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); }},
-        {"a link to a terminal", [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/tty", p); }},
+        {"a link to /dev/zero",
+         [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+        {"a link to a terminal",
+         [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/tty", p); }},
         {"a socket", socketAt},
     };
     for (const Thing& thing : things) {
@@ -1276,7 +1333,8 @@ TEST(Cli, WhatIsNoFolderOrNoFileIsNamedSo) {
         const Outcome folder = RunCli({"-C", dir, "player", "0"});
         EXPECT_EQ(folder.status, 2) << thing.name;
         EXPECT_EQ(folder.err, "tarnholt-cli: " + dir + "/save0: not a folder\n") << thing.name;
-        EXPECT_EQ(Lines(RunCli({"-C", dir, "saves", "--json"}).out).at(0), R"({"slot":0,"error":"save0 is not a folder"})")
+        EXPECT_EQ(Lines(RunCli({"-C", dir, "saves", "--json"}).out).at(0),
+                  R"({"slot":0,"error":"save0 is not a folder"})")
             << thing.name;
         // In place of the save tree, as "savetree.dat" on disk; a plain file
         // is a save tree that may or may not read.
@@ -1298,9 +1356,9 @@ TEST(Cli, AnErrorLineLeavesInOneWrite) {
     test::GameDir scratch;
     const auto trace = scratch.path() / "trace";
     // LeakSanitizer cannot work under a tracer: off for this run, where it is built in.
-    const Outcome got = RunCliInShell("ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" strace -e trace=write -o " +
-                                          ShellQuoted(trace.string()),
-                                      {"-C", game.path().string(), "player", "6"});
+    const Outcome got = RunCliInShell(
+        "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" strace -e trace=write -o " + ShellQuoted(trace.string()),
+        {"-C", game.path().string(), "player", "6"});
     EXPECT_EQ(got.status, 2);
     std::ifstream in(trace);
     int writes = 0;
@@ -1355,9 +1413,12 @@ TEST(Cli, AFailedWriteToStandardOutputIsAnError) {
     test::GameDir game;
     SixSaves(game);
     const std::string dir = game.path().string();
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"saves"}, {"saves", "--json"}, {"player", "0"}, {"items", "0"},
-          {"find", "0", "Long"}, {"find", "0", "Long", "--all", "--json"}}) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"saves"},
+                                                 {"saves", "--json"},
+                                                 {"player", "0"},
+                                                 {"items", "0"},
+                                                 {"find", "0", "Long"},
+                                                 {"find", "0", "Long", "--all", "--json"}}) {
         std::vector<std::string> all{"-C", dir};
         all.insert(all.end(), args.begin(), args.end());
         const Outcome got = RunCliInShell("", all, "/dev/full");

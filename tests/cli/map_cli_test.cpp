@@ -45,7 +45,12 @@ test::MapsRegion Region() {
     r.types = {2};
     r.towns = {{"Thistlewick", 1000, 0, 2000, 11, 0, {}}};
     r.dungeons = {{"Greymoor Deep", 40960, 0, 81920, 13, 0, {{0, 0, 71, true, 0}}},
-                  {kName, 100000, 0, 200000, 14, 0,
+                  {kName,
+                   100000,
+                   0,
+                   200000,
+                   14,
+                   0,
                    {{-2, 1, 3, false, 4}, {0, 0, 71, true, 0}, {1, -1, 1023, false, 5}, {-1, 0, 12, false, 2}}}};
     return r;
 }
@@ -66,9 +71,10 @@ void Game(test::GameDir& game, std::uint8_t environment = 3, std::uint16_t index
     if (!arena2) return;
     test::WriteFile(game.path() / "ARENA2" / "MAPS.BSA", test::MapsArchive({Region()}));
     const auto block = test::RdbBlock({{{1024, 0, 1024, 42}}});
-    test::WriteFile(game.path() / "ARENA2" / "BLOCKS.BSA",
-                    test::NameArchive({{"B0000003.RDB", block}, {"N0000071.RDB", block}, {"M0001023.RDB", block},
-                                       {"L0000012.RDB", block}}));
+    test::WriteFile(
+        game.path() / "ARENA2" / "BLOCKS.BSA",
+        test::NameArchive(
+            {{"B0000003.RDB", block}, {"N0000071.RDB", block}, {"M0001023.RDB", block}, {"L0000012.RDB", block}}));
 }
 
 TEST(WhereCommand, NamesThePlace) {
@@ -80,8 +86,8 @@ TEST(WhereCommand, NamesThePlace) {
     got = Cli(game, {"where", "0", "--json"});
     EXPECT_EQ(nlohmann::json::parse(got.out),
               nlohmann::json::parse(R"({"environment":"dungeon","location_index":1,"wilderness":false,"region":5,
-                  "region_name":"Dwynnen","name":")" + kName + R"(","type":null,"text":"In a dungeon: )" + kName +
-                                    R"(, Dwynnen"})"));
+                  "region_name":"Dwynnen","name":")" +
+                                    kName + R"(","type":null,"text":"In a dungeon: )" + kName + R"(, Dwynnen"})"));
 
     test::GameDir town;
     Game(town, 1, 0);
@@ -104,16 +110,18 @@ TEST(MapCommand, DrawsTheBlocksWithThePlayerAndTheThings) {
     const auto got = Cli(game, {"map", "0"});
     EXPECT_EQ(got.status, 0) << got.err;
     EXPECT_EQ(got.err, "");
-    EXPECT_THAT(Lines(got.out),
-                ElementsAre("Map of " + kName + ", Dwynnen: 4 blocks, north at the top, one character a block",
-                            "  A...",  //
-                            "  .#@.",  //
-                            "  ...#",
-                            "Legend: @ you, S the starting block, # a block, A to Z a block with the things below it, . no block",
-                            "S the starting block: block 0,0, N0000071.RDB", "@ you: block 0,0, at 1024,1024 in it",
-                            "A Ruby Amulet: one block north and 2 blocks west of you, 2 levels below you; block -2,1 at 100,50",
-                            "Block places are east,north in blocks of 2048 from the dungeon's origin; places in a block "
-                            "east,north from its south-west corner"));
+    EXPECT_THAT(
+        Lines(got.out),
+        ElementsAre(
+            "Map of " + kName + ", Dwynnen: 4 blocks, north at the top, one character a block",
+            "  A...",  //
+            "  .#@.",  //
+            "  ...#",
+            "Legend: @ you, S the starting block, # a block, A to Z a block with the things below it, . no block",
+            "S the starting block: block 0,0, N0000071.RDB", "@ you: block 0,0, at 1024,1024 in it",
+            "A Ruby Amulet: one block north and 2 blocks west of you, 2 levels below you; block -2,1 at 100,50",
+            "Block places are east,north in blocks of 2048 from the dungeon's origin; places in a block "
+            "east,north from its south-west corner"));
 }
 
 TEST(MapCommand, GivesTheMapAsJson) {
@@ -124,7 +132,8 @@ TEST(MapCommand, GivesTheMapAsJson) {
     const auto map = nlohmann::json::parse(got.out);
     EXPECT_EQ(map["name"], kName);
     EXPECT_EQ(map["origin"], nlohmann::json::parse(R"({"x":100000,"u":0,"y":200000})"));
-    EXPECT_EQ(map["blocks"][0], nlohmann::json::parse(R"({"x":-2,"z":1,"file":"B0000003.RDB","start":false,"models":1})"));
+    EXPECT_EQ(map["blocks"][0],
+              nlohmann::json::parse(R"({"x":-2,"z":1,"file":"B0000003.RDB","start":false,"models":1})"));
     EXPECT_EQ(map["blocks"][1]["start"], true);
     EXPECT_EQ(map["player"]["block"], nlohmann::json::parse(R"({"x":0,"z":0})"));
     EXPECT_EQ(map["things"][0]["name"], "Ruby Amulet");
@@ -164,11 +173,13 @@ TEST(MapCommand, DamagedDataFilesFailWithOneLine) {
     auto got = Cli(game, {"map", "0"});
     EXPECT_EQ(got.status, 2);
     EXPECT_EQ(got.out, "");
-    EXPECT_THAT(got.err, HasSubstr("MAPS.BSA: its directory of 32767 entries would start before the archive's first byte"));
+    EXPECT_THAT(got.err,
+                HasSubstr("MAPS.BSA: its directory of 32767 entries would start before the archive's first byte"));
     EXPECT_EQ(Lines(got.err).size(), 1u);
     got = Cli(game, {"where", "0"});
     EXPECT_EQ(got.status, 2);
-    EXPECT_THAT(Lines(got.out), ElementsAre("In a dungeon, Dwynnen", "The place's name is not known: MAPS.BSA does not read"));
+    EXPECT_THAT(Lines(got.out),
+                ElementsAre("In a dungeon, Dwynnen", "The place's name is not known: MAPS.BSA does not read"));
 }
 
 }  // namespace

@@ -29,8 +29,8 @@ protected:
 void Boundaries::ExpectScanLikePlain(const Bytes& bytes, const std::string& what) {
     const test::ScratchFile file(scratch_.path(), bytes.data(), bytes.size());
     const auto plain = reference::ScanItems(file.get());
-    for (const ReadOptions options : {ReadOptions{1, false}, ReadOptions{13, true}, ReadOptions{1 << 18, false},
-                                      ReadOptions{1 << 18, true}}) {
+    for (const ReadOptions options :
+         {ReadOptions{1, false}, ReadOptions{13, true}, ReadOptions{1 << 18, false}, ReadOptions{1 << 18, true}}) {
         const std::size_t block = options.blockSize;
         MemorySource memory(bytes);
         const auto scan = ScanItems(memory, options);
@@ -43,8 +43,8 @@ void Boundaries::ExpectScanLikePlain(const Bytes& bytes, const std::string& what
 
 void Boundaries::ExpectSearchLikePlain(const Bytes& bytes, const std::string& pattern, const std::string& what) {
     const test::ScratchFile file(scratch_.path(), bytes.data(), bytes.size());
-    for (const ReadOptions options : {ReadOptions{1, false}, ReadOptions{13, true}, ReadOptions{1 << 18, false},
-                                      ReadOptions{1 << 18, true}}) {
+    for (const ReadOptions options :
+         {ReadOptions{1, false}, ReadOptions{13, true}, ReadOptions{1 << 18, false}, ReadOptions{1 << 18, true}}) {
         const std::size_t block = options.blockSize;
         MemorySource memory(bytes);
         std::int64_t from = 0;

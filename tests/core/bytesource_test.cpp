@@ -1,8 +1,9 @@
 // The read-only files: whole and short reads, and the game replacing a file while it is open.
-#include <gtest/gtest.h>
+#include "savegame/bytesource.h"
 
 #include <array>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iostream>
 #include <iterator>
 #include <random>
@@ -10,7 +11,6 @@
 
 #include "asnobody.h"
 #include "fixture.h"
-#include "savegame/bytesource.h"
 #include "savegame/savetree.h"
 
 #ifdef _WIN32
@@ -93,44 +93,45 @@ void PrintTo(const WayCase& c, std::ostream* os) { *os << c.what; }
 // Whether the new bytes took the file's place.
 bool Replace(Way way, const std::filesystem::path& path, std::string_view bytes) {
     const auto fresh = path.parent_path() / "SAVETREE.NEW";
-    if (way == Way::RenameOver || way == Way::ReplaceFile) test::WriteFile(fresh, test::Bytes(bytes.begin(), bytes.end()));
+    if (way == Way::RenameOver || way == Way::ReplaceFile)
+        test::WriteFile(fresh, test::Bytes(bytes.begin(), bytes.end()));
     std::error_code ec;
     switch (way) {
-        case Way::InPlace: {
-            std::ofstream rewrite(path, std::ios::binary | std::ios::trunc);
-            rewrite << bytes;
-            return static_cast<bool>(rewrite.flush());
-        }
-        case Way::RenameOver:
+    case Way::InPlace: {
+        std::ofstream rewrite(path, std::ios::binary | std::ios::trunc);
+        rewrite << bytes;
+        return static_cast<bool>(rewrite.flush());
+    }
+    case Way::RenameOver:
 #ifdef _WIN32
-            return ::MoveFileExW(fresh.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
+        return ::MoveFileExW(fresh.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
 #else
-            std::filesystem::rename(fresh, path, ec);
-            return !ec;
+        std::filesystem::rename(fresh, path, ec);
+        return !ec;
 #endif
-        case Way::DeleteAndCreate: {
-            if (!std::filesystem::remove(path, ec) || ec) return false;
+    case Way::DeleteAndCreate: {
+        if (!std::filesystem::remove(path, ec) || ec) return false;
 #ifdef _WIN32
-            // Made anew, as a program does it: refused while the old name is still held.
-            HANDLE h = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-            if (h == INVALID_HANDLE_VALUE) return false;
-            DWORD written = 0;
-            const bool ok = ::WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
-                            written == bytes.size();
-            ::CloseHandle(h);
-            return ok;
+        // Made anew, as a program does it: refused while the old name is still held.
+        HANDLE h = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (h == INVALID_HANDLE_VALUE) return false;
+        DWORD written = 0;
+        const bool ok = ::WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+                        written == bytes.size();
+        ::CloseHandle(h);
+        return ok;
 #else
-            std::ofstream create(path, std::ios::binary);
-            create << bytes;
-            return static_cast<bool>(create.flush());
+        std::ofstream create(path, std::ios::binary);
+        create << bytes;
+        return static_cast<bool>(create.flush());
 #endif
-        }
-        case Way::ReplaceFile:
+    }
+    case Way::ReplaceFile:
 #ifdef _WIN32
-            return ::ReplaceFileW(path.c_str(), fresh.c_str(), nullptr, 0, nullptr, nullptr) != 0;
+        return ::ReplaceFileW(path.c_str(), fresh.c_str(), nullptr, 0, nullptr, nullptr) != 0;
 #else
-            std::filesystem::rename(fresh, path, ec);  // what Unix has for it
-            return !ec;
+        std::filesystem::rename(fresh, path, ec);  // what Unix has for it
+        return !ec;
 #endif
     }
     return false;
@@ -221,8 +222,8 @@ TEST(ReadOnlyFile, OnlyDiskFilesCanBeOpened) {
     // A pipe with its server waiting would open; it must be refused, at once.
     std::random_device seed;
     const std::wstring name = L"\\\\.\\pipe\\tarnholt-test-" + std::to_wstring(seed());
-    HANDLE server = ::CreateNamedPipeW(name.c_str(), PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 0, 0, 0,
-                                       nullptr);
+    HANDLE server =
+        ::CreateNamedPipeW(name.c_str(), PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 0, 0, 0, nullptr);
     ASSERT_NE(server, INVALID_HANDLE_VALUE);
     const auto pipe = ReadOnlyFile::Open(name, "pipe");
     ::CloseHandle(server);
@@ -240,9 +241,10 @@ TEST(ReadOnlyFile, AnythingButARegularFileCannotBeOpened) {
         const char* name;
         const char* reason;
     };
-    for (const Case c : {Case{"dir", "is a directory"}, Case{"fifo", "not a regular file"},
-                         Case{"dangling", "No such file or directory"}, Case{"loop", "Too many levels of symbolic links"},
-                         Case{"missing", "No such file or directory"}}) {
+    for (const Case c :
+         {Case{"dir", "is a directory"}, Case{"fifo", "not a regular file"},
+          Case{"dangling", "No such file or directory"}, Case{"loop", "Too many levels of symbolic links"},
+          Case{"missing", "No such file or directory"}}) {
         const auto file = ReadOnlyFile::Open(dir.path() / c.name, c.name);  // a FIFO must not block here
         ASSERT_FALSE(file) << c.name;
         EXPECT_EQ(file.error().path, c.name);

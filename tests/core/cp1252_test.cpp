@@ -1,10 +1,10 @@
 // The code page's conversions both ways.
-#include <gtest/gtest.h>
+#include "savegame/cp1252.h"
 
+#include <gtest/gtest.h>
 #include <ostream>
 
 #include "fixture.h"
-#include "savegame/cp1252.h"
 
 namespace tarnholt {
 namespace {
@@ -26,8 +26,12 @@ TEST_P(CodePageTest, DecodesAndEncodesBack) {
 
 INSTANTIATE_TEST_SUITE_P(Bytes, CodePageTest,
                          testing::Values(CodePageCase{"plain ASCII", "Longsword", "Longsword"},
-                                         CodePageCase{"a Latin-1 letter", "Ca\xEF" "ra", "Ca\u00EFra"},
-                                         CodePageCase{"the code page's own letters", "\x80 \x8A \x9F", "\u20AC \u0160 \u0178"},
+                                         CodePageCase{"a Latin-1 letter",
+                                                      "Ca\xEF"
+                                                      "ra",
+                                                      "Ca\u00EFra"},
+                                         CodePageCase{"the code page's own letters", "\x80 \x8A \x9F",
+                                                      "\u20AC \u0160 \u0178"},
                                          CodePageCase{"an unassigned byte and the last", "\x81\xFF", "\u0081\u00FF"},
                                          CodePageCase{"nothing", "", ""}),
                          [](const auto& info) { return test::Identifier(info.param.what); });
@@ -55,7 +59,7 @@ TEST(CodePage, EveryOtherByteIsTheCharacterOfTheSameNumber) {
         const std::string byte(1, static_cast<char>(b));
         // U+0000..U+007F are one byte in UTF-8; U+00A0..U+00BF are C2 and the
         // byte, U+00C0..U+00FF are C3 and the byte less 0x40.
-        const std::string utf8 = b < 0x80    ? byte
+        const std::string utf8 = b < 0x80   ? byte
                                  : b < 0xC0 ? std::string("\xC2") + static_cast<char>(b)
                                             : std::string("\xC3") + static_cast<char>(b - 0x40);
         EXPECT_EQ(Cp1252ToUtf8(byte), utf8) << std::hex << "byte 0x" << b;
@@ -66,14 +70,14 @@ TEST(CodePage, EveryOtherByteIsTheCharacterOfTheSameNumber) {
 TEST(CodePage, TextTheCodePageCannotSpellHasNoBytes) {
     EXPECT_FALSE(Utf8ToCp1252("\u4E2D"));
     EXPECT_FALSE(Utf8ToCp1252("\xF0\x9F\x97\xA1"));
-    EXPECT_FALSE(Utf8ToCp1252("\xC3"));  // cut short
+    EXPECT_FALSE(Utf8ToCp1252("\xC3"));    // cut short
     EXPECT_FALSE(Utf8ToCp1252("\u0080"));  // a C1 control the code page spells as the euro sign
     EXPECT_FALSE(Utf8ToCp1252("\u009F"));
     // Characters spelt in more bytes than they need are no UTF-8.
-    EXPECT_FALSE(Utf8ToCp1252("\xC1\x81"));           // "A"
-    EXPECT_FALSE(Utf8ToCp1252("\xC0\x80"));           // a zero byte
-    EXPECT_FALSE(Utf8ToCp1252("\xE0\x83\xA9"));       // "\xE9"
-    EXPECT_FALSE(Utf8ToCp1252("\xF0\x82\x82\xAC"));   // the euro sign
+    EXPECT_FALSE(Utf8ToCp1252("\xC1\x81"));          // "A"
+    EXPECT_FALSE(Utf8ToCp1252("\xC0\x80"));          // a zero byte
+    EXPECT_FALSE(Utf8ToCp1252("\xE0\x83\xA9"));      // "\xE9"
+    EXPECT_FALSE(Utf8ToCp1252("\xF0\x82\x82\xAC"));  // the euro sign
 }
 
 TEST(CodePage, WellFormedUtf8) {

@@ -41,7 +41,8 @@ test::MapsRegion Dwynnen() {
     r.region = 5;
     r.names = {"Hollowmere", kTownName, "Old Fen Lanterns of the Far Mire"};  // the last fills all 32 bytes
     r.types = {0, 2, 4};
-    r.towns = {{"Hollowmere", 1000, 0, 2000, 11, 0, {}}, {kTownName, 3000, 0, 4000, 12, 2, {}},
+    r.towns = {{"Hollowmere", 1000, 0, 2000, 11, 0, {}},
+               {kTownName, 3000, 0, 4000, 12, 2, {}},
                {"Old Fen", 5000, 0, 6000, 13, 0, {}}};
     test::LocationEntry first{"Greymoor Deep", 40960, 512, 81920, 13, 0, {}};
     first.blocks = {{0, 0, 71, true, 0}};
@@ -324,12 +325,9 @@ TEST(Place, NamesThePlaceInEachEnvironment) {
         std::string text;
     };
     const std::vector<Case> cases = {
-        {1, 3, "In a dungeon: " + kLongName + ", Dwynnen"},
-        {0, 3, "In a dungeon: Greymoor Deep, Dwynnen"},
-        {1, 1, "Outside: " + kTownName + ", Dwynnen"},
-        {0, 2, "In a building: Hollowmere, Dwynnen"},
-        {0xFFFF, 1, "In the wilderness: Dwynnen"},
-        {0xFFFF, 3, "In a dungeon, Dwynnen"},
+        {1, 3, "In a dungeon: " + kLongName + ", Dwynnen"}, {0, 3, "In a dungeon: Greymoor Deep, Dwynnen"},
+        {1, 1, "Outside: " + kTownName + ", Dwynnen"},      {0, 2, "In a building: Hollowmere, Dwynnen"},
+        {0xFFFF, 1, "In the wilderness: Dwynnen"},          {0xFFFF, 3, "In a dungeon, Dwynnen"},
     };
     for (const auto& c : cases) {
         auto place = game.PlaceOf(c.index, c.environment);
@@ -359,7 +357,8 @@ TEST(Place, WithoutTheDataFilesThePlaceIsKnownAsFarAsItGoes) {
     place = empty.PlaceOf(1, 3);
     EXPECT_FALSE(place->dataError);
     EXPECT_EQ(PlaceText(*place), "In a dungeon, Dwynnen");
-    EXPECT_THAT(place->missing, testing::StartsWith("The place's name needs the game's ARENA2 folder beside the saves ("));
+    EXPECT_THAT(place->missing,
+                testing::StartsWith("The place's name needs the game's ARENA2 folder beside the saves ("));
     EXPECT_THAT(place->missing, testing::HasSubstr("MAPS.BSA: "));
     MemorySource tree(Header(1, 3));
     EXPECT_THAT(ReadDungeonMap(empty.dir.path(), 0, tree)->why,
@@ -397,7 +396,8 @@ TEST(DungeonMap, EachBlockGetsItsPlanOrWhyNot) {
 
     Game noArena(false);
     MemorySource again(Header(1, 3));
-    EXPECT_EQ(ReadDungeonMap(noArena.dir.path(), 0, again)->why, "The map needs the game's ARENA2 folder beside the saves");
+    EXPECT_EQ(ReadDungeonMap(noArena.dir.path(), 0, again)->why,
+              "The map needs the game's ARENA2 folder beside the saves");
 }
 
 TEST(MapMarks, ThePlayerFacesAsTheMovementRecordsYawSays) {
@@ -407,8 +407,8 @@ TEST(MapMarks, ThePlayerFacesAsTheMovementRecordsYawSays) {
         std::string_view point;
     };
     const std::vector<Case> cases = {
-        {0, 0, "north"}, {512, 90, "east"}, {1024, 180, "south"}, {1536, 270, "west"}, {256, 45, "north-east"},
-        {2040, 358.59375, "north"}, {-512, 270, "west"},
+        {0, 0, "north"},         {512, 90, "east"},          {1024, 180, "south"}, {1536, 270, "west"},
+        {256, 45, "north-east"}, {2040, 358.59375, "north"}, {-512, 270, "west"},
     };
     for (const auto& c : cases) {
         test::RecordTree tree;
@@ -496,10 +496,8 @@ TEST(DungeonGrid, BlocksAndPlacesInThem) {
         InBlock in;
     };
     const std::vector<Case> cases = {
-        {{100000, 200000, 0}, {0, 0}, {0, 0}},
-        {{102047, 202047, 0}, {0, 0}, {2047, 2047}},
-        {{102048, 200000, 0}, {1, 0}, {0, 0}},
-        {{99999, 199999, 0}, {-1, -1}, {2047, 2047}},
+        {{100000, 200000, 0}, {0, 0}, {0, 0}}, {{102047, 202047, 0}, {0, 0}, {2047, 2047}},
+        {{102048, 200000, 0}, {1, 0}, {0, 0}}, {{99999, 199999, 0}, {-1, -1}, {2047, 2047}},
         {{95904, 204100, 0}, {-2, 2}, {0, 4}},
     };
     for (const auto& c : cases) {
@@ -518,8 +516,12 @@ TEST(DungeonGrid, LevelsAboveAndBelow) {
         const char* text;
     };
     const std::vector<Case> cases = {
-        {768, 0, "on your level"},   {768 + 127, 0, "on your level"}, {768 + 128, 1, "1 level below you"},
-        {768 - 228, -1, "1 level above you"}, {768 + 512, 2, "2 levels below you"}, {0, -3, "3 levels above you"},
+        {768, 0, "on your level"},
+        {768 + 127, 0, "on your level"},
+        {768 + 128, 1, "1 level below you"},
+        {768 - 228, -1, "1 level above you"},
+        {768 + 512, 2, "2 levels below you"},
+        {0, -3, "3 levels above you"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(LevelsBelow({0, 0, c.u}, player), c.levels) << c.u;

@@ -1,15 +1,14 @@
 // Which folder is taken as the game's.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <sys/stat.h>
+#include "savegame/gamefolder.h"
 
 #include <cctype>
 #include <functional>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <map>
+#include <sys/stat.h>
 
 #include "fixture.h"
-#include "savegame/gamefolder.h"
 
 namespace tarnholt {
 namespace {
@@ -31,7 +30,8 @@ public:
 
     // A game folder as the installers leave it: six empty slot folders.
     void Game(const fs::path& relative) {
-        for (int slot = 0; slot < 6; ++slot) fs::create_directories(root() / relative / ("SAVE" + std::to_string(slot)));
+        for (int slot = 0; slot < 6; ++slot)
+            fs::create_directories(root() / relative / ("SAVE" + std::to_string(slot)));
     }
     void Folder(const fs::path& relative) { fs::create_directories(root() / relative); }
     void File(const fs::path& relative, std::string_view text = "") {
@@ -81,8 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FindCase{"nothing anywhere", [](Places&) {}, {}, {}},
         FindCase{"the working directory", [](Places& p) { p.Game("work"); }, {}, "work"},
-        FindCase{"one slot folder in lower case is enough",
-                 [](Places& p) { p.Folder("work/save3"); }, {}, "work"},
+        FindCase{"one slot folder in lower case is enough", [](Places& p) { p.Folder("work/save3"); }, {}, "work"},
         FindCase{"files and other names are no slot folders",
                  [](Places& p) {
                      p.File("work/SAVE0");
@@ -90,38 +89,45 @@ INSTANTIATE_TEST_SUITE_P(
                      p.Folder("work/SAVES");
                      p.Folder("work/SAVE00");
                  },
-                 {}, {}},
+                 {},
+                 {}},
         FindCase{"a link to a slot folder counts",
                  [](Places& p) {
                      p.Folder("elsewhere/slot");
                      fs::create_directory_symlink(p.root() / "elsewhere/slot", p.work() / "SAVE1");
                  },
-                 {}, "work"},
+                 {},
+                 "work"},
         FindCase{"Steam", [](Places& p) { p.Game(kSteam); }, {}, kSteam},
         FindCase{"a Steam library that libraryfolders.vdf names",
                  [](Places& p) {
                      p.File("home/.local/share/Steam/steamapps/libraryfolders.vdf",
-                            "\"libraryfolders\"\n{\n\t\"1\"\n\t{\n\t\t\"path\"\t\t\"" +
-                                (p.root() / "games").string() + "\"\n\t}\n}\n");
+                            "\"libraryfolders\"\n{\n\t\"1\"\n\t{\n\t\t\"path\"\t\t\"" + (p.root() / "games").string() +
+                                "\"\n\t}\n}\n");
                      p.Game("games/steamapps/common/The Elder Scrolls Daggerfall/DF/DAGGER");
                  },
-                 {}, "games/steamapps/common/The Elder Scrolls Daggerfall/DF/DAGGER"},
+                 {},
+                 "games/steamapps/common/The Elder Scrolls Daggerfall/DF/DAGGER"},
         FindCase{"the older Steam folder", [](Places& p) { p.Game(kOldSteam); }, {}, kOldSteam},
         FindCase{"GOG", [](Places& p) { p.Game(kGog); }, {}, kGog},
-        FindCase{"GOG in other letter cases", [](Places& p) { p.Game("home/gog games/DAGGERFALL/dagger"); }, {},
+        FindCase{"GOG in other letter cases",
+                 [](Places& p) { p.Game("home/gog games/DAGGERFALL/dagger"); },
+                 {},
                  "home/gog games/DAGGERFALL/dagger"},
         FindCase{"a usual place without slot folders is passed over",
                  [](Places& p) {
                      p.Folder(kSteam);
                      p.Game(kGog);
                  },
-                 {}, kGog},
+                 {},
+                 kGog},
         FindCase{"DOSBox's drive C",
                  [](Places& p) {
                      p.File("home/.dosbox/dosbox-0.74-3.conf", kMountDos);
                      p.Game("home/dos/DAGGER");
                  },
-                 {}, "home/dos/DAGGER"},
+                 {},
+                 "home/dos/DAGGER"},
         FindCase{"each DOSBox configuration in name order",
                  [](Places& p) {
                      p.File("home/.dosbox/dosbox-0.74-3.conf", "[autoexec]\nmount c ~/old\n");
@@ -130,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
                      p.Game("home/new/DAGGER");
                      p.Game("home/other/DAGGER");
                  },
-                 {}, "home/new/DAGGER"},
+                 {},
+                 "home/new/DAGGER"},
         FindCase{"the working directory comes first",
                  [](Places& p) {
                      p.Game("work");
@@ -158,7 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
                      p.Game(kOldSteam);
                      p.Game(kSteam);
                  },
-                 {}, kSteam}),
+                 {},
+                 kSteam}),
     [](const auto& info) { return test::Identifier(info.param.what); });
 
 TEST(GameFolder, CandidatesFollowTheOrderOfTheSearch) {
@@ -205,12 +213,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {"/games", "/dir"}},
         MountCase{"blanks before and after", "  [autoexec]  \n\t mount   c   /games  \n", {"/games"}},
         MountCase{"other drives, kinds and unmounts",
-                  "[autoexec]\nmount d /cd\nmount c /cd -t cdrom\nmount -u c\nmount c\nimgmount c /x.img\n", {}},
-        MountCase{"relative paths depend on where DOSBox started", "[autoexec]\nmount c dos\nmount c ~other/dos\n",
+                  "[autoexec]\nmount d /cd\nmount c /cd -t cdrom\nmount -u c\nmount c\nimgmount c /x.img\n",
                   {}},
+        MountCase{"relative paths depend on where DOSBox started", "[autoexec]\nmount c dos\nmount c ~other/dos\n", {}},
         MountCase{"comments", "[autoexec]\n# mount c /a\n#mount c /b\nrem mount c /c\n", {}},
         MountCase{"only the autoexec section",
-                  "mount c /a\n[dosbox]\nmount c /b\n[autoexec]\nmount c /c\n[serial]\nmount c /d\n", {"/c"}},
+                  "mount c /a\n[dosbox]\nmount c /b\n[autoexec]\nmount c /c\n[serial]\nmount c /d\n",
+                  {"/c"}},
         MountCase{"an unclosed quote takes the rest", "[autoexec]\nmount c \"/my games", {"/my games"}}),
     [](const auto& info) { return test::Identifier(info.param.what); });
 
@@ -316,9 +325,9 @@ TEST(GameFolder, WindowsPlacesComeFromSteamGogDosBoxAndDriveC) {
     Places places;
     const fs::path r = places.root();
     const std::string game = "steamapps\\common\\The Elder Scrolls Daggerfall";
-    places.File("steam/steamapps/libraryfolders.vdf",
-                "\"libraryfolders\" { \"0\" { \"path\" \"" + Escaped(r / "steam") + "\" } \"1\" { \"path\" \"" +
-                    Escaped(r / "lib") + "\" } }");
+    places.File("steam/steamapps/libraryfolders.vdf", "\"libraryfolders\" { \"0\" { \"path\" \"" +
+                                                          Escaped(r / "steam") + "\" } \"1\" { \"path\" \"" +
+                                                          Escaped(r / "lib") + "\" } }");
     places.File("gog/dosboxDaggerfall.conf", "[autoexec]\nmount c \"..\\gogc\"\n");
     places.File("local/DOSBox/dosbox-0.74-3.conf", "[autoexec]\nmount c \"" + (r / "dos").string() + "\"\n");
     places.File("local/DOSBox/dosbox-other.conf", "[autoexec]\nmount c \"" + (r / "other").string() + "\"\n");
@@ -333,9 +342,9 @@ TEST(GameFolder, WindowsPlacesComeFromSteamGogDosBoxAndDriveC) {
 
     EXPECT_THAT(UsualGameFolders(machine),
                 ElementsAre(r / "steam" / game / "DF" / "DAGGER", r / "lib" / game / "DF" / "DAGGER",
-                            fs::path("C:\\Program Files (x86)\\Steam") / game / "DF" / "DAGGER",
-                            r / "gog" / "DAGGER", r / "gogc" / "DAGGER", fs::path("C:\\GOG Games\\Daggerfall\\DAGGER"),
-                            r / "dos" / "DAGGER", fs::path("C:\\DAGGER")));
+                            fs::path("C:\\Program Files (x86)\\Steam") / game / "DF" / "DAGGER", r / "gog" / "DAGGER",
+                            r / "gogc" / "DAGGER", fs::path("C:\\GOG Games\\Daggerfall\\DAGGER"), r / "dos" / "DAGGER",
+                            fs::path("C:\\DAGGER")));
 
     places.Game(fs::path("lib") / game / "DF" / "DAGGER");
     places.Game("dos/DAGGER");
@@ -346,9 +355,9 @@ TEST(GameFolder, WithoutRegistryOrAppDataWindowsTriesTheDefaults) {
     Places places;
     const UserPlaces machine{places.home(), {}, nullptr};
     const fs::path game = "steamapps\\common\\The Elder Scrolls Daggerfall\\DF\\DAGGER";
-    EXPECT_THAT(UsualGameFolders(machine), ElementsAre(fs::path("C:\\Program Files (x86)\\Steam") / game,
-                                                       fs::path("C:\\GOG Games\\Daggerfall\\DAGGER"),
-                                                       fs::path("C:\\DAGGER")));
+    EXPECT_THAT(UsualGameFolders(machine),
+                ElementsAre(fs::path("C:\\Program Files (x86)\\Steam") / game,
+                            fs::path("C:\\GOG Games\\Daggerfall\\DAGGER"), fs::path("C:\\DAGGER")));
 }
 
 #endif
@@ -391,23 +400,23 @@ TEST_P(ChosenFolderTest, FindsTheGameFolderInOrBelowTheChoice) {
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, ChosenFolderTest,
-    testing::Values(
-        ChosenCase{"the DAGGER folder", [](Places& p) { p.Game("gog/DAGGER"); }, "gog/DAGGER", "gog/DAGGER"},
-        ChosenCase{"the installation folder", [](Places& p) { p.Game("gog/DAGGER"); }, "gog", "gog/DAGGER"},
-        ChosenCase{"its DAGGER in lower case", [](Places& p) { p.Game("c/dagger"); }, "c", "c/dagger"},
-        ChosenCase{"the store edition's DF folder", [](Places& p) { p.Game("steam/DF/DAGGER"); }, "steam/DF",
-                   "steam/DF/DAGGER"},
-        ChosenCase{"the store edition's installation folder", [](Places& p) { p.Game("steam/df/Dagger"); },
-                   "steam", "steam/df/Dagger"},
-        ChosenCase{"slot folders in the folder itself win",
-                   [](Places& p) {
-                       p.Game("x");
-                       p.Game("x/DAGGER");
-                   },
-                   "x", "x"},
-        ChosenCase{"a DAGGER folder without slots", [](Places& p) { p.Folder("x/DAGGER/DATA"); }, "x", {}},
-        ChosenCase{"no folder at all", [](Places&) {}, "missing", {}},
-        ChosenCase{"a file", [](Places& p) { p.File("x/SAVE0"); }, "x/SAVE0", {}}),
+    testing::Values(ChosenCase{"the DAGGER folder", [](Places& p) { p.Game("gog/DAGGER"); }, "gog/DAGGER",
+                               "gog/DAGGER"},
+                    ChosenCase{"the installation folder", [](Places& p) { p.Game("gog/DAGGER"); }, "gog", "gog/DAGGER"},
+                    ChosenCase{"its DAGGER in lower case", [](Places& p) { p.Game("c/dagger"); }, "c", "c/dagger"},
+                    ChosenCase{"the store edition's DF folder", [](Places& p) { p.Game("steam/DF/DAGGER"); },
+                               "steam/DF", "steam/DF/DAGGER"},
+                    ChosenCase{"the store edition's installation folder", [](Places& p) { p.Game("steam/df/Dagger"); },
+                               "steam", "steam/df/Dagger"},
+                    ChosenCase{"slot folders in the folder itself win",
+                               [](Places& p) {
+                                   p.Game("x");
+                                   p.Game("x/DAGGER");
+                               },
+                               "x", "x"},
+                    ChosenCase{"a DAGGER folder without slots", [](Places& p) { p.Folder("x/DAGGER/DATA"); }, "x", {}},
+                    ChosenCase{"no folder at all", [](Places&) {}, "missing", {}},
+                    ChosenCase{"a file", [](Places& p) { p.File("x/SAVE0"); }, "x/SAVE0", {}}),
     [](const auto& info) { return test::Identifier(info.param.what); });
 
 }  // namespace

@@ -1,14 +1,14 @@
 // The item scan, held to the plain reference reading.
-#include <gtest/gtest.h>
+#include "savegame/itemscan.h"
 
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <ostream>
 #include <random>
 
 #include "fixture.h"
 #include "flakysource.h"
 #include "reference.h"
-#include "savegame/itemscan.h"
 #include "savegame/printable.h"
 #include "scratchfile.h"
 
@@ -73,7 +73,8 @@ TEST(ItemScan, TheEdgesOfThePrintableRange) {
     const MapPos here{5, 5, 5};
     SaveTree tree(here);
     tree.Item(" zap z ", here);
-    for (const char* end : {"\x1F", "{", "~", "\x7F", "\x80", "\xFF"}) tree.Item(std::string("Wand") + end + "Rod", here);
+    for (const char* end : {"\x1F", "{", "~", "\x7F", "\x80", "\xFF"})
+        tree.Item(std::string("Wand") + end + "Rod", here);
     tree.Raw(std::string(300, '\0'));
     for (const bool portableOnly : {false, true})
         EXPECT_EQ(Names(tree.bytes(), {1 << 18, portableOnly}),
@@ -113,14 +114,11 @@ INSTANTIATE_TEST_SUITE_P(
                     NearCase{"19999 west and south", {-19899, -20099, 50}, true},
                     NearCase{"19999 east and south", {20099, -20099, 50}, true},
                     NearCase{"19999 west and north", {-19899, 19899, 50}, true},
-                    NearCase{"20000 east", {20100, -100, 50}, false},
-                    NearCase{"20000 west", {-19900, -100, 50}, false},
-                    NearCase{"20000 north", {100, 19900, 50}, false},
-                    NearCase{"20000 south", {100, -20100, 50}, false},
+                    NearCase{"20000 east", {20100, -100, 50}, false}, NearCase{"20000 west", {-19900, -100, 50}, false},
+                    NearCase{"20000 north", {100, 19900, 50}, false}, NearCase{"20000 south", {100, -20100, 50}, false},
                     NearCase{"19999 east but 20000 north", {20099, 19900, 50}, false},
                     NearCase{"20000 west but 19999 south", {-19900, -20099, 50}, false},
-                    NearCase{"right there", {100, -100, 50}, true},
-                    NearCase{"far below", {100, -100, INT32_MAX}, true},
+                    NearCase{"right there", {100, -100, 50}, true}, NearCase{"far below", {100, -100, INT32_MAX}, true},
                     NearCase{"far above", {100, -100, INT32_MIN}, true}),
     [](const auto& info) { return test::Identifier(info.param.what); });
 
@@ -169,7 +167,8 @@ Bytes SixNearNames() {
     return tree.bytes();
 }
 
-const std::vector<std::string> kSixNearNames = {"Longsword", "Long shirt", "Iron helm", "Gold pieces", "Letter", "Amulet"};
+const std::vector<std::string> kSixNearNames = {"Longsword",   "Long shirt", "Iron helm",
+                                                "Gold pieces", "Letter",     "Amulet"};
 
 TEST(ItemScan, AFailedReadAnywhereIsAnErrorRatherThanAShortList) {
     const Bytes bytes = SixNearNames();
@@ -269,7 +268,12 @@ TEST(ItemScan, StretchesAtEveryOffsetMatchThePlainReading) {
         for (std::size_t at = 256; at < 256 + 80; ++at)
             for (const std::int32_t player : {0, 0x78787878}) {
                 SaveTree tree({player, player, 0}, at);
-                tree.Raw(std::string(len, 'x')).Raw("\x01" "abcd" "\x02").Raw(std::string(150, '\0'));
+                tree.Raw(std::string(len, 'x'))
+                    .Raw(
+                        "\x01"
+                        "abcd"
+                        "\x02")
+                    .Raw(std::string(150, '\0'));
                 ExpectScanLikePlain(scratch, tree.bytes(), std::to_string(len) + " at " + std::to_string(at));
             }
 }

@@ -1,15 +1,15 @@
 // Each quest's journal: the logbook's entries joined with the quest's texts
 // from ARENA2, the symbols filled from the save, and the quest's name.
 
-#include <gtest/gtest.h>
+#include "savegame/journal.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 #include "fixture.h"
 #include "questfixture.h"
 #include "questtextfixture.h"
-#include "savegame/journal.h"
 #include "savegame/quests.h"
 
 namespace tarnholt {
@@ -47,7 +47,9 @@ Bytes JournalTree(bool inLogbook = true) {
 }
 
 const Bytes kTexts = test::QuestTextFile({
-    {1000, "Fetch the _lamp_ for %pcn.\xFC" "Ask _guide_ in ___keep_.\xFC"},
+    {1000,
+     "Fetch the _lamp_ for %pcn.\xFC"
+     "Ask _guide_ in ___keep_.\xFC"},
     {1001, "On %qdt you reached %cn.\xFFOn %qdt you came to %cn."},
 });
 
@@ -93,7 +95,8 @@ TEST(Journal, EntriesNewestFirstDatedPlacedAndFilledFromTheSave) {
     // name, so the text says what they are.
     EXPECT_EQ(j.entries[1].date, "4th of Morning Star");
     EXPECT_EQ(j.entries[1].place, std::nullopt);
-    EXPECT_EQ(j.entries[1].lines, (Lines{"Fetch the Brass lamp for Aldric Vane.", "Ask [the person] in Castle Wayrest."}));
+    EXPECT_EQ(j.entries[1].lines,
+              (Lines{"Fetch the Brass lamp for Aldric Vane.", "Ask [the person] in Castle Wayrest."}));
 
     // The person is named by their faction, the place by its town.
     ASSERT_EQ(quest.things.size(), 3u);

@@ -1,13 +1,12 @@
 // Where the compass puts each item's dot, and the distance in blocks.
 
-#include <gtest/gtest.h>
+#include "directions/mapdots.h"
 
-#include <cmath>
 #include <cctype>
+#include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-#include "directions/mapdots.h"
 
 namespace tarnholt {
 namespace {
@@ -36,9 +35,9 @@ TEST_P(Dot, LiesInTheItemsDirectionAsFarOutAsItsLargerDistanceIsOfTheLimit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Dot,
-    testing::Values(DotCase{0, 0, 0, 0},                                        // where the player stands
-                    DotCase{10000, 0, 0.5, 0}, DotCase{-5000, 0, -0.25, 0},     // east is right, west left
-                    DotCase{0, 10000, 0, -0.5}, DotCase{0, -19999, 0, 0.99995}, // north is up, south down
+    testing::Values(DotCase{0, 0, 0, 0},                                         // where the player stands
+                    DotCase{10000, 0, 0.5, 0}, DotCase{-5000, 0, -0.25, 0},      // east is right, west left
+                    DotCase{0, 10000, 0, -0.5}, DotCase{0, -19999, 0, 0.99995},  // north is up, south down
                     // Diagonals reach out by their larger distance, not their length.
                     DotCase{10000, 10000, 0.5 / std::sqrt(2.0), -0.5 / std::sqrt(2.0)},
                     DotCase{19999, -19999, 0.99995 / std::sqrt(2.0), 0.99995 / std::sqrt(2.0)},
@@ -83,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BlockDistance, StraightLineAcrossTheGroundInBlocksOf2048) {
     EXPECT_EQ(BlockDistanceText(At(3072, 0), kPlayer), "about 1.5 blocks away");
-    EXPECT_EQ(BlockDistanceText(At(-6144, 8192, -5000), kPlayer), "about 5.0 blocks away");  // 3-4-5, whatever the height
+    EXPECT_EQ(BlockDistanceText(At(-6144, 8192, -5000), kPlayer),
+              "about 5.0 blocks away");  // 3-4-5, whatever the height
     EXPECT_EQ(BlockDistanceText(At(0, -205), kPlayer), "about 0.1 blocks away");
     EXPECT_EQ(BlockDistanceText(At(102, 0), kPlayer), "less than 0.1 blocks away");
     EXPECT_EQ(BlockDistanceText(At(0, 0, 700), kPlayer), "straight below you");

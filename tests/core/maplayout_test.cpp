@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "gamedata/maplayout.h"
+
+#include <gtest/gtest.h>
 
 namespace tarnholt {
 namespace {

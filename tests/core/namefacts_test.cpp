@@ -1,17 +1,16 @@
 // Which record holds a name and what the name is; the search's own answers never change.
 
-#include <gtest/gtest.h>
-
 #include <array>
+#include <gtest/gtest.h>
 #include <random>
 #include <string>
 
+#include "carriedfixture.h"
 #include "fixture.h"
 #include "namefactsfixture.h"
-#include "savegame/itemscan.h"
-#include "savegame/itemlist.h"
-#include "carriedfixture.h"
 #include "savegame/carrieditems.h"
+#include "savegame/itemlist.h"
+#include "savegame/itemscan.h"
 #include "savegame/kindwords.h"
 #include "savegame/namesearch.h"
 #include "savegame/savesearch.h"
@@ -20,14 +19,14 @@ namespace tarnholt {
 namespace {
 
 using test::Bytes;
-using test::RecordTree;
-using test::Index;
 using test::Dungeon;
-using test::TheDungeon;
+using test::Index;
 using test::kFar;
 using test::kNear;
 using test::kNowhere;
 using test::kPlayer;
+using test::RecordTree;
+using test::TheDungeon;
 
 TEST(NameFacts, ANameAtPlus71OfAnItemRecordHasThatRecordsFacts) {
     const RecordIndex index = Index(TheDungeon().bytes);
@@ -65,8 +64,7 @@ TEST(NameFacts, ANameAtPlus71OfAMonsterOrThePlayerIsThatRecords) {
     EXPECT_EQ(skeleton->type, 0x12);
     EXPECT_EQ(skeleton->id, 20u);
     EXPECT_EQ(KindColumn(index, skeleton), "monster");
-    EXPECT_EQ(KindColumn(index, FactsForName(index, static_cast<std::int64_t>(TheDungeon().hero))),
-              "player character");
+    EXPECT_EQ(KindColumn(index, FactsForName(index, static_cast<std::int64_t>(TheDungeon().hero))), "player character");
 }
 
 TEST(NameFacts, AnItemInRepairIsNamedAsAnItemIs) {
@@ -119,30 +117,40 @@ TEST(NameFacts, KindWords) {
         std::int32_t parentType;
         const char* kind;
     };
-    for (const Case& c : {Case{0x02, 0, "item"}, Case{0x02, 0x21, "item in a treasure pile"},
-                          Case{0x02, 0x12, "item carried by a monster"}, Case{0x02, 0x34, "item in a container"},
-                          Case{0x02, 0x03, "item carried by you"}, Case{0x02, 0x7777, "item"},
-                          Case{0x2D, 0, "person"}, Case{0x41, 0x21, "quest person"}, Case{0x12, 0, "monster"},
-                          Case{0xEE, 0, "record of type 0xEE"}}) {
+    for (const Case& c :
+         {Case{0x02, 0, "item"}, Case{0x02, 0x21, "item in a treasure pile"},
+          Case{0x02, 0x12, "item carried by a monster"}, Case{0x02, 0x34, "item in a container"},
+          Case{0x02, 0x03, "item carried by you"}, Case{0x02, 0x7777, "item"}, Case{0x2D, 0, "person"},
+          Case{0x41, 0x21, "quest person"}, Case{0x12, 0, "monster"}, Case{0xEE, 0, "record of type 0xEE"}}) {
         NameFacts facts;
         facts.type = c.type;
         facts.parentType = c.parentType;
         EXPECT_EQ(KindText(facts), c.kind) << int{c.type} << " in " << c.parentType;
     }
     // Where the two sources differ, the words are the game's own code's.
-    for (const auto& [type, word] : std::initializer_list<std::pair<std::uint8_t, const char*>>{
-             {0x28, "quest place"}, {0x29, "quest person"}, {0x40, "stored building"}, {0x26, "town block"},
-             {0x13, "soul-trap effect"}, {0x1E, "blessing"}, {0x2B, "town block data"},
-             {0x2F, "dungeon block quarter"}, {0x3A, "rented-room loot pile"}}) {
+    for (const auto& [type, word] :
+         std::initializer_list<std::pair<std::uint8_t, const char*>>{{0x28, "quest place"},
+                                                                     {0x29, "quest person"},
+                                                                     {0x40, "stored building"},
+                                                                     {0x26, "town block"},
+                                                                     {0x13, "soul-trap effect"},
+                                                                     {0x1E, "blessing"},
+                                                                     {0x2B, "town block data"},
+                                                                     {0x2F, "dungeon block quarter"},
+                                                                     {0x3A, "rented-room loot pile"}}) {
         NameFacts facts;
         facts.type = type;
         EXPECT_EQ(KindText(facts), word) << int{type};
     }
     // A marker's kind is its picture: (picture & 31) - 2 is 13 or 14 for a
     // creature's; the bits above 31 do not count.
-    for (const auto& [picture, word] : std::initializer_list<std::pair<std::uint16_t, const char*>>{
-             {15, "random creature marker"}, {15 + 32 * 7, "random creature marker"}, {16, "fixed creature marker"},
-             {17, "marker"}, {14, "marker"}, {0, "marker"}}) {
+    for (const auto& [picture, word] :
+         std::initializer_list<std::pair<std::uint16_t, const char*>>{{15, "random creature marker"},
+                                                                      {15 + 32 * 7, "random creature marker"},
+                                                                      {16, "fixed creature marker"},
+                                                                      {17, "marker"},
+                                                                      {14, "marker"},
+                                                                      {0, "marker"}}) {
         NameFacts facts;
         facts.type = 0x22;
         facts.picture = picture;
@@ -175,19 +183,42 @@ TEST(NameFacts, OnlyThePlayersContainersLeadToWhatTheyCarry) {
         return test::RecordRoot(type, pos, id, 0, parent);
     };
     const Case cases[] = {
-        {"in the first of the inventory's tabs", {R(0x34, kNowhere, 2, 3), R(0x03, kNowhere, 3, 5), R(0x04, kMoving, 5, 0)},
-         true, "item carried by you", kNowhere, false},
-        {"held by the character itself", {R(0x03, kNowhere, 3, 5), R(0x04, kMoving, 5, 0)}, true, "item carried by you",
-         kNowhere, false},
-        {"in a treasure pile the character holds", {R(0x21, kNowhere, 2, 3), R(0x03, kNowhere, 3, 5), R(0x04, kMoving, 5, 0)},
-         false, "item in a treasure pile", kNowhere, false},
+        {"in the first of the inventory's tabs",
+         {R(0x34, kNowhere, 2, 3), R(0x03, kNowhere, 3, 5), R(0x04, kMoving, 5, 0)},
+         true,
+         "item carried by you",
+         kNowhere,
+         false},
+        {"held by the character itself",
+         {R(0x03, kNowhere, 3, 5), R(0x04, kMoving, 5, 0)},
+         true,
+         "item carried by you",
+         kNowhere,
+         false},
+        {"in a treasure pile the character holds",
+         {R(0x21, kNowhere, 2, 3), R(0x03, kNowhere, 3, 5), R(0x04, kMoving, 5, 0)},
+         false,
+         "item in a treasure pile",
+         kNowhere,
+         false},
         {"on a monster in the player's container",
-         {R(0x12, kNowhere, 2, 4), R(0x34, kNowhere, 4, 3), R(0x03, kNowhere, 3, 5), R(0x04, kMoving, 5, 0)}, false,
-         "item carried by a monster", kNowhere, false},
-        {"in a chest held by the movement record", {R(0x34, kNowhere, 2, 5), R(0x04, kMoving, 5, 0)}, false,
-         "item in a container", kNowhere, false},
+         {R(0x12, kNowhere, 2, 4), R(0x34, kNowhere, 4, 3), R(0x03, kNowhere, 3, 5), R(0x04, kMoving, 5, 0)},
+         false,
+         "item carried by a monster",
+         kNowhere,
+         false},
+        {"in a chest held by the movement record",
+         {R(0x34, kNowhere, 2, 5), R(0x04, kMoving, 5, 0)},
+         false,
+         "item in a container",
+         kNowhere,
+         false},
         {"in a chest of its own place, then the movement record",
-         {R(0x34, kNowhere, 2, 6), R(0x21, kNear, 6, 5), R(0x04, kMoving, 5, 0)}, false, "item in a container", kNear, true},
+         {R(0x34, kNowhere, 2, 6), R(0x21, kNear, 6, 5), R(0x04, kMoving, 5, 0)},
+         false,
+         "item in a container",
+         kNear,
+         true},
     };
     for (const Case& c : cases) {
         RecordTree tree(kPlayer);
@@ -216,10 +247,14 @@ TEST(CarriedPlace, SaysWhereThePlayerKeepsEachThing) {
         std::uint16_t container;
         std::string_view words, key;
     } cases[] = {
-        {kNoContainer, "You carry it", "you"}, {0, "You carry it", "you"},
-        {3, "You carry it", "you"},            {4, "In your wagon", "wagon"},
-        {5, "In your house", "house"},         {6, "On your ship", "ship"},
-        {7, "In your tavern room", "tavern_room"}, {8, "Left for repair", "repair"},
+        {kNoContainer, "You carry it", "you"},
+        {0, "You carry it", "you"},
+        {3, "You carry it", "you"},
+        {4, "In your wagon", "wagon"},
+        {5, "In your house", "house"},
+        {6, "On your ship", "ship"},
+        {7, "In your tavern room", "tavern_room"},
+        {8, "Left for repair", "repair"},
         {9, "You carry it", "you"},  // an index no word is known for
     };
     for (const auto& c : cases) {
@@ -270,9 +305,9 @@ TEST(CarriedPlace, EachFoundThingSaysWhereThePlayerKeepsIt) {
         from = (*match)->match.searchPos;
     }
     EXPECT_EQ(found, (std::vector<std::pair<std::string, std::string_view>>{{"Silver Dagger", "You carry it"},
-                                                                           {"Silver Rope", "In your wagon"},
-                                                                           {"Silver Chalice", "On your ship"},
-                                                                           {"Silver Ring", ""}}));
+                                                                            {"Silver Rope", "In your wagon"},
+                                                                            {"Silver Chalice", "On your ship"},
+                                                                            {"Silver Ring", ""}}));
 }
 
 }  // namespace

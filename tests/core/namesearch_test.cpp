@@ -1,13 +1,13 @@
 // The search for a name in the save tree, held to the plain reference reading.
-#include <gtest/gtest.h>
+#include "savegame/namesearch.h"
 
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <ostream>
 
 #include "fixture.h"
 #include "flakysource.h"
 #include "reference.h"
-#include "savegame/namesearch.h"
 #include "scratchfile.h"
 
 namespace tarnholt {
@@ -17,7 +17,7 @@ using test::Bytes;
 using test::SaveTree;
 
 std::optional<NameMatch> Find(const Bytes& bytes, std::string_view pattern, std::int64_t from = 0,
-                               ReadOptions options = {}) {
+                              ReadOptions options = {}) {
     MemorySource file(bytes);
     auto result = SearchSaveTree(file, pattern, from, options);
     EXPECT_TRUE(result);
@@ -74,33 +74,33 @@ TEST_P(FoundTest, FindsEveryOccurrenceAndExtendsThroughPrintableBytes) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, FoundTest,
-    testing::Values(
-        // A partial match that breaks does not hide one that begins inside it;
-        // the name is the whole run that the match lies in.
-        FoundCase{"inside a broken match", "aab", "ab", "aab"},
-        FoundCase{"inside a longer broken match", "aaab", "aab", "aaab"},
-        FoundCase{"after a false start", "LoLongsword", "Long", "LoLongsword"},
-        FoundCase{"two characters are enough", "Ax", "Ax", "Ax"},
-        FoundCase{"a zero byte ends the name", std::string("Dagger\0rest", 11), "Dag", "Dagger"},
-        FoundCase{"so does an opening brace", "Mace{x}", "Ma", "Mace"},
-        FoundCase{"and a control byte", "Wand of zeal\x1Fx", "Wand", "Wand of zeal"},
-        FoundCase{"and the delete byte", "Orb\x7Fx", "Or", "Orb"},
-        FoundCase{"and a byte of the high half", "Ring\xE9x", "Ri", "Ring"},
-        FoundCase{"blanks and marks are printable", "Salt & <b>pepper</b>", "Salt", "Salt & <b>pepper</b>"}),
-    [](const auto& info) { return test::Identifier(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Files, FoundTest,
+                         testing::Values(
+                             // A partial match that breaks does not hide one that begins inside it;
+                             // the name is the whole run that the match lies in.
+                             FoundCase{"inside a broken match", "aab", "ab", "aab"},
+                             FoundCase{"inside a longer broken match", "aaab", "aab", "aaab"},
+                             FoundCase{"after a false start", "LoLongsword", "Long", "LoLongsword"},
+                             FoundCase{"two characters are enough", "Ax", "Ax", "Ax"},
+                             FoundCase{"a zero byte ends the name", std::string("Dagger\0rest", 11), "Dag", "Dagger"},
+                             FoundCase{"so does an opening brace", "Mace{x}", "Ma", "Mace"},
+                             FoundCase{"and a control byte", "Wand of zeal\x1Fx", "Wand", "Wand of zeal"},
+                             FoundCase{"and the delete byte", "Orb\x7Fx", "Or", "Orb"},
+                             FoundCase{"and a byte of the high half", "Ring\xE9x", "Ri", "Ring"},
+                             FoundCase{"blanks and marks are printable", "Salt & <b>pepper</b>", "Salt",
+                                       "Salt & <b>pepper</b>"}),
+                         [](const auto& info) { return test::Identifier(info.param.what); });
 
 // A match inside a run of at most 63 printable bytes takes that whole run and
 // its position; where the stretch is longer, the run has no position group
 // before it, or the text is not all printable, the match starts the name.
 struct MidNameCase {
     std::string what;
-    std::size_t at;       // where the printable bytes start, zero bytes around them
+    std::size_t at;  // where the printable bytes start, zero bytes around them
     std::string text;
     std::string pattern;
-    std::string name;     // what the search shows
-    bool wholeName;       // the position is the run's, not 64 bytes before the match
+    std::string name;  // what the search shows
+    bool wholeName;    // the position is the run's, not 64 bytes before the match
 };
 
 void PrintTo(const MidNameCase& c, std::ostream* os) { *os << c.what; }
@@ -135,30 +135,30 @@ const std::string k64 = std::string(15, 'A') + "Longsword" + std::string(40, 'B'
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, MidNameTest,
-    testing::Values(
-        MidNameCase{"inside a name", 200, "Longsword", "sword", "Longsword", true},
-        MidNameCase{"at the name's start", 200, "Longsword", "Long", "Longsword", true},
-        MidNameCase{"a name of four", 200, "Gems", "em", "Gems", true},
-        MidNameCase{"a name ended by a brace", 200, "Longsword{x}", "sword", "Longsword", true},
-        MidNameCase{"a name of 63", 200, k63, "Longsword", k63, true},
-        MidNameCase{"a name of 63 searched whole", 200, k63, k63, k63, true},
-        // A stretch longer than a name can be is no name: the match starts
-        // the name, as between names.
-        MidNameCase{"a stretch of 64", 200, k64, "Longsword", "Longsword" + std::string(40, 'B'), false},
-        MidNameCase{"a stretch of 64 matched at its start", 200, k64, k64.substr(0, 20), k64.substr(0, 59), false},
-        MidNameCase{"a stretch of 70 matched at its end", 200, std::string(61, 'B') + "Longsword", "sword", "sword",
-                    false},
-        MidNameCase{"a stretch of 400", 200, std::string(300, 'B') + "Longsword" + std::string(91, 'C'), "sword",
-                    "sword" + std::string(54, 'C'), false},
-        // Shorter than the scan's names, the run is still the name.
-        MidNameCase{"a run of three", 200, "Map", "ap", "Map", true},
-        MidNameCase{"a run of three at its end", 200, "2Lo", "Lo", "2Lo", true},
-        MidNameCase{"a run of two", 200, "Lo", "Lo", "Lo", true},
-        MidNameCase{"spanning two names", 200, std::string("Longsword\0Long shirt", 20),
-                    std::string("sword\0Long", 10), std::string("sword\0Long shirt", 16), false},
-        // A run that starts within the first 64 bytes has no position group.
-        MidNameCase{"in a run that starts at 60", 60, "Longsword", "sword", "sword", false},
-        MidNameCase{"in a name that starts at 64", 64, "Longsword", "sword", "Longsword", true}),
+    testing::Values(MidNameCase{"inside a name", 200, "Longsword", "sword", "Longsword", true},
+                    MidNameCase{"at the name's start", 200, "Longsword", "Long", "Longsword", true},
+                    MidNameCase{"a name of four", 200, "Gems", "em", "Gems", true},
+                    MidNameCase{"a name ended by a brace", 200, "Longsword{x}", "sword", "Longsword", true},
+                    MidNameCase{"a name of 63", 200, k63, "Longsword", k63, true},
+                    MidNameCase{"a name of 63 searched whole", 200, k63, k63, k63, true},
+                    // A stretch longer than a name can be is no name: the match starts
+                    // the name, as between names.
+                    MidNameCase{"a stretch of 64", 200, k64, "Longsword", "Longsword" + std::string(40, 'B'), false},
+                    MidNameCase{"a stretch of 64 matched at its start", 200, k64, k64.substr(0, 20), k64.substr(0, 59),
+                                false},
+                    MidNameCase{"a stretch of 70 matched at its end", 200, std::string(61, 'B') + "Longsword", "sword",
+                                "sword", false},
+                    MidNameCase{"a stretch of 400", 200, std::string(300, 'B') + "Longsword" + std::string(91, 'C'),
+                                "sword", "sword" + std::string(54, 'C'), false},
+                    // Shorter than the scan's names, the run is still the name.
+                    MidNameCase{"a run of three", 200, "Map", "ap", "Map", true},
+                    MidNameCase{"a run of three at its end", 200, "2Lo", "Lo", "2Lo", true},
+                    MidNameCase{"a run of two", 200, "Lo", "Lo", "Lo", true},
+                    MidNameCase{"spanning two names", 200, std::string("Longsword\0Long shirt", 20),
+                                std::string("sword\0Long", 10), std::string("sword\0Long shirt", 16), false},
+                    // A run that starts within the first 64 bytes has no position group.
+                    MidNameCase{"in a run that starts at 60", 60, "Longsword", "sword", "sword", false},
+                    MidNameCase{"in a name that starts at 64", 64, "Longsword", "sword", "Longsword", true}),
     [](const auto& info) { return test::Identifier(info.param.what); });
 
 TEST(NameSearch, AgainGoesOnAfterAMidNameMatch) {

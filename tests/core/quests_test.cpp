@@ -1,14 +1,14 @@
 // Quests read from their records, each slot found in the save by record id, and named for their factions.
 
-#include <gtest/gtest.h>
+#include "savegame/quests.h"
 
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "fixture.h"
 #include "questfixture.h"
 #include "savegame/itemlist.h"
-#include "savegame/quests.h"
 
 namespace tarnholt {
 namespace {
@@ -146,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, HostileQuest,
     testing::Values(Hostile{"shorter than its header", [](Bytes& q) { q.resize(59); }},
                     Hostile{"a negative count", [](Bytes& q) { PutShort(q, 16 + 2 * 5, -1); }},
-                    Hostile{"a section past the end", [](Bytes& q) { PutShort(q, 36 + 6, static_cast<std::int16_t>(q.size() - 19)); }},
+                    Hostile{"a section past the end",
+                            [](Bytes& q) { PutShort(q, 36 + 6, static_cast<std::int16_t>(q.size() - 19)); }},
                     Hostile{"a section inside the header", [](Bytes& q) { PutShort(q, 36, 40); }},
                     Hostile{"a negative offset", [](Bytes& q) { PutShort(q, 36 + 8, -200); }},
                     Hostile{"two sections sharing bytes", [](Bytes& q) { PutShort(q, 36 + 8, 70); }},
@@ -205,13 +206,13 @@ TEST(SampleGame, EverySaveReadsToItsLastByteAndTheDungeonsQuestFindsItsRecords) 
     EXPECT_EQ(q.factionName, "The Mages Guild");
     std::vector<std::string> got;
     for (const QuestThing& t : q.things)
-        got.push_back(std::string(QuestRoleWord(t.slot.role)) + " " + std::to_string(t.slot.objectId) + ": " +
-                      (t.record ? std::string(t.record->name()) + " (" + std::string(t.kind) + ")" : std::string(t.kind)));
-    EXPECT_EQ(got, (std::vector<std::string>{"item 101: Totem of Mauloch (item)",
-                                             "item 61: Silver key (item in a container)",
-                                             "person 52: Mirelle Tarn (person)",
-                                             "person 9999: no record with that id",
-                                             "place 55:  (marker)"}));
+        got.push_back(
+            std::string(QuestRoleWord(t.slot.role)) + " " + std::to_string(t.slot.objectId) + ": " +
+            (t.record ? std::string(t.record->name()) + " (" + std::string(t.kind) + ")" : std::string(t.kind)));
+    EXPECT_EQ(
+        got, (std::vector<std::string>{"item 101: Totem of Mauloch (item)", "item 61: Silver key (item in a container)",
+                                       "person 52: Mirelle Tarn (person)", "person 9999: no record with that id",
+                                       "place 55:  (marker)"}));
     // What the player carries reads as such.
     const auto items = ReadRecordIndex(game, 3);
     ASSERT_TRUE(items);
@@ -249,7 +250,7 @@ TEST(Quests, ATreeOfMoreQuestsThanAreKeptKeepsTheFirstAndCountsTheRest) {
     EXPECT_EQ(list->quests[0].data.name, "BIG1");
     EXPECT_EQ(list->quests[1].things.size(), 32767u);
     EXPECT_EQ(list->quests[2].data.name, "SMALL");  // BIG3 is left out, the small ones after it are not
-    EXPECT_EQ(list->questsLeftOut, 1u + 2 + 4);  // BIG3, then the small ones past the bound
+    EXPECT_EQ(list->questsLeftOut, 1u + 2 + 4);     // BIG3, then the small ones past the bound
     EXPECT_EQ(list->rejected.size(), kMaxRejectedKept);
     EXPECT_EQ(list->rejectedCount, kMaxRejectedKept + 10);
 }

@@ -1,11 +1,11 @@
 // A quest's .QRC texts as lines, damaged files, the symbols and the game's date.
 
-#include <gtest/gtest.h>
+#include "gamedata/questtext.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-#include "gamedata/questtext.h"
 #include "questtextfixture.h"
 
 namespace tarnholt {
@@ -22,13 +22,33 @@ TEST(QuestText, ControlBytesBecomeLinesAndOnlyTheFirstVariantShows) {
     };
     const Case cases[] = {
         {"one line to its end byte", "The lantern is lit.", {"The lantern is lit."}},
-        {"left and centred line ends", "First\xFC" "Second\xFD" "Third", {"First", "Second", "Third"}},
+        {"left and centred line ends",
+         "First\xFC"
+         "Second\xFD"
+         "Third",
+         {"First", "Second", "Third"}},
         {"a line end before the end byte leaves no blank line", "Only\xFC", {"Only"}},
-        {"an empty line between two stays", "Top\xFC\xFC" "Bottom", {"Top", "", "Bottom"}},
+        {"an empty line between two stays",
+         "Top\xFC\xFC"
+         "Bottom",
+         {"Top", "", "Bottom"}},
         {"variants: the first only", "Go north.\xFFGo south.\xFFGo west.", {"Go north."}},
         // Position, colour and font take one argument byte, which may look like text.
-        {"arguments are no text", "\xFB" "A" "Left\xFA" "B" "Red\xF9" "C" "Big", {"LeftRedBig"}},
-        {"other control bytes are dropped", std::string("A\x01\x7F" "B\xF8", 5) + "C", {"ABC"}},
+        {"arguments are no text",
+         "\xFB"
+         "A"
+         "Left\xFA"
+         "B"
+         "Red\xF9"
+         "C"
+         "Big",
+         {"LeftRedBig"}},
+        {"other control bytes are dropped",
+         std::string("A\x01\x7F"
+                     "B\xF8",
+                     5) +
+             "C",
+         {"ABC"}},
         {"an empty text is one empty line", "", {""}},
     };
     for (const Case& c : cases) {
@@ -112,7 +132,7 @@ TEST(QuestText, TheDateIsTheDayAndMonthOfTheGameMinute) {
         {1440 * 30, "1st of Sun's Dawn"},
         {1440 * 359, "30th of Evening Star"},
         {1440 * 360 + 1440 * 5, "6th of Morning Star"},  // a year on
-        {4294967295u, "17th of Morning Star"},  // the largest minute wraps by whole years
+        {4294967295u, "17th of Morning Star"},           // the largest minute wraps by whole years
     };
     for (const Case& c : cases) EXPECT_EQ(GameDateText(c.minute), c.want) << c.minute;
 }

@@ -1,10 +1,10 @@
 // The direction words and lines.
-#include <gtest/gtest.h>
+#include "directions/readout.h"
 
 #include <climits>
+#include <gtest/gtest.h>
 #include <ostream>
 
-#include "directions/readout.h"
 #include "fixture.h"
 
 namespace tarnholt {
@@ -74,16 +74,15 @@ TEST_P(NeedleTest, EndsOnTheRimCutTowardZero) {
     EXPECT_EQ(*end, GetParam().end);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Width169, NeedleTest,
-    testing::Values(NeedleCase{"north east", 3, 4, {134, 16}},         // (134.4, 16.8)
-                    NeedleCase{"south west", -100, -100, {24, 143}},   // (24.60, 143.39)
-                    NeedleCase{"east is right", 500, 0, {168, 84}},
-                    NeedleCase{"north is up", 0, 500, {84, 0}},
-                    NeedleCase{"south is down", 0, -1, {84, 168}},
-                    NeedleCase{"west is left", -7, 0, {0, 84}},
-                    NeedleCase{"widest east", std::int64_t{INT32_MAX} - INT32_MIN, 0, {168, 84}}),
-    [](const auto& info) { return test::Identifier(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Width169, NeedleTest,
+                         testing::Values(NeedleCase{"north east", 3, 4, {134, 16}},        // (134.4, 16.8)
+                                         NeedleCase{"south west", -100, -100, {24, 143}},  // (24.60, 143.39)
+                                         NeedleCase{"east is right", 500, 0, {168, 84}},
+                                         NeedleCase{"north is up", 0, 500, {84, 0}},
+                                         NeedleCase{"south is down", 0, -1, {84, 168}},
+                                         NeedleCase{"west is left", -7, 0, {0, 84}},
+                                         NeedleCase{"widest east", std::int64_t{INT32_MAX} - INT32_MIN, 0, {168, 84}}),
+                         [](const auto& info) { return test::Identifier(info.param.what); });
 
 TEST(Needle, NoDirectionWhenStraightAboveOrBelow) { EXPECT_FALSE(NeedleEnd(169, 0, 0)); }
 

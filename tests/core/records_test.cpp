@@ -1,16 +1,16 @@
 // The record walk on well-formed and broken save trees, at every block size
 // that puts a record across a block edge, held to the plain getc walk too.
 
-#include <gtest/gtest.h>
+#include "savegame/records.h"
 
 #include <cctype>
 #include <cstdio>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "fixture.h"
 #include "reference.h"
-#include "savegame/records.h"
 
 namespace tarnholt {
 namespace {
@@ -21,8 +21,8 @@ using test::RecordTree;
 constexpr MapPos kPlayer{1000, 2000, 300};
 
 Record Rec(std::int64_t offset, std::int64_t length, std::uint8_t type, std::uint32_t id = 0, MapPos pos = {},
-           std::string_view name = {}, std::uint32_t parentId = 0, std::int32_t parentType = 0,
-           std::uint8_t quest = 0, WhichTree tree = WhichTree::Location) {
+           std::string_view name = {}, std::uint32_t parentId = 0, std::int32_t parentType = 0, std::uint8_t quest = 0,
+           WhichTree tree = WhichTree::Location) {
     Record r;
     r.tree = tree;
     r.offset = offset;
@@ -73,8 +73,8 @@ const Small& SmallTree() {
                      Rec(448, 111, 0x02, 31, {900, 1900, 0}, "Gold", 30, 0x21, 0, kNon),
                      Rec(563, 10, 0x08, 0, {}, {}, 0, 0, 0, kNon),
                      Rec(577, 111, 0x02, 40, {}, "Ring", 0, 0, 0, kNon)};
-        s.pieces = {{49, 164}, {164, 279}, {279, 283}, {283, 365}, {365, 448}, {448, 563}, {563, 577}, {577, 692},
-                    {692, 696}};
+        s.pieces = {{49, 164},  {164, 279}, {279, 283}, {283, 365}, {365, 448},
+                    {448, 563}, {563, 577}, {577, 692}, {692, 696}};
         return s;
     }();
     return small;
@@ -147,10 +147,10 @@ TEST(RecordWalk, EveryTruncationOfASmallTree) {
                 // count of the list it cuts.
                 using enum TreeTail::State;
                 const std::uint8_t ended = at >= 696 ? 2 : at >= 283 ? 1 : 0;
-                expected.tail = at <= 696 ? Tail(Missing, ended, at)
-                                : at < 778  ? Tail(Missing, 2, 696, at >= 700 ? 2 : 0)
-                                : at < 786  ? Tail(Missing, 2, 778, 2, at >= 782 ? 1 : 0)
-                                            : Tail(Complete, 2, 0, 2, 1);
+                expected.tail = at <= 696  ? Tail(Missing, ended, at)
+                                : at < 778 ? Tail(Missing, 2, 696, at >= 700 ? 2 : 0)
+                                : at < 786 ? Tail(Missing, 2, 778, 2, at >= 782 ? 1 : 0)
+                                           : Tail(Complete, 2, 0, 2, 1);
             }
         }
         ExpectWalk(Bytes(s.bytes.begin(), s.bytes.begin() + at), expected, std::to_string(size) + " bytes");
@@ -209,15 +209,15 @@ INSTANTIATE_TEST_SUITE_P(
                164},
         Broken{"a negative length", [](RecordTree& t) { t.Word(-2), t.Item("Ring", {}, 11); }, 164},
         Broken{"the most negative length", [](RecordTree& t) { t.Word(INT32_MIN), t.Item("Ring", {}, 11); }, 164},
-        Broken{"a length of -1 in the second tree", [](RecordTree& t) { t.Word(0), t.Word(-1), t.Item("Ring", {}, 11); },
-               168},
+        Broken{"a length of -1 in the second tree",
+               [](RecordTree& t) { t.Word(0), t.Word(-1), t.Item("Ring", {}, 11); }, 168},
         Broken{"a length word with no data after it", [](RecordTree& t) { t.Word(5); }, 164},
         Broken{"a length word cut short", [](RecordTree& t) { t.bytes().push_back(9); }, 164},
         Broken{"another version", [](RecordTree& t) { test::PutLong(t.bytes(), 0, 0x125); }, 0},
         Broken{"no version at all", [](RecordTree& t) { test::PutLong(t.bytes(), 0, 0); }, 0},
         Broken{"a negative building length", [](RecordTree& t) { test::PutLong(t.bytes(), 19, -26); }, 19},
-        Broken{"a building block running past the end",
-               [](RecordTree& t) { test::PutLong(t.bytes(), 19, 100000); }, 19}),
+        Broken{"a building block running past the end", [](RecordTree& t) { test::PutLong(t.bytes(), 19, 100000); },
+               19}),
     [](const auto& info) { return test::Identifier(info.param.name); });
 
 // Faults after the trees cost the tail, never the records.
@@ -253,22 +253,23 @@ TEST_P(BrokenTailOfTree, KeepsTheRecords) {
 using enum TreeTail::State;
 INSTANTIATE_TEST_SUITE_P(
     Table, BrokenTailOfTree,
-    testing::Values(
-        BrokenTail{"the second tree ends with the file", [](RecordTree&) {}, Tail(Missing, 1, 283)},
-        BrokenTail{"no links after the trees", [](RecordTree& t) { t.EndTree(); }, Tail(Missing, 2, 287)},
-        BrokenTail{"links and no active links", [](RecordTree& t) { t.EndTree(), t.Links(3); },
-                   Tail(Missing, 2, 287 + 4 + 117, 3)},
-        BrokenTail{"links running past the end", [](RecordTree& t) { t.EndTree(), t.Links(3), t.bytes().resize(380); },
-                   Tail(Missing, 2, 287, 3)},
-        BrokenTail{"the most links a count can say", [](RecordTree& t) { t.EndTree(), t.Word(-1); },
-                   Tail(Missing, 2, 287, UINT32_MAX)},
-        BrokenTail{"a count cut short", [](RecordTree& t) { t.EndTree(), t.bytes().push_back(1); },
-                   Tail(Missing, 2, 287)},
-        BrokenTail{"a byte after the active links",
-                   [](RecordTree& t) { t.EndTree(), t.Links(1), t.ActiveLinks(2), t.bytes().push_back(0); },
-                   Tail(Unreadable, 2, 287 + 4 + 39 + 4 + 8, 1, 2)},
-        BrokenTail{"three links, one of type 7, and two active links",
-                   [](RecordTree& t) { t.EndTree(), t.Links(3, 7), t.ActiveLinks(2); }, Tail(Complete, 2, 0, 3, 2)}),
+    testing::Values(BrokenTail{"the second tree ends with the file", [](RecordTree&) {}, Tail(Missing, 1, 283)},
+                    BrokenTail{"no links after the trees", [](RecordTree& t) { t.EndTree(); }, Tail(Missing, 2, 287)},
+                    BrokenTail{"links and no active links", [](RecordTree& t) { t.EndTree(), t.Links(3); },
+                               Tail(Missing, 2, 287 + 4 + 117, 3)},
+                    BrokenTail{"links running past the end",
+                               [](RecordTree& t) { t.EndTree(), t.Links(3), t.bytes().resize(380); },
+                               Tail(Missing, 2, 287, 3)},
+                    BrokenTail{"the most links a count can say", [](RecordTree& t) { t.EndTree(), t.Word(-1); },
+                               Tail(Missing, 2, 287, UINT32_MAX)},
+                    BrokenTail{"a count cut short", [](RecordTree& t) { t.EndTree(), t.bytes().push_back(1); },
+                               Tail(Missing, 2, 287)},
+                    BrokenTail{"a byte after the active links",
+                               [](RecordTree& t) { t.EndTree(), t.Links(1), t.ActiveLinks(2), t.bytes().push_back(0); },
+                               Tail(Unreadable, 2, 287 + 4 + 39 + 4 + 8, 1, 2)},
+                    BrokenTail{"three links, one of type 7, and two active links",
+                               [](RecordTree& t) { t.EndTree(), t.Links(3, 7), t.ActiveLinks(2); },
+                               Tail(Complete, 2, 0, 3, 2)}),
     [](const auto& info) { return test::Identifier(info.param.name); });
 
 // The game writes both trees, each ended by its zero, then both link lists:
@@ -297,11 +298,11 @@ TEST(RecordWalk, OnlyAFileWithEveryPartOfItsTailIsWhole) {
 
 TEST(RecordWalk, NamesAreCutAtTheirZeroAtTheFieldsEndOrAtTheRecordsEnd) {
     RecordTree tree(kPlayer);
-    tree.Item(std::string(40, 'N'), {}, 1);              // longer than its field
-    tree.Record({0x02, {}, 2}, "Longsword", 75);          // the record ends 4 bytes in
-    tree.Record({0x02, {}, 3}, "Unseen", 71);             // no room for a name
-    tree.Record({0x21, {}, 4}, "Pile text");              // a type that keeps no name
-    tree.Record({0x12, {}, 5}, "Skeleton");               // a monster's
+    tree.Item(std::string(40, 'N'), {}, 1);       // longer than its field
+    tree.Record({0x02, {}, 2}, "Longsword", 75);  // the record ends 4 bytes in
+    tree.Record({0x02, {}, 3}, "Unseen", 71);     // no room for a name
+    tree.Record({0x21, {}, 4}, "Pile text");      // a type that keeps no name
+    tree.Record({0x12, {}, 5}, "Skeleton");       // a monster's
     // The character types and a creature's marker keep names; a quest
     // person and a short marker do not.
     tree.Record({0x2C, {}, 6}, "Corpse");
@@ -337,7 +338,8 @@ TEST(RecordWalk, ARecordLongerThanABlockIsSteppedOver) {
     tree.Item("Ring", {}, 2);
     tree.Close();
     ExpectWalk(tree.bytes(),
-               {{Rec(49, 5000, 0x0E, 1), Rec(5053, 111, 0x02, 2, {}, "Ring")}, std::nullopt,
+               {{Rec(49, 5000, 0x0E, 1), Rec(5053, 111, 0x02, 2, {}, "Ring")},
+                std::nullopt,
                 Tail(TreeTail::State::Complete, 2)},
                "a long record");
 }

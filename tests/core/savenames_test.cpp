@@ -1,15 +1,15 @@
 // The save names of the six slots.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "savegame/savenames.h"
 
 #include <functional>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 #include "asnobody.h"
 #include "fixture.h"
 #include "flakysource.h"
-#include "savegame/savenames.h"
 
 namespace tarnholt {
 namespace {
@@ -90,43 +90,42 @@ namespace fs = std::filesystem;
 
 INSTANTIATE_TEST_SUITE_P(
     Slots, SaveSlotTest,
-    testing::Values(
-        SlotCase{"all six", [](test::GameDir&) {}, "", ""},
-        SlotCase{"names in lower case",
-                 [](test::GameDir& g) {
-                     fs::remove_all(g.SlotDir(3));
-                     test::WriteFile(g.path() / "save3" / "savename.txt", test::NameFile("Save game 3"));
-                 },
-                 "", ""},
-        SlotCase{"an empty slot folder, as the installers leave it",
-                 [](test::GameDir& g) { fs::remove(g.SlotDir(3) / "SAVENAME.TXT"); }, "no SAVENAME.TXT in SAVE3",
-                 "SAVE3/savename.txt"},
-        SlotCase{"an empty slot folder spelt in lower case",
-                 [](test::GameDir& g) {
-                     fs::remove_all(g.SlotDir(3));
-                     fs::create_directory(g.path() / "save3");
-                 },
-                 "no SAVENAME.TXT in save3", "save3/savename.txt"},
-        SlotCase{"no slot folder", [](test::GameDir& g) { fs::remove_all(g.SlotDir(3)); }, "no SAVE3 folder",
-                 "Save3"},
-        SlotCase{"a file in place of the slot folder",
-                 [](test::GameDir& g) {
-                     fs::remove_all(g.SlotDir(3));
-                     test::WriteFile(g.SlotDir(3), {1});
-                 },
-                 "SAVE3 is not a folder", "SAVE3"},
-        SlotCase{"a folder in place of the name file",
-                 [](test::GameDir& g) {
-                     fs::remove(g.SlotDir(3) / "SAVENAME.TXT");
-                     fs::create_directory(g.SlotDir(3) / "SAVENAME.TXT");
-                 },
-                 "SAVE3/SAVENAME.TXT: is a directory", "SAVE3/SAVENAME.TXT"},
-        SlotCase{"a name file that links nowhere",
-                 [](test::GameDir& g) {
-                     fs::remove(g.SlotDir(3) / "SAVENAME.TXT");
-                     fs::create_symlink(g.path() / "gone", g.SlotDir(3) / "SAVENAME.TXT");
-                 },
-                 "SAVE3/SAVENAME.TXT: No such file or directory", "SAVE3/SAVENAME.TXT"}),
+    testing::Values(SlotCase{"all six", [](test::GameDir&) {}, "", ""},
+                    SlotCase{"names in lower case",
+                             [](test::GameDir& g) {
+                                 fs::remove_all(g.SlotDir(3));
+                                 test::WriteFile(g.path() / "save3" / "savename.txt", test::NameFile("Save game 3"));
+                             },
+                             "", ""},
+                    SlotCase{"an empty slot folder, as the installers leave it",
+                             [](test::GameDir& g) { fs::remove(g.SlotDir(3) / "SAVENAME.TXT"); },
+                             "no SAVENAME.TXT in SAVE3", "SAVE3/savename.txt"},
+                    SlotCase{"an empty slot folder spelt in lower case",
+                             [](test::GameDir& g) {
+                                 fs::remove_all(g.SlotDir(3));
+                                 fs::create_directory(g.path() / "save3");
+                             },
+                             "no SAVENAME.TXT in save3", "save3/savename.txt"},
+                    SlotCase{"no slot folder", [](test::GameDir& g) { fs::remove_all(g.SlotDir(3)); },
+                             "no SAVE3 folder", "Save3"},
+                    SlotCase{"a file in place of the slot folder",
+                             [](test::GameDir& g) {
+                                 fs::remove_all(g.SlotDir(3));
+                                 test::WriteFile(g.SlotDir(3), {1});
+                             },
+                             "SAVE3 is not a folder", "SAVE3"},
+                    SlotCase{"a folder in place of the name file",
+                             [](test::GameDir& g) {
+                                 fs::remove(g.SlotDir(3) / "SAVENAME.TXT");
+                                 fs::create_directory(g.SlotDir(3) / "SAVENAME.TXT");
+                             },
+                             "SAVE3/SAVENAME.TXT: is a directory", "SAVE3/SAVENAME.TXT"},
+                    SlotCase{"a name file that links nowhere",
+                             [](test::GameDir& g) {
+                                 fs::remove(g.SlotDir(3) / "SAVENAME.TXT");
+                                 fs::create_symlink(g.path() / "gone", g.SlotDir(3) / "SAVENAME.TXT");
+                             },
+                             "SAVE3/SAVENAME.TXT: No such file or directory", "SAVE3/SAVENAME.TXT"}),
     [](const auto& info) { return test::Identifier(info.param.what); });
 #endif
 
@@ -153,8 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"zero at offset 0", test::NameFile("", 33), ""},
                     NameCase{"zero in the middle", test::NameFile("Dungeon run", 33), "Dungeon run"},
                     // A short file gives what it holds, never end-of-file filler.
-                    NameCase{"short file", Repeat('s', 5), "sssss"},
-                    NameCase{"empty file", {}, ""},
+                    NameCase{"short file", Repeat('s', 5), "sssss"}, NameCase{"empty file", {}, ""},
                     NameCase{"code-page bytes kept raw", {'C', 0xE9, 's', 0xE0, 'r', 0}, "C\xE9s\xE0r"}),
     [](const auto& info) { return test::Identifier(info.param.what); });
 

@@ -1,13 +1,13 @@
 // "Search" and "Again" over one opening of a save: the player, the matches in
 // turn, and the facts of the name each belongs to.
 
-#include <gtest/gtest.h>
+#include "savegame/savesearch.h"
 
+#include <gtest/gtest.h>
 #include <optional>
 #include <string_view>
 
 #include "fixture.h"
-#include "savegame/savesearch.h"
 
 namespace tarnholt {
 namespace {

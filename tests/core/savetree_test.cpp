@@ -1,14 +1,14 @@
 // The player's position and the save tree's opening.
-#include <gtest/gtest.h>
+#include "savegame/savetree.h"
 
 #include <climits>
+#include <gtest/gtest.h>
 #include <ostream>
 
 #include "asnobody.h"
 #include "fixture.h"
 #include "flakysource.h"
 #include "savegame/savenames.h"
-#include "savegame/savetree.h"
 
 namespace tarnholt {
 namespace {
@@ -25,9 +25,7 @@ void PrintTo(const LongCase& c, std::ostream* os) { *os << c.what; }
 
 class ReadLongTest : public testing::TestWithParam<LongCase> {};
 
-TEST_P(ReadLongTest, ReadsLittleEndianSigned) {
-    EXPECT_EQ(ReadLong(GetParam().bytes.data()), GetParam().value);
-}
+TEST_P(ReadLongTest, ReadsLittleEndianSigned) { EXPECT_EQ(ReadLong(GetParam().bytes.data()), GetParam().value); }
 
 INSTANTIATE_TEST_SUITE_P(Values, ReadLongTest,
                          testing::Values(LongCase{"sixteen", {0x10, 0, 0, 0}, 16},

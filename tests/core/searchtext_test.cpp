@@ -1,13 +1,13 @@
 // The search text made from what the user typed, for both front ends.
 
-#include <gtest/gtest.h>
+#include "savegame/searchtext.h"
 
+#include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
 #include <string>
 
 #include "fixture.h"
-#include "savegame/searchtext.h"
 
 namespace tarnholt {
 namespace {
@@ -58,9 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
 // neighbours are letters like any other.
 TEST(SearchText, RefusesEveryControlCharacterAndNoneElse) {
     const std::pair<std::string, bool> texts[] = {
-        {"Lo\x01ng", true},     {"Lo\tng", true},       {"Lo\nng", true},     {"Lo\x1B[2J", true},
-        {"Long\x1F", true},     {"\x7FLong", true},     {"Lo\x7Fng", true},   {"Lo\xC2\x80ng", true},
-        {"Lo\xC2\x85ng", true}, {"Lo\xC2\x9Fng", true}, {"Lo ng", false},      {"Lo~ng", false},
+        {"Lo\x01ng", true},      {"Lo\tng", true},        {"Lo\nng", true},        {"Lo\x1B[2J", true},
+        {"Long\x1F", true},      {"\x7FLong", true},      {"Lo\x7Fng", true},      {"Lo\xC2\x80ng", true},
+        {"Lo\xC2\x85ng", true},  {"Lo\xC2\x9Fng", true},  {"Lo ng", false},        {"Lo~ng", false},
         {"Lo\xC2\xA0ng", false}, {"Lo\xC3\x80ng", false}, {"Lo\xC3\x9Fng", false},
     };
     for (const auto& [text, refused] : texts) {

@@ -1,4 +1,6 @@
 // The slot paths in any letter case.
+#include "savegame/slotpaths.h"
+
 #include <gtest/gtest.h>
 
 #include "asnobody.h"
@@ -6,7 +8,6 @@
 #include "savegame/itemscan.h"
 #include "savegame/namesearch.h"
 #include "savegame/savetree.h"
-#include "savegame/slotpaths.h"
 
 namespace tarnholt {
 namespace {
@@ -29,7 +30,8 @@ TEST(SlotPaths, ASlotOutOfRangeIsNeverRead) {
     test::SaveTree tree({1, 2, 3});
     tree.Item("Longsword", {1, 2, 3});
     // Slot 47 would be the digit 0 plus 47: "Save_".
-    for (const char* folder : {"SAVE6", "Save6", "Save_"}) test::WriteFile(game.path() / folder / "Savetree.dat", tree.bytes());
+    for (const char* folder : {"SAVE6", "Save6", "Save_"})
+        test::WriteFile(game.path() / folder / "Savetree.dat", tree.bytes());
     for (int slot : {6, -1, 47}) {
         const auto pos = ReadPlayerPos(game.path(), slot);
         ASSERT_FALSE(pos) << slot;

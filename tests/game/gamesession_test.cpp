@@ -232,11 +232,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(GameSession, TheCarriedNoteGroupsThingsByWhereTheyAreKept) {
     EXPECT_EQ(CarriedNote({}), "");
     const std::vector<CarriedThing> kept = {
-        {"Dagger", 100, 0, 0}, {"Rope", 200, 4, 0}, {"Ring", 300, kNoContainer, 0}, {"Caf\xE9 map", 400, 4, 0},
-        {"Anchor", 500, 6, 0},
+        {"Dagger", 100, 0, 0},      {"Rope", 200, 4, 0},   {"Ring", 300, kNoContainer, 0},
+        {"Caf\xE9 map", 400, 4, 0}, {"Anchor", 500, 6, 0},
     };
-    EXPECT_EQ(CarriedNote(kept),
-              "You carry: Dagger, Ring. In your wagon: Rope, Caf\u00E9 map. On your ship: Anchor.");
+    EXPECT_EQ(CarriedNote(kept), "You carry: Dagger, Ring. In your wagon: Rope, Caf\u00E9 map. On your ship: Anchor.");
 }
 
 TEST(GameSession, ChoosesOnlyASlotOfAnOpenFolder) {

@@ -6,13 +6,12 @@
 
 #ifndef _WIN32
 
-#include <grp.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <functional>
+#include <grp.h>
 #include <optional>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace tarnholt::test {
 

@@ -114,8 +114,8 @@ inline std::vector<BrokenGame> BrokenGames() {
     std::vector<BrokenGame> games = {
         {"good", GoodGame, good, x10, 1, "Longsword"},
         {"empty folder", [](GameDir&) {}, {}, "?", -1, "Not found once", "", kNoSlots, kNoSlots},
-        {"slot 3 missing", [](GameDir& g) { GoodGame(g), fs::remove_all(g.SlotDir(3)); }, empty3, x10, 1,
-         "Longsword", "no SAVE3 folder"},
+        {"slot 3 missing", [](GameDir& g) { GoodGame(g), fs::remove_all(g.SlotDir(3)); }, empty3, x10, 1, "Longsword",
+         "no SAVE3 folder"},
         // The installers leave the slot folders empty.
         {"name file missing", replaced(3, "SAVENAME.TXT", nullptr), empty3, x10, 1, "Longsword",
          "no SAVENAME.TXT in SAVE3"},
@@ -139,15 +139,15 @@ inline std::vector<BrokenGame> BrokenGames() {
          tree0 + "not a regular file"},
         {"save tree is a device", replaced(0, "SAVETREE.DAT", device), good, "?", -1, "Not found once", "",
          tree0 + "not a regular file"},
-        {"save tree links to itself", replaced(0, "SAVETREE.DAT", itself), good, "?", -1, "Not found once",
-         "", tree0 + "Too many levels of symbolic links"},
+        {"save tree links to itself", replaced(0, "SAVETREE.DAT", itself), good, "?", -1, "Not found once", "",
+         tree0 + "Too many levels of symbolic links"},
 #endif
-        {"save tree of one byte", replaced(0, "SAVETREE.DAT", bytes({'L'})), good, "?", -1,
-         "Not found once", "", tree0 + "too short to hold the player's position"},
-        {"save tree of 15 bytes", replaced(0, "SAVETREE.DAT", bytes(Bytes(15, 0xFF))), good, "?", -1,
-         "Not found once", "", tree0 + "too short to hold the player's position"},
-        {"save tree of 16 bytes", replaced(0, "SAVETREE.DAT", bytes(Bytes(16, 0xFF))), good,
-         "        -1", 0, "Not found once"},
+        {"save tree of one byte", replaced(0, "SAVETREE.DAT", bytes({'L'})), good, "?", -1, "Not found once", "",
+         tree0 + "too short to hold the player's position"},
+        {"save tree of 15 bytes", replaced(0, "SAVETREE.DAT", bytes(Bytes(15, 0xFF))), good, "?", -1, "Not found once",
+         "", tree0 + "too short to hold the player's position"},
+        {"save tree of 16 bytes", replaced(0, "SAVETREE.DAT", bytes(Bytes(16, 0xFF))), good, "        -1", 0,
+         "Not found once"},
         {"names in lower case",
          [](GameDir& g) {
              for (int slot = 0; slot < 6; ++slot) {
@@ -160,17 +160,19 @@ inline std::vector<BrokenGame> BrokenGames() {
          },
          std::vector<std::string>(6, "low"), "        -7", 1, "Long shirt"},
         {"records running past the end", SpoiltRecords([](RecordTree& t) { t.Word(4000); }), good, x10, 1, "Longsword"},
-        {"records with a negative length", SpoiltRecords([](RecordTree& t) { t.Word(-9), t.Item("Ring", {900000, 0, 0}, 3); }),
+        {"records with a negative length", SpoiltRecords([](RecordTree& t) {
+             t.Word(-9), t.Item("Ring", {900000, 0, 0}, 3);
+         }),
          good, x10, 1, "Longsword"},
-        {"records of another version", SpoiltRecords([](RecordTree& t) { PutLong(t.bytes(), 0, 0x125); }),
-         good, x10, 1, "Longsword"},
+        {"records of another version", SpoiltRecords([](RecordTree& t) { PutLong(t.bytes(), 0, 0x125); }), good, x10, 1,
+         "Longsword"},
     };
 #ifdef __linux__
     // Regular files whose every read fails: a process's own memory, read
     // where no page is mapped.
     const Make failing = [](const fs::path& p) { fs::create_symlink("/proc/self/mem", p); };
-    games.push_back({"name file whose reads fail", replaced(3, "SAVENAME.TXT", failing), empty3, x10, 1,
-                     "Longsword", name3 + "Input/output error"});
+    games.push_back({"name file whose reads fail", replaced(3, "SAVENAME.TXT", failing), empty3, x10, 1, "Longsword",
+                     name3 + "Input/output error"});
     games.push_back({"save tree whose reads fail", replaced(0, "SAVETREE.DAT", failing), good, "?", -1,
                      "Not found once", "", tree0 + "Input/output error"});
 #endif

@@ -47,9 +47,7 @@ inline void PutText(Bytes& bytes, std::size_t at, std::string_view text) {
 // name, and a zero byte follows the name.
 class SaveTree {
 public:
-    explicit SaveTree(MapPos player = {}, std::size_t header = 100) : bytes_(header, 0) {
-        PutGroup(bytes_, 4, player);
-    }
+    explicit SaveTree(MapPos player = {}, std::size_t header = 100) : bytes_(header, 0) { PutGroup(bytes_, 4, player); }
     // Returns the offset of the name's first byte.
     std::size_t Item(std::string_view name, const MapPos& pos, std::size_t gapBefore = 8) {
         const std::size_t group = bytes_.size() + gapBefore;
@@ -96,12 +94,11 @@ struct RecordRoot {
 
 class RecordTree {
 public:
-    explicit RecordTree(MapPos player = {}, std::int32_t version = 0x126, std::size_t buildings = 1)
-        : bytes_(19, 0) {
+    explicit RecordTree(MapPos player = {}, std::int32_t version = 0x126, std::size_t buildings = 1) : bytes_(19, 0) {
         PutLong(bytes_, 0, version);
         PutGroup(bytes_, 4, player);
-        bytes_[16] = 7;   // map id
-        bytes_[18] = 3;   // in a dungeon
+        bytes_[16] = 7;  // map id
+        bytes_[18] = 3;  // in a dungeon
         PutLong(bytes_, 19, static_cast<std::int32_t>(26 * buildings));
         bytes_.resize(23 + 26 * buildings, 0);
     }
@@ -257,7 +254,10 @@ inline Bytes RandomSaveTree(std::uint32_t seed, std::size_t size) {
     Bytes bytes(size);
     for (auto& b : bytes) {
         const auto r = rng() % 100;
-        b = static_cast<std::uint8_t>(r < 40 ? 'a' + rng() % 26 : r < 45 ? ' ' : r < 50 ? '{' + rng() % 6 : rng() % 256);
+        b = static_cast<std::uint8_t>(r < 40   ? 'a' + rng() % 26
+                                      : r < 45 ? ' '
+                                      : r < 50 ? '{' + rng() % 6
+                                               : rng() % 256);
     }
     if (size >= 16) PutGroup(bytes, 4, {0, 0, 0});
     for (std::size_t at = 16 + rng() % 64; at + 64 + 80 < size; at += 64 + rng() % 120) {

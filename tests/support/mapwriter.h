@@ -5,8 +5,8 @@
 // region's MAPNAMES, MAPTABLE, MAPPITEM and MAPDITEM, and .RDB blocks whose
 // object lists hold models. Nothing here reads; every offset is written out.
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>

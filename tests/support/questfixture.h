@@ -24,8 +24,9 @@ inline void PutShort(Bytes& b, std::size_t at, std::int16_t v) {
 // section 0 (items, 19 bytes, the id at +11), section 4 (places, 24 bytes,
 // at +16) and section 3 (people, 20 bytes, at +12); the empty sections point
 // at the end.
-inline Bytes QuestData(std::string_view name, std::int16_t faction, bool rewarded, const std::vector<std::uint32_t>& items,
-                       const std::vector<std::uint32_t>& people, const std::vector<std::uint32_t>& places) {
+inline Bytes QuestData(std::string_view name, std::int16_t faction, bool rewarded,
+                       const std::vector<std::uint32_t>& items, const std::vector<std::uint32_t>& people,
+                       const std::vector<std::uint32_t>& places) {
     const std::size_t items0 = 60, places4 = items0 + 19 * items.size(), people3 = places4 + 24 * places.size(),
                       end = people3 + 20 * people.size();
     Bytes q(end, 0);
@@ -41,9 +42,12 @@ inline Bytes QuestData(std::string_view name, std::int16_t faction, bool rewarde
     PutShort(q, 36 + 6, static_cast<std::int16_t>(people3));
     PutShort(q, 16 + 8, static_cast<std::int16_t>(places.size()));
     PutShort(q, 36 + 8, static_cast<std::int16_t>(places4));
-    for (std::size_t i = 0; i < items.size(); ++i) PutLong(q, items0 + 19 * i + 11, static_cast<std::int32_t>(items[i]));
-    for (std::size_t i = 0; i < places.size(); ++i) PutLong(q, places4 + 24 * i + 16, static_cast<std::int32_t>(places[i]));
-    for (std::size_t i = 0; i < people.size(); ++i) PutLong(q, people3 + 20 * i + 12, static_cast<std::int32_t>(people[i]));
+    for (std::size_t i = 0; i < items.size(); ++i)
+        PutLong(q, items0 + 19 * i + 11, static_cast<std::int32_t>(items[i]));
+    for (std::size_t i = 0; i < places.size(); ++i)
+        PutLong(q, places4 + 24 * i + 16, static_cast<std::int32_t>(places[i]));
+    for (std::size_t i = 0; i < people.size(); ++i)
+        PutLong(q, people3 + 20 * i + 12, static_cast<std::int32_t>(people[i]));
     return q;
 }
 
@@ -98,6 +102,6 @@ inline QuestDungeon MakeQuestDungeon() {
 }
 
 inline const std::vector<std::pair<std::uint16_t, std::string>> kQuestFactions = {{41, "The Fighters Guild"},
-                                                                                 {42, "The Mages Guild"}};
+                                                                                  {42, "The Mages Guild"}};
 
 }  // namespace tarnholt::test

@@ -7,9 +7,8 @@
 #define NOMINMAX
 #endif
 #define WIN32_LEAN_AND_MEAN
-#include <windows.h>
-
 #include <thread>
+#include <windows.h>
 
 namespace tarnholt::test {
 namespace {
@@ -79,8 +78,8 @@ ProcessOutcome RunProcess(const std::filesystem::path& program, const std::vecto
     if (!::CreatePipe(&outRead.h, &outWrite.h, nullptr, 0) || !::CreatePipe(&errRead.h, &errWrite.h, nullptr, 0))
         return {};
     SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-    input.h = ::CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0,
-                            nullptr);
+    input.h =
+        ::CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0, nullptr);
     if (input.h == INVALID_HANDLE_VALUE) return {};
     ::SetHandleInformation(outWrite.h, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
     ::SetHandleInformation(errWrite.h, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
@@ -121,14 +120,13 @@ ProcessOutcome RunProcess(const std::filesystem::path& program, const std::vecto
 
 #else
 
+#include <array>
+#include <cerrno>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <array>
-#include <cerrno>
 
 extern char** environ;
 

@@ -24,7 +24,12 @@ MapsRegion Region() {
     r.types = {0, 7};
     r.towns = {{"Harrowgate", 1, 2, 3, 4, 0, {}}, {"Ravensholt Lanternwatch Hospices", 5, 6, 7, 8, 1, {}}};
     LocationEntry a{"Greymoor Deep", 40960, 512, 81920, 13, 0, {{0, 0, 71, true, 0}}};
-    LocationEntry b{"Vault of the Nine Lanterns Below", 100000, 0, 200000, 14, 2,
+    LocationEntry b{"Vault of the Nine Lanterns Below",
+                    100000,
+                    0,
+                    200000,
+                    14,
+                    2,
                     {{-2, 1, 3, false, 4}, {0, 0, 71, true, 0}, {1, -1, 1023, false, 5}}};
     r.dungeons = {a, b};
     return r;

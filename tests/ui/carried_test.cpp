@@ -46,9 +46,12 @@ private slots:
         QTest::addColumn<int>("agains");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("where");
-        QTest::newRow("carried") << 0 << "Silver Dagger" << "You carry it";
-        QTest::newRow("in the wagon") << 1 << "Silver Rope" << "In your wagon";
-        QTest::newRow("on the ship") << 2 << "Silver Chalice" << "On your ship";
+        QTest::newRow("carried") << 0 << "Silver Dagger"
+                                 << "You carry it";
+        QTest::newRow("in the wagon") << 1 << "Silver Rope"
+                                      << "In your wagon";
+        QTest::newRow("on the ship") << 2 << "Silver Chalice"
+                                     << "On your ship";
     }
     void aKeptThingSaysWhereItIsKept() {
         QFETCH(int, agains);

@@ -126,8 +126,8 @@ private slots:
         QCOMPARE(window.text("foundName"), QStringLiteral("Rusty key"));
         QCOMPARE(window.text("blockDistance"), QStringLiteral("about 1.0 blocks away"));
         QCOMPARE(Go(window, "goEastWest"), QStringLiteral("Go West 2048"));
-        QVERIFY2(window.text("foundFacts").endsWith(
-                     QStringLiteral("Directions to its holder: in a container; its own position is 0,0,0")),
+        QVERIFY2(window.text("foundFacts")
+                     .endsWith(QStringLiteral("Directions to its holder: in a container; its own position is 0,0,0")),
                  qPrintable(window.text("foundFacts")));
         // A typed search for it leads there too.
         window.searchEdit()->setText(QStringLiteral("Rusty"));

@@ -36,7 +36,9 @@ const QColor kGreen(0x00, 0x70, 0x00);
 const QColor kBlack(0x00, 0x00, 0x00);
 const QColor kGreyed(0x6E, 0x6E, 0x6E);
 
-QString Title(const fs::path& folder) { return QStringLiteral(u"Tarnholt \u2014 ") + QString::fromStdString(folder.string()); }
+QString Title(const fs::path& folder) {
+    return QStringLiteral(u"Tarnholt \u2014 ") + QString::fromStdString(folder.string());
+}
 
 // A save with the player at `x` on the east-west axis.
 void Save(test::GameDir& game, int slot, const std::string& name, std::int32_t x) {
@@ -96,16 +98,15 @@ private slots:
         QTest::newRow("a folder without slot folders")
             << Setup::NoSlots << QStringList{none} << QList<int>{} << -1 << QStringLiteral("?") << false;
         QTest::newRow("only slots 0 and 2")
-            << Setup::Slots0And2
-            << QStringList{QStringLiteral("Scourg Barrow"),  QStringLiteral("(empty slot 1)"),
-                           QStringLiteral("Privateer's Hold"), QStringLiteral("(empty slot 3)"),
-                           QStringLiteral("(empty slot 4)"), QStringLiteral("(empty slot 5)")}
+            << Setup::Slots0And2 << QStringList{QStringLiteral("Scourg Barrow"),    QStringLiteral("(empty slot 1)"),
+                                                QStringLiteral("Privateer's Hold"), QStringLiteral("(empty slot 3)"),
+                                                QStringLiteral("(empty slot 4)"),   QStringLiteral("(empty slot 5)")}
             << QList<int>{1, 3, 4, 5} << 0 << QStringLiteral("    123456") << true;
-        QTest::newRow("all six slots")
-            << Setup::AllSix
-            << QStringList{QStringLiteral("Save 0"), QStringLiteral("Save 1"), QStringLiteral("Save 2"),
-                           QStringLiteral("Save 3"), QStringLiteral("Save 4"), QStringLiteral("Save 5")}
-            << QList<int>{} << 0 << QStringLiteral("       100") << true;
+        QTest::newRow("all six slots") << Setup::AllSix
+                                       << QStringList{QStringLiteral("Save 0"), QStringLiteral("Save 1"),
+                                                      QStringLiteral("Save 2"), QStringLiteral("Save 3"),
+                                                      QStringLiteral("Save 4"), QStringLiteral("Save 5")}
+                                       << QList<int>{} << 0 << QStringLiteral("       100") << true;
     }
 
     void theSaveListForAGameFolder() {
@@ -119,17 +120,17 @@ private slots:
         test::GameDir& game = *scratch_;
         std::optional<fs::path> folder = game.path();
         switch (setup) {
-            case Setup::NoFolder: folder.reset(); break;
-            case Setup::NoSlots: fs::create_directories(game.path() / "ARENA2"); break;
-            case Setup::Slots0And2:
-                // As the installers leave them: SAVE1 empty, the others absent.
-                Save(game, 0, "Scourg Barrow", 123456);
-                fs::create_directories(game.SlotDir(1));
-                Save(game, 2, "Privateer's Hold", 5);
-                break;
-            case Setup::AllSix:
-                for (int slot = 0; slot < 6; ++slot) Save(game, slot, "Save " + std::to_string(slot), 100 + slot);
-                break;
+        case Setup::NoFolder: folder.reset(); break;
+        case Setup::NoSlots: fs::create_directories(game.path() / "ARENA2"); break;
+        case Setup::Slots0And2:
+            // As the installers leave them: SAVE1 empty, the others absent.
+            Save(game, 0, "Scourg Barrow", 123456);
+            fs::create_directories(game.SlotDir(1));
+            Save(game, 2, "Privateer's Hold", 5);
+            break;
+        case Setup::AllSix:
+            for (int slot = 0; slot < 6; ++slot) Save(game, slot, "Save " + std::to_string(slot), 100 + slot);
+            break;
         }
         const test::Window w = Open(folder);
         QStringList shown;
@@ -173,10 +174,13 @@ private slots:
                                     "folder the game is installed in.")
                          .arg(QString::fromStdString(game.path().string())));
         if (setup == Setup::Slots0And2) {
-            QCOMPARE(test::EntryData(w.saveList(), 1, Qt::ToolTipRole).toString(), QStringLiteral("no SAVENAME.TXT in SAVE1"));
+            QCOMPARE(test::EntryData(w.saveList(), 1, Qt::ToolTipRole).toString(),
+                     QStringLiteral("no SAVENAME.TXT in SAVE1"));
             QCOMPARE(test::EntryData(w.saveList(), 3, Qt::ToolTipRole).toString(), QStringLiteral("no SAVE3 folder"));
             // A save's own tooltip tells its time (savewatch_test checks it whole).
-            QVERIFY(test::EntryData(w.saveList(), 0, Qt::ToolTipRole).toString().startsWith(QStringLiteral("Scourg Barrow\nSaved ")));
+            QVERIFY(test::EntryData(w.saveList(), 0, Qt::ToolTipRole)
+                        .toString()
+                        .startsWith(QStringLiteral("Scourg Barrow\nSaved ")));
         }
     }
 
@@ -294,16 +298,16 @@ private slots:
         QTest::addColumn<QString>("remembered");  // below the root; empty for none
         QTest::addColumn<bool>("gogHolds");
         QTest::addColumn<QString>("expected");  // below the root; empty for none
-        QTest::newRow("named on the command line") << QStringList{QStringLiteral("../games/DAGGER")} << true
-                                                   << "remembered" << true << "games/DAGGER";
-        QTest::newRow("named with a slash after it") << QStringList{QStringLiteral("../games/DAGGER/")} << false
-                                                     << "" << false << "games/DAGGER";
+        QTest::newRow("named on the command line")
+            << QStringList{QStringLiteral("../games/DAGGER")} << true << "remembered" << true << "games/DAGGER";
+        QTest::newRow("named with a slash after it")
+            << QStringList{QStringLiteral("../games/DAGGER/")} << false << "" << false << "games/DAGGER";
         QTest::newRow("the working directory before the remembered")
             << QStringList{} << true << "remembered" << true << "work";
         QTest::newRow("the remembered before the usual places")
             << QStringList{} << false << "remembered" << true << "remembered";
-        QTest::newRow("a remembered folder since emptied") << QStringList{} << false << "gone" << true
-                                                           << QString::fromLatin1(kUsualPlace);
+        QTest::newRow("a remembered folder since emptied")
+            << QStringList{} << false << "gone" << true << QString::fromLatin1(kUsualPlace);
         QTest::newRow("a usual place") << QStringList{} << false << "" << true << QString::fromLatin1(kUsualPlace);
         QTest::newRow("none") << QStringList{} << false << "" << false << "";
     }

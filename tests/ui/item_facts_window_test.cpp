@@ -73,8 +73,8 @@ void ClickHeader(ItemTable* table, int section) {
 
 QVariant Role(ItemTable* table, int row, int role) { return table->model()->index(row, 0).data(role); }
 
-const QStringList kFileOrder{"Aldric Vane", "Longsword",  "Gold pieces", "Skeleton",
-                             "Long shirt",  "Letter of credit", "Rusty key", "Map"};
+const QStringList kFileOrder{"Aldric Vane", "Longsword",        "Gold pieces", "Skeleton",
+                             "Long shirt",  "Letter of credit", "Rusty key",   "Map"};
 
 }  // namespace
 
@@ -179,10 +179,10 @@ private slots:
         QCOMPARE(Column(list, 0), (QStringList{"Aldric Vane", "Rusty key", "Map", "Skeleton", "Long shirt",
                                                "Gold pieces", "Longsword", "Letter of credit"}));
         ClickHeader(list, ItemTable::KindColumn);
-        QCOMPARE(Column(list, 1), (QStringList{"(not a record)", "item", "item carried by a monster",
-                                               "item in a container, listed from the save's own data",
-                                               "item in a treasure pile", "item, listed from the save's own data", "monster",
-                                               "player character"}));
+        QCOMPARE(Column(list, 1),
+                 (QStringList{"(not a record)", "item", "item carried by a monster",
+                              "item in a container, listed from the save's own data", "item in a treasure pile",
+                              "item, listed from the save's own data", "monster", "player character"}));
         // A new "Find Items" keeps the order chosen.
         QTest::mouseClick(window.findItems(), Qt::LeftButton);
         QCOMPARE(Entry(list, 0), QStringLiteral("Letter of credit"));
@@ -263,15 +263,26 @@ private slots:
         QTest::addColumn<QString>("found");
         QTest::addColumn<QString>("facts");
         QTest::addColumn<QString>("blocks");
-        QTest::newRow("quest item") << "Longsword" << "Longsword" << "item, quest 3" << "about 6.9 blocks away";
-        QTest::newRow("held") << "Long shirt" << "Long shirt" << "item carried by a monster (Skeleton)"
+        QTest::newRow("quest item") << "Longsword"
+                                    << "Longsword"
+                                    << "item, quest 3"
+                                    << "about 6.9 blocks away";
+        QTest::newRow("held") << "Long shirt"
+                              << "Long shirt"
+                              << "item carried by a monster (Skeleton)"
                               << "about 4.0 blocks away";
-        QTest::newRow("not a record") << "Letter" << "Letter of credit" << "(not a record)"
+        QTest::newRow("not a record") << "Letter"
+                                      << "Letter of credit"
+                                      << "(not a record)"
                                       << "about 10.4 blocks away";
-        QTest::newRow("monster") << "Skel" << "Skeleton" << "monster" << "about 4.0 blocks away";
+        QTest::newRow("monster") << "Skel"
+                                 << "Skeleton"
+                                 << "monster"
+                                 << "about 4.0 blocks away";
         // Its own position is 0,0,0: the directions lead to its chest, and a
         // line says so in full.
-        QTest::newRow("in a chest at 0,0,0") << "Rusty" << "Rusty key"
+        QTest::newRow("in a chest at 0,0,0") << "Rusty"
+                                             << "Rusty key"
                                              << "item in a container\nDirections to its holder: in a container; "
                                                 "its own position is 0,0,0"
                                              << "about 1.4 blocks away";
@@ -400,7 +411,7 @@ private slots:
             bool carried;
         };
         const Given given[] = {
-            {"A", 5000, false, false}, {"B", 1000, true, false}, {"C", 3000, false, false},
+            {"A", 5000, false, false}, {"B", 1000, true, false},  {"C", 3000, false, false},
             {"D", 9000, true, false},  {"E", 2000, false, false}, {"F", 7000, true, false},
             {"G", 1000, false, false}, {"H", 500, true, true},  // carried: no item to find
         };
@@ -421,7 +432,8 @@ private slots:
         ItemTable table(20);
         table.setItems(std::move(rows), kPlayer, true);
         QCOMPARE(Column(&table, 0), (QStringList{"B", "G", "H"}));
-        QCOMPARE(table.cutNote(), QStringLiteral("only the 3 nearest of 8 names listed; Search finds the others by name"));
+        QCOMPARE(table.cutNote(),
+                 QStringLiteral("only the 3 nearest of 8 names listed; Search finds the others by name"));
         table.setOnlyItems(true);
         QCOMPARE(Column(&table, 0), (QStringList{"B", "D", "F"}));
         QCOMPARE(table.cutNote(), QString());
@@ -471,7 +483,8 @@ private slots:
             tree.Record({0x12, Off(i / 2, 0), static_cast<std::uint32_t>(i + 1)}, name);
         }
         for (int i = 0; i < 5; ++i)
-            tree.Item("Far sword " + std::to_string(i), Off(15000 + i, 15000), static_cast<std::uint32_t>(names + i + 1));
+            tree.Item("Far sword " + std::to_string(i), Off(15000 + i, 15000),
+                      static_cast<std::uint32_t>(names + i + 1));
         tree.Close();
         game.Tree(0, tree.bytes());
         window_ = std::make_unique<MainWindow>(1.0, game.path());

@@ -1,4 +1,6 @@
 // The main window: its layout, the search, Again, the choice of saves and the error box.
+#include "app/window/mainwindow.h"
+
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -11,11 +13,10 @@
 #include <memory>
 #include <stdexcept>
 
+#include "app/widgets/compasswidget.h"
 #include "app/widgets/statuslight.h"
 #include "app/window/errorbox.h"
 #include "app/window/helpwindow.h"
-#include "app/window/mainwindow.h"
-#include "app/widgets/compasswidget.h"
 #include "fixture.h"
 #include "offscreen_main.h"
 #include "windowwidgets.h"
@@ -92,7 +93,8 @@ private slots:
 
     void startUpState() {
         const Window window = Open();
-        QCOMPARE(window.w.windowTitle(), QStringLiteral(u"Tarnholt \u2014 ") + QString::fromStdString(game_->path().string()));
+        QCOMPARE(window.w.windowTitle(),
+                 QStringLiteral(u"Tarnholt \u2014 ") + QString::fromStdString(game_->path().string()));
         QCOMPARE(window.saveList()->count(), 6);
         QCOMPARE(Entry(window.saveList(), 0), QStringLiteral("Save game 0"));
         QCOMPARE(Entry(window.saveList(), 5), QStringLiteral("Save game 5"));
@@ -128,23 +130,36 @@ private slots:
             QRect geometry;
             const char* caption;
         } rows[] = {
-            {"compass", {432, 184, 169, 169}, ""}, {"saveList", {416, 8, 201, 137}, ""},
-            {"reReadButton", {416, 152, 76, 25}, "&ReRead"}, {"itemList", {16, 136, 177, 241}, ""},
+            {"compass", {432, 184, 169, 169}, ""},
+            {"saveList", {416, 8, 201, 137}, ""},
+            {"reReadButton", {416, 152, 76, 25}, "&ReRead"},
+            {"itemList", {16, 136, 177, 241}, ""},
             {"carriedNote", {16, 380, 177, 22}, ""},
             {"gameFolderButton", {496, 152, 128, 25}, "&Game folder\u2026"},
-            {"findItemsButton", {32, 408, 145, 25}, "&Find Items"}, {"searchButton", {216, 192, 75, 25}, "&Search\u200A\u2713"},
-            {"againButton", {328, 192, 75, 25}, "&Again"}, {"searchEdit", {213, 224, 190, 28}, "Quest Item"},
-            {"helpButton", {272, 304, 75, 73}, "?"}, {"questsButton", {216, 408, 92, 25}, "&Quests\u2026"},
+            {"findItemsButton", {32, 408, 145, 25}, "&Find Items"},
+            {"searchButton", {216, 192, 75, 25}, "&Search\u200A\u2713"},
+            {"againButton", {328, 192, 75, 25}, "&Again"},
+            {"searchEdit", {213, 224, 190, 28}, "Quest Item"},
+            {"helpButton", {272, 304, 75, 73}, "?"},
+            {"questsButton", {216, 408, 92, 25}, "&Quests\u2026"},
             {"mapButton", {312, 408, 92, 25}, "&Map\u2026"},
             {"playerEastWest", {72, 40, 97, 20}, "      1000"},
-            {"playerUpDown", {184, 40, 97, 20}, "       500"}, {"playerNorthSouth", {296, 40, 97, 20}, "      2000"},
-            {"itemEastWest", {72, 64, 97, 20}, "?"}, {"itemUpDown", {184, 64, 97, 20}, "?"},
-            {"itemNorthSouth", {296, 64, 97, 20}, "?"}, {"itemsHeading", {24, 112, 0, 0}, "Possible Quest Items"},
-            {"eastWestHeading", {88, 16, 0, 0}, "East-West"}, {"northSouthHeading", {304, 16, 0, 0}, "North-South"},
-            {"upDownHeading", {208, 16, 0, 0}, "Up-Down"}, {"playerHeading", {24, 40, 0, 0}, "Player"},
-            {"itemHeading", {24, 64, 0, 0}, "Item"}, {"foundName", {216, 264, 0, 0}, "???"},
-            {"goEastWest", {432, 368, 0, 0}, "East-West ?"}, {"goNorthSouth", {432, 392, 0, 0}, "North- South ?"},
-            {"goUpDown", {432, 416, 0, 0}, "Up-Down ?"}, {"statusLine", {16, 462, 608, 18}, ""},
+            {"playerUpDown", {184, 40, 97, 20}, "       500"},
+            {"playerNorthSouth", {296, 40, 97, 20}, "      2000"},
+            {"itemEastWest", {72, 64, 97, 20}, "?"},
+            {"itemUpDown", {184, 64, 97, 20}, "?"},
+            {"itemNorthSouth", {296, 64, 97, 20}, "?"},
+            {"itemsHeading", {24, 112, 0, 0}, "Possible Quest Items"},
+            {"eastWestHeading", {88, 16, 0, 0}, "East-West"},
+            {"northSouthHeading", {304, 16, 0, 0}, "North-South"},
+            {"upDownHeading", {208, 16, 0, 0}, "Up-Down"},
+            {"playerHeading", {24, 40, 0, 0}, "Player"},
+            {"itemHeading", {24, 64, 0, 0}, "Item"},
+            {"foundName", {216, 264, 0, 0}, "???"},
+            {"goEastWest", {432, 368, 0, 0}, "East-West ?"},
+            {"goNorthSouth", {432, 392, 0, 0}, "North- South ?"},
+            {"goUpDown", {432, 416, 0, 0}, "Up-Down ?"},
+            {"statusLine", {16, 462, 608, 18}, ""},
         };
         for (const auto& row : rows)
             QTest::newRow(row.name) << QString::fromLatin1(row.name) << row.geometry << QString::fromUtf8(row.caption);
@@ -215,9 +230,8 @@ private slots:
         QVERIFY(window.saveList()->width() > 201);
         QVERIFY(window.itemList()->height() > 241);
         const QSize compass = window.compass()->size();
-        QVERIFY2(compass.width() >= 300 && compass.height() >= 300, qPrintable(QStringLiteral("%1x%2")
-                                                                                  .arg(compass.width())
-                                                                                  .arg(compass.height())));
+        QVERIFY2(compass.width() >= 300 && compass.height() >= 300,
+                 qPrintable(QStringLiteral("%1x%2").arg(compass.width()).arg(compass.height())));
         // The larger disc still shows the needle: dx = 500, dy = -1000 points
         // down and right from its centre.
         const QImage picture = window.compassPicture();
@@ -273,10 +287,19 @@ private slots:
     void tabOrderFollowsTheDesign() {
         const Window window = Open();
         // The order of use: a save, its items, the search and its answer, then the rest.
-        QWidget* order[] = {window.saveList(),   window.findItems(),  window.itemList(),
-                            window.onlyItems(),  window.searchEdit(), window.search(),
-                            window.again(),      window.get<QWidget>("coordinates"), window.button("questsButton"),
-                            window.button("mapButton"), window.reRead(), window.gameFolder(), window.help()};
+        QWidget* order[] = {window.saveList(),
+                            window.findItems(),
+                            window.itemList(),
+                            window.onlyItems(),
+                            window.searchEdit(),
+                            window.search(),
+                            window.again(),
+                            window.get<QWidget>("coordinates"),
+                            window.button("questsButton"),
+                            window.button("mapButton"),
+                            window.reRead(),
+                            window.gameFolder(),
+                            window.help()};
         const auto nextTabStop = [](QWidget* w) {
             do w = w->nextInFocusChain();
             while (!(w->focusPolicy() & Qt::TabFocus));
@@ -327,8 +350,8 @@ private slots:
         QCOMPARE(window.text("foundName"), QStringLiteral("Longsword"));
         ClickEntry(window.saveList(), 4);
         QCOMPARE(window.w.searchState().slot, 4);
-        for (const char* label : {"playerEastWest", "playerNorthSouth", "playerUpDown", "itemEastWest",
-                                  "itemNorthSouth", "itemUpDown"})
+        for (const char* label :
+             {"playerEastWest", "playerNorthSouth", "playerUpDown", "itemEastWest", "itemNorthSouth", "itemUpDown"})
             QCOMPARE(window.text(label), QStringLiteral("?"));
         QCOMPARE(window.text("foundName"), QStringLiteral("This slot holds no saved game"));
         QCOMPARE(window.text("goEastWest"), QStringLiteral("East-West ?"));
@@ -396,14 +419,16 @@ private slots:
         QCOMPARE(lines.first(), QStringLiteral("Tarnholt"));
         QCOMPARE(lines.at(1), QStringLiteral("Version 0.2.0"));
         // A paragraph is one line, so that a screen reader reads it whole.
-        QCOMPARE(lines.at(3), QStringLiteral("USING THIS PROGRAM IS CHEATING AND MAY RUIN A LOT OF THE FUN OF Daggerfall."));
+        QCOMPARE(lines.at(3),
+                 QStringLiteral("USING THIS PROGRAM IS CHEATING AND MAY RUIN A LOT OF THE FUN OF Daggerfall."));
         QCOMPARE(lines.at(4), QString());
         QCOMPARE(text->accessibleName(), QStringLiteral("Help"));
         QVERIFY(text->textInteractionFlags() & Qt::TextSelectableByKeyboard);
         QCOMPARE(lines.last(), QStringLiteral("Have fun!"));
         for (const QString& line : lines) QVERIFY2(!line.endsWith(QLatin1Char(' ')), qPrintable(line));
         // Its heights agree with the directions: a larger Up-Down lies lower.
-        QVERIFY(text->toPlainText().contains(QStringLiteral("with the player at 512, an item at 540 lies a little below")));
+        QVERIFY(
+            text->toPlainText().contains(QStringLiteral("with the player at 512, an item at 540 lies a little below")));
         // Inside the screen, beside the main window.
         const QRect room = help->screen()->availableGeometry();
         QVERIFY2(room.contains(help->geometry()), "the help lies on the screen");
@@ -676,7 +701,8 @@ private slots:
     void anExceptionInARealButtonsClickReachesTheErrorBox() {
         const Window window = Open();
         QStringList boxes;
-        window.w.setErrorBox([&](const QString& title, const QString& text) { boxes << title + QLatin1Char('|') + text; });
+        window.w.setErrorBox(
+            [&](const QString& title, const QString& text) { boxes << title + QLatin1Char('|') + text; });
         ClickEntry(window.saveList(), 0);
         window.searchEdit()->setText(QStringLiteral("Long"));
         // Thrown in the middle of the Search button's own work.

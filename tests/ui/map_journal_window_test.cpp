@@ -100,8 +100,9 @@ private slots:
         QVERIFY(!view->isModal());
         DungeonMapWidget* map = view->map();
         QTRY_VERIFY(map->hasMap());
-        QVERIFY2(view->heading().contains(QStringLiteral("In a dungeon: The Drowned Vaults of Ostermerre, Alik'r Desert")),
-                 qPrintable(view->heading()));
+        QVERIFY2(
+            view->heading().contains(QStringLiteral("In a dungeon: The Drowned Vaults of Ostermerre, Alik'r Desert")),
+            qPrintable(view->heading()));
         // The player and ten things, as tarnholt-cli map lists them.
         QCOMPARE(map->layout().marks.size(), 11u);
         QVERIFY(MarkOf(*map, MarkRole::Quest, "Totem of Mauloch") >= 0);
@@ -188,8 +189,9 @@ private slots:
         const QStringList lines = view->journalLines();
         QVERIFY(lines.size() >= 5);
         QCOMPARE(lines[0], QStringLiteral("6th of Morning Star, in Harrowmere Keep"));
-        QVERIFY2(lines[1].startsWith(QStringLiteral("On 6th of Morning Star, in Harrowmere Keep, Mirelle Tarn told you")),
-                 qPrintable(lines[1]));
+        QVERIFY2(
+            lines[1].startsWith(QStringLiteral("On 6th of Morning Star, in Harrowmere Keep, Mirelle Tarn told you")),
+            qPrintable(lines[1]));
         const qsizetype older = lines.indexOf(QStringLiteral("4th of Morning Star"));
         QVERIFY(older > 1);
         QVERIFY(lines[older + 1].startsWith(QStringLiteral("Cyrene Dulac, the Guild asks a favour of you.")));
@@ -205,8 +207,8 @@ private slots:
 
         Search(window, QStringLiteral("Totem of Mauloch"));
         QTRY_COMPARE(window.text("foundName"), QStringLiteral("Totem of Mauloch"));
-        QVERIFY2(window.text("foundFacts").contains(
-                     QStringLiteral("quest The Mages Guild, in Harrowmere Keep (K0C00Y06, not rewarded)")),
+        QVERIFY2(window.text("foundFacts")
+                     .contains(QStringLiteral("quest The Mages Guild, in Harrowmere Keep (K0C00Y06, not rewarded)")),
                  qPrintable(window.text("foundFacts")));
 
         const QByteArray shots = qgetenv("TARNHOLT_WINDOW_SCREENSHOTS");
@@ -224,7 +226,8 @@ private slots:
         const QStringList lines = view->journalLines();
         QVERIFY(lines.size() >= 4);
         QVERIFY2(lines[0].startsWith(QStringLiteral("Its texts would be in ")), qPrintable(lines[0]));
-        QVERIFY2(lines[0].contains(QStringLiteral("K0C00Y06.QRC: no ARENA2 folder beside the saves")), qPrintable(lines[0]));
+        QVERIFY2(lines[0].contains(QStringLiteral("K0C00Y06.QRC: no ARENA2 folder beside the saves")),
+                 qPrintable(lines[0]));
         QCOMPARE(lines[1], QStringLiteral("6th of Morning Star, in Harrowmere Keep"));
         QVERIFY2(lines[2].endsWith(QStringLiteral(": not at hand)")), qPrintable(lines[2]));
         QVERIFY(lines.contains(QStringLiteral("4th of Morning Star")));

@@ -10,12 +10,12 @@
 #include <QFile>
 #include <QTest>
 
-#define TARNHOLT_QTEST_MAIN_ON(TestObject, platform)              \
-    int main(int argc, char** argv) {                              \
-        qputenv("QT_QPA_PLATFORM", QByteArray(platform));          \
-        QApplication application(argc, argv);                      \
-        TestObject test;                                           \
-        return QTest::qExec(&test, argc, argv);                    \
+#define TARNHOLT_QTEST_MAIN_ON(TestObject, platform)      \
+    int main(int argc, char** argv) {                     \
+        qputenv("QT_QPA_PLATFORM", QByteArray(platform)); \
+        QApplication application(argc, argv);             \
+        TestObject test;                                  \
+        return QTest::qExec(&test, argc, argv);           \
     }
 
 #define TARNHOLT_QTEST_MAIN(TestObject) TARNHOLT_QTEST_MAIN_ON(TestObject, "offscreen")

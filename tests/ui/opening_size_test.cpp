@@ -14,8 +14,8 @@
 #include <string_view>
 
 #include "app/window/mainwindow.h"
-#include "savegame/kindwords.h"
 #include "offscreen_main.h"
+#include "savegame/kindwords.h"
 #include "windowwidgets.h"
 
 using namespace tarnholt;
@@ -33,8 +33,8 @@ void ClickHeader(ItemTable* table, int section) {
 QStringList KindWords() {
     QStringList words{QStringLiteral("item"), QStringLiteral("(not a record)")};
     for (int type = 0; type < 256; ++type)
-        for (std::string_view word : {RecordTypeWord(static_cast<std::uint8_t>(type)),
-                                      HeldItemWord(static_cast<std::uint8_t>(type))})
+        for (std::string_view word :
+             {RecordTypeWord(static_cast<std::uint8_t>(type)), HeldItemWord(static_cast<std::uint8_t>(type))})
             if (!word.empty()) words << QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size()));
     for (std::uint16_t container = 0; container < 16; ++container) {
         const std::string_view word = CarriedWord(container);
@@ -76,8 +76,7 @@ class OpeningSizeTest : public QObject {
 
     test::Window Open() {
         settings_ = std::make_unique<QSettings>(settingsDir_.filePath(QStringLiteral("t.ini")), QSettings::IniFormat);
-        window_ = std::make_unique<MainWindow>(MainWindow::fittingScale(),
-                                               std::filesystem::path(TARNHOLT_SAMPLE_GAME));
+        window_ = std::make_unique<MainWindow>(MainWindow::fittingScale(), std::filesystem::path(TARNHOLT_SAMPLE_GAME));
         window_->setSettings(settings_.get());
         window_->show();
         if (!QTest::qWaitForWindowExposed(window_.get())) qFatal("window not shown");
@@ -122,9 +121,9 @@ private slots:
         }
         // The columns fill the table and none runs past it.
         QHeaderView* header = table->header();
-        QCOMPARE(header->sectionViewportPosition(ItemTable::DistanceColumn) +
-                     header->sectionSize(ItemTable::DistanceColumn),
-                 table->viewport()->width());
+        QCOMPARE(
+            header->sectionViewportPosition(ItemTable::DistanceColumn) + header->sectionSize(ItemTable::DistanceColumn),
+            table->viewport()->width());
         // And the rest of the window keeps its order: the table ends left of
         // the search column, the compass is wider than designed.
         QVERIFY(w.placeOf(table).right() < w.placeOf(w.search()).left());
@@ -156,7 +155,10 @@ private slots:
         // Centred to the pixel the layout's rounding leaves.
         QVERIFY2(std::abs((button.left() - table.left()) - (table.right() - button.right())) <= 2,
                  qPrintable(QStringLiteral("button %1..%2 under table %3..%4")
-                                .arg(button.left()).arg(button.right()).arg(table.left()).arg(table.right())));
+                                .arg(button.left())
+                                .arg(button.right())
+                                .arg(table.left())
+                                .arg(table.right())));
     }
 };
 

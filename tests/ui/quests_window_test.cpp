@@ -13,8 +13,8 @@
 
 #include "app/items/itemtable.h"
 #include "app/quests/questmodel.h"
-#include "app/window/questswindow.h"
 #include "app/window/mainwindow.h"
+#include "app/window/questswindow.h"
 #include "fixture.h"
 #include "offscreen_main.h"
 #include "questfixture.h"
@@ -113,7 +113,8 @@ private slots:
         QCOMPARE(model->rowCount(), 2);
         const QModelIndex first = model->index(0, 0), second = model->index(1, 0);
         QCOMPARE(Cells(model, first), (QStringList{"The Mages Guild", "K0C00Y06, not rewarded", "", ""}));
-        QCOMPARE(Cells(model, second), (QStringList{"Quest Q1", "Q1, faction 5 (not in SAVEVARS.DAT), rewarded", "", ""}));
+        QCOMPARE(Cells(model, second),
+                 (QStringList{"Quest Q1", "Q1, faction 5 (not in SAVEVARS.DAT), rewarded", "", ""}));
         // The key lies in a chest one block east, and is measured to it; the
         // sword is the player's own; one person's id is in no record.
         const QList<QStringList> uses{

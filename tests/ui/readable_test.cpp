@@ -13,8 +13,8 @@
 #include <QTest>
 #include <cmath>
 #include <filesystem>
-#include <optional>
 #include <memory>
+#include <optional>
 
 #include "app/text/accessibletext.h"
 #include "app/widgets/statuslight.h"
@@ -170,8 +170,7 @@ private slots:
         QCOMPARE(list.pixelSize(), w.searchEdit()->font().pixelSize());
         QCOMPARE(list.pixelSize(), w.get<QLabel>("foundName")->font().pixelSize());
         QTest::mouseClick(w.findItems(), Qt::LeftButton);
-        QCOMPARE(test::EntryRect(w.itemList(), 0).height(),
-                 test::EntryRect(w.saveList(), 0).height());
+        QCOMPARE(test::EntryRect(w.itemList(), 0).height(), test::EntryRect(w.saveList(), 0).height());
     }
 
     void everyControlIsNamedAndEveryButtonHasATooltip() {
@@ -235,15 +234,22 @@ private slots:
             qint64 dx, dy, du;
             const char* name;
         } rows[] = {
-            {1, 0, 0, "Compass: item to the east"},         {5, 5, 0, "Compass: item to the north-east"},
-            {0, 9, 0, "Compass: item to the north"},        {-2, 2, 0, "Compass: item to the north-west"},
-            {-7, 0, 0, "Compass: item to the west"},        {-1, -1, 0, "Compass: item to the south-west"},
-            {0, -3, 0, "Compass: item to the south"},       {500, -1000, 300, "Compass: item to the south-east"},
-            {1000, 300, 0, "Compass: item to the east"},    {1000, 500, 0, "Compass: item to the north-east"},
-            {-4000000000, 1, 0, "Compass: item to the west"}, {0, 0, -5, "Compass: item straight above"},
+            {1, 0, 0, "Compass: item to the east"},
+            {5, 5, 0, "Compass: item to the north-east"},
+            {0, 9, 0, "Compass: item to the north"},
+            {-2, 2, 0, "Compass: item to the north-west"},
+            {-7, 0, 0, "Compass: item to the west"},
+            {-1, -1, 0, "Compass: item to the south-west"},
+            {0, -3, 0, "Compass: item to the south"},
+            {500, -1000, 300, "Compass: item to the south-east"},
+            {1000, 300, 0, "Compass: item to the east"},
+            {1000, 500, 0, "Compass: item to the north-east"},
+            {-4000000000, 1, 0, "Compass: item to the west"},
+            {0, 0, -5, "Compass: item straight above"},
             {0, 0, 0, "Compass: item where the player stands"},
         };
-        for (const auto& row : rows) QTest::newRow(row.name) << row.dx << row.dy << row.du << QString::fromLatin1(row.name);
+        for (const auto& row : rows)
+            QTest::newRow(row.name) << row.dx << row.dy << row.du << QString::fromLatin1(row.name);
     }
 
     void theCompassNamesEightDirections() {
@@ -266,8 +272,7 @@ private slots:
             QTest::newRow(name) << QString::fromLatin1(scene) << QString::fromLatin1(button) << caption
                                 << QString::fromUtf8(state);
         };
-        row("save chosen: Search", "start", "searchButton", test::ReadyCaption("&Search"),
-            "Ready: a search may start");
+        row("save chosen: Search", "start", "searchButton", test::ReadyCaption("&Search"), "Ready: a search may start");
         row("save chosen: Find Items", "start", "findItemsButton", QStringLiteral("&Find Items"), "");
         row("found: Again", "found", "againButton", test::ReadyCaption("&Again"), "Ready: a search may start");
         row("not found: Search", "notFound", "searchButton", test::FailedCaption("&Search"),

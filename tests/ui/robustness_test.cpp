@@ -2,13 +2,12 @@
 // slots, short files, files of the wrong kind, a folder that vanishes between
 // two clicks, and a read-only copy whose every byte and time must survive.
 
-#include <sys/stat.h>
-
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
+#include <sys/stat.h>
 
 #include "app/widgets/statuslight.h"
 #include "app/window/mainwindow.h"
@@ -43,13 +42,15 @@ private slots:
         // A folder without slot folders is no game folder at all.
         if (broken.saveList.empty()) {
             QCOMPARE(w.saveList()->count(), 1);
-            QCOMPARE(test::Entry(w.saveList(), 0), QStringLiteral(u"No saved games found. Choose the game folder\u2026"));
+            QCOMPARE(test::Entry(w.saveList(), 0),
+                     QStringLiteral(u"No saved games found. Choose the game folder\u2026"));
         } else {
             QCOMPARE(w.saveList()->count(), 6);
             for (int slot = 0; slot < 6; ++slot)
                 QCOMPARE(test::Entry(w.saveList(), slot), QString::fromStdString(broken.saveList[slot]));
             if (const int empty = broken.emptySlot(); empty >= 0)
-                QCOMPARE(test::EntryData(w.saveList(), empty, Qt::ToolTipRole).toString(), QString::fromStdString(test::PlatformSpelling(broken.emptyWhy)));
+                QCOMPARE(test::EntryData(w.saveList(), empty, Qt::ToolTipRole).toString(),
+                         QString::fromStdString(test::PlatformSpelling(broken.emptyWhy)));
         }
 
         test::ClickEntry(w.saveList(), 0);

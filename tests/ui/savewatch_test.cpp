@@ -2,6 +2,8 @@
 // read again on its own once its files have been quiet, and every search
 // measures from the position read with the item.
 
+#include "app/watch/savewatch.h"
+
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QImage>
@@ -18,14 +20,12 @@
 #include <optional>
 #include <thread>
 
-#include "app/window/gamefolderchoice.h"
-#include "app/watch/retrypause.h"
-#include "app/watch/savewatch.h"
-#include "app/widgets/statuslight.h"
 #include "app/saves/saveentrydelegate.h"
+#include "app/watch/retrypause.h"
+#include "app/widgets/statuslight.h"
+#include "app/window/gamefolderchoice.h"
 #include "app/window/mainwindow.h"
 #include "fixture.h"
-
 #include "offscreen_main.h"
 #include "windowwidgets.h"
 
@@ -48,8 +48,8 @@ test::Bytes ScourgBarrow(std::int32_t playerX) {
 // Sets a file's time to a local date and time.
 void SetFileTime(const fs::path& path, const QDateTime& when) {
     const std::chrono::system_clock::time_point at{std::chrono::milliseconds(when.toMSecsSinceEpoch())};
-    fs::last_write_time(path, std::chrono::time_point_cast<fs::file_time_type::duration>(
-                                  std::chrono::file_clock::from_sys(at)));
+    fs::last_write_time(
+        path, std::chrono::time_point_cast<fs::file_time_type::duration>(std::chrono::file_clock::from_sys(at)));
 }
 
 // The two saves written an hour before the test, so that the game's next
@@ -168,7 +168,8 @@ private slots:
         QSignalSpy reads(&w.w, &MainWindow::savesReRead);
         QCOMPARE(w.text("playerEastWest"), QStringLiteral("    123456"));
         game_->Tree(0, ScourgBarrow(-5));
-        QTRY_COMPARE_PATIENTLY(w.text("statusLine"), QStringLiteral("Save 'Scourg Barrow' changed at 21:14; position re-read"));
+        QTRY_COMPARE_PATIENTLY(w.text("statusLine"),
+                               QStringLiteral("Save 'Scourg Barrow' changed at 21:14; position re-read"));
         QCOMPARE(w.text("playerEastWest"), QStringLiteral("        -5"));
         QCOMPARE(w.saveList()->currentRow(), 0);
         QCOMPARE(w.get<QLabel>("statusLine")->accessibleName(), w.text("statusLine"));
@@ -186,7 +187,8 @@ private slots:
         window_->setClock([this] { return now_; });
         window_->show();
         const test::Window w{*window_};
-        QVERIFY(!w.saveList()->currentIndex().isValid() || !w.saveList()->selectionModel()->isSelected(w.saveList()->currentIndex()));
+        QVERIFY(!w.saveList()->currentIndex().isValid() ||
+                !w.saveList()->selectionModel()->isSelected(w.saveList()->currentIndex()));
         // A new slot folder with its files at once, before any watch is on it.
         fs::remove_all(empty.SlotDir(3));
         QTRY_COMPARE_PATIENTLY(w.text("statusLine"), QStringLiteral("Saved games changed at 21:14"));
@@ -209,12 +211,13 @@ private slots:
         QTRY_COMPARE_PATIENTLY(w.text("playerEastWest"), QStringLiteral("         1"));
         now_ = QTime(21, 15);
         Replace(game_->SlotDir(0) / "SAVETREE.DAT", ScourgBarrow(2));
-        QTRY_COMPARE_PATIENTLY(w.text("statusLine"), QStringLiteral("Save 'Scourg Barrow' changed at 21:15; position re-read"));
+        QTRY_COMPARE_PATIENTLY(w.text("statusLine"),
+                               QStringLiteral("Save 'Scourg Barrow' changed at 21:15; position re-read"));
         QCOMPARE(w.text("playerEastWest"), QStringLiteral("         2"));
         now_ = QTime(21, 16);
         Replace(game_->SlotDir(0) / "SAVENAME.TXT", test::NameFile("Scourg Barrow, later"));
         QTRY_COMPARE_PATIENTLY(w.text("statusLine"),
-                     QStringLiteral("Save 'Scourg Barrow, later' changed at 21:16; position re-read"));
+                               QStringLiteral("Save 'Scourg Barrow, later' changed at 21:16; position re-read"));
         QCOMPARE(test::Entry(w.saveList(), 0), QStringLiteral("Scourg Barrow, later"));
     }
 
@@ -226,9 +229,10 @@ private slots:
         QTest::mouseClick(w.again(), Qt::LeftButton);
         QCOMPARE(w.text("foundName"), QStringLiteral("Long shirt"));
         game_->Tree(0, ScourgBarrow(124456));
-        QTRY_COMPARE_PATIENTLY(w.text("statusLine"),
-                     QStringLiteral("Save 'Scourg Barrow' changed at 21:14; position re-read and searched again; "
-                                    "'Long shirt' found again"));
+        QTRY_COMPARE_PATIENTLY(
+            w.text("statusLine"),
+            QStringLiteral("Save 'Scourg Barrow' changed at 21:14; position re-read and searched again; "
+                           "'Long shirt' found again"));
         QCOMPARE(w.text("foundName"), QStringLiteral("Long shirt"));
         QCOMPARE(w.text("playerEastWest"), QStringLiteral("    124456"));
         QCOMPARE(w.text("goEastWest"), QStringLiteral("Go  West       6200"));
@@ -245,8 +249,9 @@ private slots:
         QTest::mouseClick(w.findItems(), Qt::LeftButton);
         QCOMPARE(w.itemList()->count(), 2);
         game_->Tree(0, ScourgBarrow(140000));
-        QTRY_COMPARE_PATIENTLY(w.text("statusLine"),
-                     QStringLiteral("Save 'Scourg Barrow' changed at 21:14; position re-read and items listed again"));
+        QTRY_COMPARE_PATIENTLY(
+            w.text("statusLine"),
+            QStringLiteral("Save 'Scourg Barrow' changed at 21:14; position re-read and items listed again"));
         QCOMPARE(w.itemList()->count(), 1);
         QCOMPARE(test::Entry(w.itemList(), 0), QStringLiteral("Longsword"));
         QCOMPARE(w.text("playerEastWest"), QStringLiteral("    140000"));
@@ -254,8 +259,9 @@ private slots:
         w.searchEdit()->setText(QStringLiteral("Long"));
         QTest::mouseClick(w.search(), Qt::LeftButton);
         game_->Tree(0, ScourgBarrow(124456));
-        QTRY_COMPARE_PATIENTLY(w.text("statusLine"), QStringLiteral("Save 'Scourg Barrow' changed at 21:14; position re-read, "
-                                                          "items listed and searched again; 'Longsword' found again"));
+        QTRY_COMPARE_PATIENTLY(w.text("statusLine"),
+                               QStringLiteral("Save 'Scourg Barrow' changed at 21:14; position re-read, "
+                                              "items listed and searched again; 'Longsword' found again"));
         QCOMPARE(w.itemList()->count(), 2);
         QCOMPARE(w.text("goEastWest"), QStringLiteral("Go  East        800"));
     }
@@ -278,7 +284,8 @@ private slots:
         game_->Tree(0, test::Bytes(10, 0x26));
         // The first reading finds it cut, and at least one retry does too.
         QTRY_VERIFY_PATIENTLY(settled.count() >= 2);
-        QTRY_VERIFY_PATIENTLY(w.text("statusLine").startsWith(QStringLiteral("Save 'Scourg Barrow' is still being written")));
+        QTRY_VERIFY_PATIENTLY(
+            w.text("statusLine").startsWith(QStringLiteral("Save 'Scourg Barrow' is still being written")));
         QVERIFY(watch->waitingForGoodRead());
         QVERIFY(w.get<QWidget>("coordinates")->toolTip().contains(QStringLiteral("still being written")));
         QCOMPARE(w.text("foundName"), QStringLiteral("Longsword"));
@@ -288,8 +295,9 @@ private slots:
         QCOMPARE(buttonTextColour(w.search()), kGreen);
 
         game_->Tree(0, ScourgBarrow(124456));
-        QTRY_COMPARE_PATIENTLY(w.text("statusLine"), QStringLiteral("Save 'Scourg Barrow' changed at 21:14; position re-read, "
-                                                                    "items listed and searched again; 'Longsword' found again"));
+        QTRY_COMPARE_PATIENTLY(w.text("statusLine"),
+                               QStringLiteral("Save 'Scourg Barrow' changed at 21:14; position re-read, "
+                                              "items listed and searched again; 'Longsword' found again"));
         QVERIFY(!watch->waitingForGoodRead());
         QVERIFY(w.get<QWidget>("coordinates")->toolTip().isEmpty());
         QCOMPARE(w.text("foundName"), QStringLiteral("Longsword"));
@@ -323,8 +331,9 @@ private slots:
         test::RecordTree tree({-70, 80, 90});
         tree.Item("Ring", {}, 1);
         game_->Tree(0, tree.bytes());
-        QTRY_VERIFY_PATIENTLY(w.text("statusLine").startsWith(QStringLiteral(
-            "Save 'Scourg Barrow' is still being written (the save is incomplete: the file ends at offset 164")));
+        QTRY_VERIFY_PATIENTLY(w.text("statusLine")
+                                  .startsWith(QStringLiteral("Save 'Scourg Barrow' is still being written (the save is "
+                                                             "incomplete: the file ends at offset 164")));
         QCOMPARE(w.text("playerEastWest"), QStringLiteral("    123456"));
         tree.Close();
         game_->Tree(0, tree.bytes());
@@ -340,7 +349,8 @@ private slots:
         w.searchEdit()->setText(QStringLiteral("Longs"));
         QCOMPARE(w.text("foundName"), QStringLiteral("???"));
         game_->Tree(0, ScourgBarrow(124456));
-        QTRY_COMPARE_PATIENTLY(w.text("statusLine"), QStringLiteral("Save 'Scourg Barrow' changed at 21:14; position re-read"));
+        QTRY_COMPARE_PATIENTLY(w.text("statusLine"),
+                               QStringLiteral("Save 'Scourg Barrow' changed at 21:14; position re-read"));
         QCOMPARE(w.text("playerEastWest"), QStringLiteral("    124456"));
         QCOMPARE(w.text("goEastWest"), QStringLiteral("East-West ?"));
         QVERIFY(!w.compass()->hasNeedle());
@@ -354,7 +364,8 @@ private slots:
         QTest::mouseClick(w.search(), Qt::LeftButton);
         QTest::mouseClick(w.again(), Qt::LeftButton);
         game_->Name(1, "Castle Daggerfall, later");
-        QTRY_COMPARE_PATIENTLY(w.text("statusLine"), QStringLiteral("Save 'Castle Daggerfall, later' changed at 21:14"));
+        QTRY_COMPARE_PATIENTLY(w.text("statusLine"),
+                               QStringLiteral("Save 'Castle Daggerfall, later' changed at 21:14"));
         QCOMPARE(test::Entry(w.saveList(), 1), QStringLiteral("Castle Daggerfall, later"));
         QCOMPARE(w.saveList()->currentRow(), 0);
         QCOMPARE(w.text("foundName"), QStringLiteral("Long shirt"));
@@ -434,8 +445,10 @@ private slots:
         QTest::mouseClick(w.reRead(), Qt::LeftButton);
         SaveList* list = w.saveList();
         QCOMPARE(test::EntryData(list, 0, kSavedAtRole).toString(), QStringLiteral("21:14"));
-        QCOMPARE(test::EntryData(list, 0, Qt::ToolTipRole).toString(), QStringLiteral("Scourg Barrow\nSaved 14 Mar 2026 at 21:14:05"));
-        QCOMPARE(test::EntryData(list, 0, Qt::AccessibleTextRole).toString(), QStringLiteral("Scourg Barrow, saved 21:14"));
+        QCOMPARE(test::EntryData(list, 0, Qt::ToolTipRole).toString(),
+                 QStringLiteral("Scourg Barrow\nSaved 14 Mar 2026 at 21:14:05"));
+        QCOMPARE(test::EntryData(list, 0, Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("Scourg Barrow, saved 21:14"));
         QCOMPARE(test::EntryData(list, 1, kSavedAtRole).toString(), QStringLiteral("1 Dec 2025"));
         QCOMPARE(test::Entry(list, 0), QStringLiteral("Scourg Barrow"));
         // An empty slot tells no time.
@@ -461,7 +474,8 @@ private slots:
         QCOMPARE(w.text("foundName"), QStringLiteral("This slot holds no saved game"));
         game_->Tree(4, test::SaveTree({40, 41, 42}).bytes());
         game_->Name(4, "Fresh start");
-        QTRY_COMPARE_PATIENTLY(w.text("statusLine"), QStringLiteral("Save 'Fresh start' changed at 21:14; position read"));
+        QTRY_COMPARE_PATIENTLY(w.text("statusLine"),
+                               QStringLiteral("Save 'Fresh start' changed at 21:14; position read"));
         QCOMPARE(test::Entry(w.saveList(), 4), QStringLiteral("Fresh start"));
         QCOMPARE(w.saveList()->currentRow(), 4);
         QCOMPARE(w.text("playerEastWest"), QStringLiteral("        40"));
@@ -470,7 +484,8 @@ private slots:
         // And a slot emptied under the window.
         now_ = QTime(7, 5);
         fs::remove(game_->SlotDir(4) / "SAVENAME.TXT");
-        QTRY_COMPARE_PATIENTLY(w.text("statusLine"), QStringLiteral("Slot 4 changed at 07:05; the chosen slot holds no saved game"));
+        QTRY_COMPARE_PATIENTLY(w.text("statusLine"),
+                               QStringLiteral("Slot 4 changed at 07:05; the chosen slot holds no saved game"));
         QCOMPARE(test::Entry(w.saveList(), 4), QStringLiteral("(empty slot 4)"));
         QCOMPARE(w.text("playerEastWest"), QStringLiteral("?"));
         QCOMPARE(w.text("foundName"), QStringLiteral("This slot holds no saved game"));
@@ -558,35 +573,35 @@ private slots:
         for (std::int32_t x = 1; x <= 3; ++x) {
             const test::Bytes bytes = ScourgBarrow(x);
             switch (change) {
-                case Change::InPlace: seen([&] { test::WriteFile(tree, bytes); }); break;
-                case Change::TempAndRename: seen([&] { Replace(tree, bytes); }); break;
-                case Change::DeleteAndCreate:
-                    seen([&] {
-                        fs::remove(tree);
-                        test::WriteFile(tree, bytes);
-                    });
-                    break;
-                case Change::FolderRemade:
-                    seen([&] {
-                        fs::remove_all(folder);
-                        game_->Name(0, "Scourg Barrow");
-                        game_->Tree(0, bytes);
-                    });
-                    break;
-                case Change::FolderSwapped:
-                    seen([&] {
-                        const fs::path fresh = game_->path() / "SAVE0.NEW";
-                        test::WriteFile(fresh / "SAVENAME.TXT", test::NameFile("Scourg Barrow"));
-                        test::WriteFile(fresh / "SAVETREE.DAT", bytes);
-                        fs::rename(folder, game_->path() / "SAVE0.OLD");
-                        fs::rename(fresh, folder);
-                        fs::remove_all(game_->path() / "SAVE0.OLD");
-                    });
-                    break;
-                case Change::RenameThenInPlace:
-                    seen([&] { Replace(tree, bytes); });
-                    seen([&] { test::WriteFile(tree, ScourgBarrow(-x)); });
-                    break;
+            case Change::InPlace: seen([&] { test::WriteFile(tree, bytes); }); break;
+            case Change::TempAndRename: seen([&] { Replace(tree, bytes); }); break;
+            case Change::DeleteAndCreate:
+                seen([&] {
+                    fs::remove(tree);
+                    test::WriteFile(tree, bytes);
+                });
+                break;
+            case Change::FolderRemade:
+                seen([&] {
+                    fs::remove_all(folder);
+                    game_->Name(0, "Scourg Barrow");
+                    game_->Tree(0, bytes);
+                });
+                break;
+            case Change::FolderSwapped:
+                seen([&] {
+                    const fs::path fresh = game_->path() / "SAVE0.NEW";
+                    test::WriteFile(fresh / "SAVENAME.TXT", test::NameFile("Scourg Barrow"));
+                    test::WriteFile(fresh / "SAVETREE.DAT", bytes);
+                    fs::rename(folder, game_->path() / "SAVE0.OLD");
+                    fs::rename(fresh, folder);
+                    fs::remove_all(game_->path() / "SAVE0.OLD");
+                });
+                break;
+            case Change::RenameThenInPlace:
+                seen([&] { Replace(tree, bytes); });
+                seen([&] { test::WriteFile(tree, ScourgBarrow(-x)); });
+                break;
             }
             if (QTest::currentTestFailed()) return;
         }
@@ -607,8 +622,7 @@ private slots:
             {"the folder above it deleted and made again", Away::FolderAboveRemade},
         };
         for (const auto& [mechanismName, mechanism] : mechanisms)
-            for (const auto& [wayName, way] : ways)
-                QTest::addRow("%s: %s", mechanismName, wayName) << mechanism << way;
+            for (const auto& [wayName, way] : ways) QTest::addRow("%s: %s", mechanismName, wayName) << mechanism << way;
     }
     void theGameFolderComingBackIsFollowedAgain() {
         QFETCH(SaveWatch::Mechanism, mechanism);
@@ -633,34 +647,34 @@ private slots:
         for (int round = 1; round <= 2; ++round) {
             qsizetype before = settled.count();
             switch (away) {
-                case Away::RenamedAndBack: fs::rename(folder, game_->path() / "DAGGER.OLD"); break;
-                case Away::DeletedAndRestored: fs::remove_all(folder); break;
-                case Away::ReplacedByACopy:
-                    fs::rename(folder, game_->path() / "DAGGER.OLD");
-                    fs::remove_all(game_->path() / "DAGGER.OLD");
-                    break;
-                case Away::FolderAboveRemade: {
-                    std::error_code refused;
-                    fs::remove_all(above, refused);
-                    // Windows may refuse to remove a folder a watch holds open (wine does): then
-                    // it stays, and there is nothing to follow.
-                    if (refused) QSKIP(qPrintable(QString::fromStdString("the folder above stays: " + refused.message())));
-                    break;
-                }
+            case Away::RenamedAndBack: fs::rename(folder, game_->path() / "DAGGER.OLD"); break;
+            case Away::DeletedAndRestored: fs::remove_all(folder); break;
+            case Away::ReplacedByACopy:
+                fs::rename(folder, game_->path() / "DAGGER.OLD");
+                fs::remove_all(game_->path() / "DAGGER.OLD");
+                break;
+            case Away::FolderAboveRemade: {
+                std::error_code refused;
+                fs::remove_all(above, refused);
+                // Windows may refuse to remove a folder a watch holds open (wine does): then
+                // it stays, and there is nothing to follow.
+                if (refused) QSKIP(qPrintable(QString::fromStdString("the folder above stays: " + refused.message())));
+                break;
+            }
             }
             QVERIFY2(waitForSettle(settled, before, 0), "gone");
             before = settled.count();
             switch (away) {
-                case Away::RenamedAndBack: fs::rename(game_->path() / "DAGGER.OLD", folder); break;
-                case Away::DeletedAndRestored: fs::copy(copy, folder, fs::copy_options::recursive); break;
-                case Away::ReplacedByACopy:
-                    fs::copy(copy, game_->path() / "DAGGER.NEW", fs::copy_options::recursive);
-                    fs::rename(game_->path() / "DAGGER.NEW", folder);
-                    break;
-                case Away::FolderAboveRemade:
-                    fs::create_directories(above);
-                    fs::copy(copy, folder, fs::copy_options::recursive);
-                    break;
+            case Away::RenamedAndBack: fs::rename(game_->path() / "DAGGER.OLD", folder); break;
+            case Away::DeletedAndRestored: fs::copy(copy, folder, fs::copy_options::recursive); break;
+            case Away::ReplacedByACopy:
+                fs::copy(copy, game_->path() / "DAGGER.NEW", fs::copy_options::recursive);
+                fs::rename(game_->path() / "DAGGER.NEW", folder);
+                break;
+            case Away::FolderAboveRemade:
+                fs::create_directories(above);
+                fs::copy(copy, folder, fs::copy_options::recursive);
+                break;
             }
             QVERIFY2(waitForSettle(settled, before, 0), "back");
             // Settled and quiet, then a save of the game.
@@ -827,8 +841,8 @@ private slots:
                                << QStringLiteral("/spiele/M\u00FCnze \U0001F5E1");
         QTest::newRow("no UTF-8") << QByteArray("/bad\xFF\xFE") << QStringLiteral("/bad\\xFF\\xFE");
         QTest::newRow("Latin-1") << QByteArray("/M\xFCnze") << QStringLiteral("/M\\xFCnze");
-        QTest::newRow("control characters") << QByteArray("/a\tb\nc\x1B[31m\x7F")
-                                            << QStringLiteral("/a\\x09b\\x0Ac\\x1B[31m\\x7F");
+        QTest::newRow("control characters")
+            << QByteArray("/a\tb\nc\x1B[31m\x7F") << QStringLiteral("/a\\x09b\\x0Ac\\x1B[31m\\x7F");
         QTest::newRow("a C1 control") << QByteArray("/a\xC2\x85z") << QStringLiteral("/a\\xC2\\x85z");
         QTest::newRow("overlong slash") << QByteArray("/a\xC0\xAFz") << QStringLiteral("/a\\xC0\\xAFz");
         QTest::newRow("a surrogate") << QByteArray("/\xED\xA0\x80") << QStringLiteral("/\\xED\\xA0\\x80");
@@ -911,7 +925,8 @@ private slots:
         const test::Window w{*window_};
         QCOMPARE(w.text("playerEastWest"), QStringLiteral("    123456"));
         test::WriteFile(folder / "SAVE0" / "SAVETREE.DAT", ScourgBarrow(-5));
-        QTRY_COMPARE_PATIENTLY(w.text("statusLine"), QStringLiteral("Save 'Scourg Barrow' changed at 21:14; position re-read"));
+        QTRY_COMPARE_PATIENTLY(w.text("statusLine"),
+                               QStringLiteral("Save 'Scourg Barrow' changed at 21:14; position re-read"));
         QCOMPARE(w.text("playerEastWest"), QStringLiteral("        -5"));
 #endif
     }

@@ -91,12 +91,11 @@ private slots:
         // The frame as the desktop will draw it, at the most.
         QVERIFY(window.minimumSize().width() + 16 <= room.width());
         QVERIFY(window.minimumSize().height() + 40 <= room.height());
-        QVERIFY2(room.contains(window.frameGeometry()),
-                 qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                .arg(window.frameGeometry().x())
-                                .arg(window.frameGeometry().y())
-                                .arg(window.frameGeometry().width())
-                                .arg(window.frameGeometry().height())));
+        QVERIFY2(room.contains(window.frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                       .arg(window.frameGeometry().x())
+                                                                       .arg(window.frameGeometry().y())
+                                                                       .arg(window.frameGeometry().width())
+                                                                       .arg(window.frameGeometry().height())));
 
         const QList<QWidget*> widgets = Placed(window);
         // The directions panel holds the three lines and the distance.

@@ -7,9 +7,9 @@
 #include <QApplication>
 #include <QFont>
 #include <QLineEdit>
-#include <QVBoxLayout>
 #include <QStandardItemModel>
 #include <QTest>
+#include <QVBoxLayout>
 #include <memory>
 #include <vector>
 
@@ -142,7 +142,8 @@ private slots:
             << QStringList{"Slot 2 saved", "Slot 2 saved", "Slot 2 saved"} << QString() << "Slot 2 saved";
         QTest::newRow("blank and spaced")
             << QStringList{"  ", "Now\nshown  here ", ""} << QString() << "Now shown here";
-        QTest::newRow("instead") << QStringList{"Searching", "Slot 1"} << "Found Old Letter" << "Found Old Letter";
+        QTest::newRow("instead") << QStringList{"Searching", "Slot 1"} << "Found Old Letter"
+                                 << "Found Old Letter";
     }
     void announcerSpeaksOncePerTurn() {
         QFETCH(QStringList, said);

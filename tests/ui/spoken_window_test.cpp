@@ -80,8 +80,8 @@ private slots:
         row("position unknown", positionPhrase("Player", std::nullopt), "Player's position unknown");
         row("a chosen save", chosenSavePhrase("Deep in Castle Wayrest", MapPos{1, 2, 3}),
             "Deep in Castle Wayrest. Player at east-west 1, north-south 2, up-down 3");
-        row("a button's state without its marks", buttonStatePhrase(QString::fromUtf8("&Search\u200A\u2717"),
-                                                                      "the last search found nothing"),
+        row("a button's state without its marks",
+            buttonStatePhrase(QString::fromUtf8("&Search\u200A\u2717"), "the last search found nothing"),
             "Search: the last search found nothing");
         row("the way with its distance", wayPhrase({900, 1300, -256}, "about 0.8 blocks away"),
             "East 900, North 1300, Up 256; about 0.8 blocks away");
@@ -100,7 +100,8 @@ private slots:
         QAccessibleInterface* status = QAccessible::queryAccessibleInterface(window.get<QLabel>("statusLine"));
         QCOMPARE(status->role(), QAccessible::StatusBar);
         window.w.showStatus(QStringLiteral("Slot 1 'Outside Daggerfall' saved at 05:51: now shown"));
-        QCOMPARE(status->text(QAccessible::Name), QStringLiteral("Slot 1 'Outside Daggerfall' saved at 05:51: now shown"));
+        QCOMPARE(status->text(QAccessible::Name),
+                 QStringLiteral("Slot 1 'Outside Daggerfall' saved at 05:51: now shown"));
         QCOMPARE(Said(window), QStringLiteral("Slot 1 'Outside Daggerfall' saved at 05:51: now shown"));
     }
 

@@ -224,8 +224,8 @@ private slots:
         const Window window = Open();
         window.w.resize(1000, 600);
         QTest::mouseClick(window.findItems(), Qt::LeftButton);
-        QWidget* steady[] = {window.compass(), window.saveList(), window.search(), window.again(),
-                             window.itemList(), window.reRead(), window.gameFolder()};
+        QWidget* steady[] = {window.compass(),  window.saveList(), window.search(),    window.again(),
+                             window.itemList(), window.reRead(),   window.gameFolder()};
         QList<QRect> before;
         for (QWidget* widget : steady) before << window.placeOf(widget);
         QHeaderView* header = window.itemList()->header();
@@ -244,7 +244,8 @@ private slots:
         window.show();
         for (QWidget* widget : window.findChildren<QWidget*>())
             QVERIFY2(QFontInfo(widget->font()).pixelSize() >= platform,
-                     qPrintable(widget->objectName() + QStringLiteral(": %1 px").arg(QFontInfo(widget->font()).pixelSize())));
+                     qPrintable(widget->objectName() +
+                                QStringLiteral(": %1 px").arg(QFontInfo(widget->font()).pixelSize())));
     }
 
     // The rows speak the player's words: no record numbers, no offsets.
@@ -305,8 +306,7 @@ private slots:
         const QRect screen(0, 0, 1920, 1080);
         QTest::newRow("right") << QRect(100, 100, 800, 600) << QSize(500, 400) << QRect(900, 100, 500, 400);
         QTest::newRow("left") << QRect(1000, 100, 800, 600) << QSize(500, 400) << QRect(500, 100, 500, 400);
-        QTest::newRow("over, more room right") << QRect(0, 0, 1600, 700) << QSize(500, 400)
-                                               << QRect(1420, 0, 500, 400);
+        QTest::newRow("over, more room right") << QRect(0, 0, 1600, 700) << QSize(500, 400) << QRect(1420, 0, 500, 400);
         QTest::newRow("low main window") << QRect(100, 900, 800, 600) << QSize(500, 400) << QRect(900, 680, 500, 400);
         QTest::newRow("too large") << QRect(0, 0, 640, 480) << QSize(3000, 2000) << QRect(0, 0, 1920, 1080);
     }

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QSettings>
 #include <QTest>
-
 #include <windows.h>
 
 #include "app/window/gamefolderchoice.h"

@@ -9,11 +9,11 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/window/helpwindow.h"
 #include "app/items/itemtable.h"
 #include "app/saves/savelist.h"
-#include "app/window/mainwindow.h"
 #include "app/widgets/compasswidget.h"
+#include "app/window/helpwindow.h"
+#include "app/window/mainwindow.h"
 
 namespace tarnholt::test {
 
@@ -47,7 +47,9 @@ struct Window {
 // A status button's caption as the player reads it: a tick after it when a
 // search may start, a cross when it cannot or the last one failed, beside
 // the green or red.
-inline QString ReadyCaption(const char* caption) { return QString::fromUtf8(caption) + QStringLiteral(u"\u200A\u2713"); }
+inline QString ReadyCaption(const char* caption) {
+    return QString::fromUtf8(caption) + QStringLiteral(u"\u200A\u2713");
+}
 inline QString FailedCaption(const char* caption) {
     return QString::fromUtf8(caption) + QStringLiteral(u"\u200A\u2717");
 }

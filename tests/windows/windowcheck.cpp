@@ -10,11 +10,10 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 // After windows.h, which it needs.
-#include <oleauto.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <oleauto.h>
 #include <string>
 #include <vector>
 
@@ -84,7 +83,8 @@ DWORD WINAPI ReadWidget(void* data) {
     ::CoInitializeEx(nullptr, COINIT_MULTITHREADED);
     UiaNode node = nullptr;
     if (SUCCEEDED(reading->automation->nodeFromHandle(reading->window, &node)) && node) {
-        for (auto [property, text] : {std::pair{kAutomationIdProperty, &reading->id}, {kNameProperty, &reading->name}}) {
+        for (auto [property, text] :
+             {std::pair{kAutomationIdProperty, &reading->id}, {kNameProperty, &reading->name}}) {
             VARIANT value;
             ::VariantInit(&value);
             if (SUCCEEDED(reading->automation->propertyValue(node, property, &value)) && value.vt == VT_BSTR)
