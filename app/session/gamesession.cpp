@@ -99,13 +99,19 @@ Target TargetOf(const SearchMatch& m) {
     return {m.match.name, m.match.nameStart, m.facts ? std::optional(m.facts->id) : std::nullopt, m.match.pos};
 }
 
-// The quest using the found name's item record; the quests are read in a
-// reading of their own, closed before the answer is shown.
-void AddQuest(FoundThing& found, const RecordIndex& records, const std::filesystem::path& folder, int slot) {
+// The quest using the found name's item record. The quests are read in a
+// reading of their own, closed before the answer is shown, once for each
+// reading of the save: the request brings them when a search read them.
+void AddQuest(FoundThing& found, const RecordIndex& records, const SearchRequest& request, SearchAnswer& answer) {
     const Record* record = records.AtNameOffset(found.match.match.nameStart);
     if (!record || record->type != record_type::kItem) return;
-    const auto read = ReadSlotQuests(folder, slot);
-    if (!read) return;
+    std::shared_ptr<const SlotQuests> read = request.quests;
+    if (!read) {
+        auto quests = ReadSlotQuests(*request.folder, request.slot);
+        if (!quests) return;
+        read = std::make_shared<const SlotQuests>(std::move(*quests));
+    }
+    answer.quests = read;
     if (const Quest* quest = QuestUsing(read->quests, *record)) {
         found.quest = *quest;
         found.factionsRead = read->quests.factionsRead;
@@ -139,7 +145,7 @@ SearchAnswer ReadSearch(const SearchRequest& request) {
     thing.match = std::move(**found);
     if (const auto& records = save->Records(); records) {
         thing.recordsReadable = true;
-        AddQuest(thing, *records, *request.folder, request.slot);
+        AddQuest(thing, *records, request, answer);
     }
     if (thing.match.positionFromHolder) thing.holderLine = HolderLine(thing.match);
     thing.carried = CarriedPlaceOf(thing.match.facts);
@@ -189,6 +195,7 @@ std::filesystem::path GameSession::folderDialogStart() const { return folder_ ? 
 std::optional<SaveShown> GameSession::open(std::optional<std::filesystem::path> folder) {
     folder_ = std::move(folder);
     state_ = {};
+    quests_.reset();
     target_.reset();
     picked_.reset();
     written_.clear();
@@ -300,6 +307,7 @@ std::optional<SaveShown> GameSession::choose(int slot) {
     if (!folder_ || !IsSlot(slot)) return std::nullopt;
     state_.slot = slot;
     state_.searchPos = 0;
+    quests_.reset();
     target_.reset();
     picked_.reset();
     return showSave(slot);
@@ -366,9 +374,9 @@ ListAnswer GameSession::list() {
     return answer;
 }
 
-SearchRequest GameSession::searchRequest() const { return {folder_, state_.slot, text_, 0, picked_}; }
+SearchRequest GameSession::searchRequest() const { return {folder_, state_.slot, text_, 0, picked_, quests_}; }
 
-SearchRequest GameSession::againRequest() const { return {folder_, state_.slot, text_, state_.searchPos, {}}; }
+SearchRequest GameSession::againRequest() const { return {folder_, state_.slot, text_, state_.searchPos, {}, quests_}; }
 
 SearchShown GameSession::apply(SearchShown::Kind kind, const SearchRequest& request, SearchAnswer answer) {
     using Kind = SearchShown::Kind;
@@ -376,6 +384,7 @@ SearchShown GameSession::apply(SearchShown::Kind kind, const SearchRequest& requ
     shown.kind = kind;
     shown.answer = std::move(answer);
     const SearchAnswer& a = shown.answer;
+    if (a.quests && request.slot == state_.slot) quests_ = a.quests;
     if (a.opened) state_.player = a.player ? *a.player : MapPos{};
     if (a.found) {
         const SearchMatch& m = a.found->match;
@@ -425,7 +434,7 @@ SearchRequest GameSession::beginLeadTo(const Target& target) {
     lost_.reset();
     state_.searchPos = 0;
     state_.itemShown = false;
-    return {folder_, state_.slot, text_, 0, target};
+    return {folder_, state_.slot, text_, 0, target, quests_};
 }
 
 SearchShown GameSession::search() {
@@ -484,10 +493,10 @@ ReReadAnswer ReadReRead(const ReReadRequest& request) {
     const int slot = outcome.slot;
     const auto findAgain = [&] {
         if (!target) {
-            answer.searchRequest = SearchRequest{request.folder, slot, request.text, 0, picked};
+            answer.searchRequest = SearchRequest{request.folder, slot, request.text, 0, picked, {}};
         } else if (const auto again = TargetNow(folder, slot, *target)) {
             answer.foundAgain = true;
-            answer.searchRequest = SearchRequest{request.folder, slot, request.text, 0, *again};
+            answer.searchRequest = SearchRequest{request.folder, slot, request.text, 0, *again, {}};
         } else {
             answer.gone = true;
             return;
@@ -523,6 +532,7 @@ ReReadShown GameSession::apply(const ReReadRequest& request, ReReadAnswer answer
     slots_ = std::move(answer.saveSlots);
     times_ = answer.times;
     written_.clear();
+    quests_.reset();
     read.outcome = answer.outcome;
     if (!folder_) return read;
     written_ = SlotsWritten(request.before, {slotsHeld(), times_});

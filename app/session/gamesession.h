@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -163,11 +164,15 @@ struct SearchRequest {
     std::string text;  // the search box's text, UTF-8
     std::int64_t from = 0;
     std::optional<Target> at;  // that very name, rather than the text
+    // The chosen save's quests, when a search has read them since the save
+    // was last read: they are read once for each reading of the save.
+    std::shared_ptr<const SlotQuests> quests;
 };
 struct SearchAnswer {
     bool opened = false;  // the save was opened: `player` is what it says
     Result<MapPos> player = ReadError{};
     std::optional<FoundThing> found;
+    std::shared_ptr<const SlotQuests> quests;  // the quests it was given or read
 };
 SearchAnswer ReadSearch(const SearchRequest& request);
 
@@ -386,6 +391,9 @@ private:
     std::optional<Target> picked_;
     std::optional<ShownThing> lastFound_;
     std::optional<Target> lost_;
+    // The chosen save's quests as a search last read them; let go whenever
+    // the save is read anew.
+    std::shared_ptr<const SlotQuests> quests_;
     std::optional<std::filesystem::path> folder_;
     std::vector<SaveSlot> slots_;
     SaveTimes times_{};

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fixture.h"
+#include "questfixture.h"
 
 namespace tarnholt {
 namespace {
@@ -541,6 +542,36 @@ TEST(GameSession, TheMapShowsTheThingFoundPickedOrLastFound) {
 
     session.choose(2);
     EXPECT_EQ(session.shownOnMap(), std::nullopt);
+}
+
+// A found quest item names its quest; the quests are read once for each
+// reading of the save, by the first search that needs them, and let go when
+// the save is chosen or read again.
+TEST(GameSession, TheQuestsAreReadOnceForEachReadingOfTheSave) {
+    test::GameDir game;
+    game.Name(0, "Quests");
+    game.Tree(0, test::MakeQuestDungeon().tree);
+    GameSession session;
+    session.open(game.path());
+    ASSERT_EQ(session.chosenSlot(), 0);
+    session.setSearchText("Silver");
+    EXPECT_EQ(session.searchRequest().quests, nullptr);
+    const SearchShown first = session.search();
+    ASSERT_TRUE(first.answer.found);
+    ASSERT_TRUE(first.answer.found->quest);
+    EXPECT_EQ(first.answer.found->quest->data.name, "K0C00Y06");
+    const std::shared_ptr<const SlotQuests> read = first.answer.quests;
+    ASSERT_NE(read, nullptr);
+    // Again and a new search take the quests already read.
+    EXPECT_EQ(session.againRequest().quests, read);
+    const SearchShown again = session.again();
+    ASSERT_TRUE(again.answer.found);
+    EXPECT_EQ(again.answer.quests, read);
+    ASSERT_TRUE(again.answer.found->quest);
+    EXPECT_EQ(again.answer.found->quest->data.name, "Q1");
+    EXPECT_EQ(session.searchRequest().quests, read);
+    session.choose(0);
+    EXPECT_EQ(session.searchRequest().quests, nullptr);
 }
 
 // The map's reading: nothing without a chosen save; without ARENA2 the map
