@@ -376,6 +376,10 @@ ListAnswer GameSession::list() {
 
 SearchRequest GameSession::searchRequest() const { return {folder_, state_.slot, text_, 0, picked_, quests_}; }
 
+bool GameSession::againFindsTheFirst() const {
+    return againMark() == SearchMark::Ready && !state_.itemShown && state_.searchPos == 0;
+}
+
 SearchRequest GameSession::againRequest() const { return {folder_, state_.slot, text_, state_.searchPos, {}, quests_}; }
 
 SearchShown GameSession::apply(SearchShown::Kind kind, const SearchRequest& request, SearchAnswer answer) {
@@ -626,10 +630,19 @@ PlaceTexts ReadPlaceTexts(const PlacesRequest& request) {
     return texts;
 }
 
-QuestsShown GameSession::quests() const {
+QuestsShown GameSession::quests() {
     QuestsShown shown;
     shown.saveChosen = saveChosen();
-    if (shown.saveChosen) shown.quests = ReadSlotQuests(*folder_, state_.slot);
+    if (!shown.saveChosen) return shown;
+    if (!quests_) {
+        auto read = ReadSlotQuests(*folder_, state_.slot);
+        if (!read) {
+            shown.quests = read.error();
+            return shown;
+        }
+        quests_ = std::make_shared<const SlotQuests>(std::move(*read));
+    }
+    shown.quests = *quests_;
     return shown;
 }
 

@@ -335,6 +335,9 @@ public:
     SearchShown search();
     // Again: the text from after the last thing found.
     SearchRequest againRequest() const;
+    // Before a search Again finds the first, as Search does: it has nothing
+    // to go on after, so it shows no tick yet.
+    bool againFindsTheFirst() const;
     SearchShown again();
     // That very thing: a listed row's or a quest's; the text becomes its name.
     SearchShown leadTo(const Target& target);
@@ -366,7 +369,8 @@ public:
     const std::optional<Target>& lost() const { return lost_; }
 
     // The quests of the chosen save, with the player's position, from one reading.
-    QuestsShown quests() const;
+    // Read once for each reading of the save, as a search reads them too.
+    QuestsShown quests();
 
     // The dungeon map of the chosen save; mapRequest() for a reading on another thread.
     MapRequest mapRequest() const { return {folder_, saveChosen() ? state_.slot : -1}; }

@@ -1,4 +1,5 @@
-// The main window: builds and lays out the widgets, wires them to the session's operations and presents the answers.
+// The main window: wires its widgets to the session's operations and presents the answers (mainwindowbuild.cpp builds
+// and lays them out).
 #include "app/window/mainwindow.h"
 
 #include <QAccessible>
@@ -6,20 +7,16 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QEvent>
-#include <QGridLayout>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QItemSelectionModel>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QSettings>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QTimer>
-#include <algorithm>
 
 #include "app/items/itemfacts.h"
 #include "app/items/itemtable.h"
@@ -33,15 +30,14 @@
 #include "app/widgets/compasswidget.h"
 #include "app/widgets/fittinglabel.h"
 #include "app/widgets/palette.h"
-#include "app/widgets/plainlabel.h"
 #include "app/widgets/rowchoice.h"
 #include "app/widgets/statusline.h"
 #include "app/window/backgroundread.h"
 #include "app/window/besideplace.h"
 #include "app/window/coordinatepanel.h"
-#include "app/window/designgrid.h"
 #include "app/window/directionspanel.h"
 #include "app/window/helpwindow.h"
+#include "app/window/mainwindowdesign.h"
 #include "app/window/mapwindow.h"
 #include "app/window/questswindow.h"
 #include "app/window/spokenwords.h"
@@ -51,39 +47,11 @@
 
 namespace tarnholt {
 
+using namespace mainwindow;
+
 namespace {
 
 QString shownPath(const std::filesystem::path& path) { return QDir::toNativeSeparators(readablePathText(path)); }
-
-// Design pixels at 120 pixels per inch.
-constexpr QSize kDesignSize{640, 480};
-constexpr QPoint kDesignPosition{22, 109};
-// The size it opens at the first time: room for the item table's names and
-// kinds, and a compass whose dots stand apart; the screen may make it less.
-// 1000 wide fits, with its frame, the 1024 pixels of the narrowest screens
-// it is met on.
-constexpr QSize kOpeningSize{1000, 600};
-// A window frame's width and height before the window is shown and its own
-// is known: a title bar and borders as thick as common desktops draw them.
-constexpr QSize kFrameGuess{16, 40};
-constexpr int kItemTableWidth = 177;
-// Over and under the item table, whose growth keeps their places.
-constexpr QRect kItemsHeadingPlace{24, 112, 169, 20};
-constexpr QRect kFindItemsPlace{32, 408, 145, 25};
-const QString kGeometryKey = QStringLiteral("window/geometry");
-const QString kQuestsGeometryKey = QStringLiteral("questsWindow/geometry");
-
-// The captions with their access keys.
-QString searchCaption() { return MainWindow::tr("&Search"); }
-QString againCaption() { return MainWindow::tr("&Again"); }
-QString findItemsCaption() { return MainWindow::tr("&Find Items"); }
-// What the green and the red of Search and Again say in words.
-QString readyWords() { return MainWindow::tr("a search may start"); }
-QString noSaveWords() { return MainWindow::tr("no saved game is chosen"); }
-QString noFolderWords() { return MainWindow::tr("no game folder is chosen"); }
-QString itemListWords() {
-    return MainWindow::tr("The items lying near the player; choose one to put its name in the search box");
-}
 
 // The window is a frame to a screen reader, as a top-level QWidget is otherwise a filler.
 QAccessibleInterface* mainWindowFactory(const QString& className, QObject* object) {
@@ -187,188 +155,6 @@ void MainWindow::wire() {
     searchEdit_->installEventFilter(this);
 }
 
-double MainWindow::fittingScale() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return screenScale();
-    return tarnholt::fittedScale(screenScale(), kDesignSize, screen->availableGeometry().size(), kFrameGuess);
-}
-
-void MainWindow::buildWidgets(double scale) {
-    const QFont text = designFont(-17, scale);
-    const auto label = [&](const char* name, const QString& caption, const QColor& colour, bool rightAligned) {
-        return plainLabel(this, name, caption, text, colour, rightAligned);
-    };
-    const auto button = [&](const char* name, const QString& caption, const QColor& colour, int fontHeight) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QLatin1String(name));
-        b->setAutoDefault(false);
-        b->setFont(designFont(fontHeight, scale));
-        setTextColour(b, colour);
-        return b;
-    };
-
-    saveList_ = new SaveList(scaled(20, scale), scaled(60, scale), this);
-    saveList_->setObjectName(QStringLiteral("saveList"));
-    saveList_->setFont(text);
-    setTextColour(saveList_, colours::black);
-    reReadButton_ = button("reReadButton", tr("&ReRead"), colours::black, -17);
-    gameFolderButton_ = button("gameFolderButton", tr("&Game folder\u2026"), colours::black, -17);
-    compass_ = new CompassWidget(this);
-    compass_->setObjectName(QStringLiteral("compass"));
-    // The item list reads in the font of the rest of the window.
-    itemList_ = new ItemTable(scaled(20, scale), this);
-    itemList_->setObjectName(QStringLiteral("itemList"));
-    itemList_->setFont(text);
-    setTextColour(itemList_, colours::black);
-    carriedNote_ = new FittingLabel(this);
-    carriedNote_->setObjectName(QStringLiteral("carriedNote"));
-    carriedNote_->setFont(text);
-    setTextColour(carriedNote_, colours::black);
-    onlyItemsBox_ = new QCheckBox(tr("Show only items"), this);
-    onlyItemsBox_->setObjectName(QStringLiteral("onlyItemsBox"));
-    onlyItemsBox_->setToolTip(tr("Hide the names that no item record of the save holds."));
-    itemsHeading_ = label("itemsHeading", tr("Possible Quest Items"), colours::black, false);
-    // Their captions, colours and tips are their status lights' (describeWidgets).
-    findItemsButton_ = button("findItemsButton", findItemsCaption(), kResting, -17);
-    searchButton_ = button("searchButton", searchCaption(), kBusyOrFailed, -17);
-    againButton_ = button("againButton", againCaption(), kBusyOrFailed, -17);
-    searchEdit_ = new QLineEdit(this);
-    searchEdit_->setObjectName(QStringLiteral("searchEdit"));
-    searchEdit_->setFont(text);
-    setTextColour(searchEdit_, colours::black);
-    // The search takes 63 characters; a longer text could never be searched for.
-    searchEdit_->setMaxLength(static_cast<int>(kSearchTextMax));
-    searchEdit_->setText(tr("Quest Item"));
-    coordinates_ = new CoordinatePanel(scale, this);
-    coordinates_->setObjectName(QStringLiteral("coordinates"));
-    foundName_ = new FittingLabel(this);
-    foundName_->setObjectName(QStringLiteral("foundName"));
-    foundName_->setFont(text);
-    setTextColour(foundName_, colours::black);
-    foundFacts_ = new FittingLabel(this);
-    foundFacts_->setObjectName(QStringLiteral("foundFacts"));
-    setTextColour(foundFacts_, colours::black);
-    directions_ = new DirectionsPanel(scale, this);
-    directions_->setObjectName(QStringLiteral("directions"));
-    helpButton_ = button("helpButton", tr("?"), kBusyOrFailed, -30);
-    questsButton_ = button("questsButton", tr("&Quests\u2026"), colours::black, -17);
-    mapButton_ = button("mapButton", tr("&Map\u2026"), colours::black, -17);
-    statusLine_ = new StatusLine(this);
-    statusLine_->setObjectName(QStringLiteral("statusLine"));
-    statusLine_->setTextFormat(Qt::PlainText);
-    statusLine_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setTextColour(statusLine_, colours::black);
-    statusLine_->setFont(font());
-    announcer_ = new Announcer(this);
-    saveList_->setAnnouncer(announcer_);
-    itemList_->setAnnouncer(announcer_);
-    itemList_->setEmptyText(tr("empty; Find Items lists the items near the player"));
-    placeLine_ = label("placeLine", QString(), colours::black, false);
-    placeLine_->setFont(font());
-}
-
-// What a screen reader says of each control, and the tooltips of the buttons;
-// the texts that change with the values are set where the values are.
-void MainWindow::describeWidgets() {
-    const auto describe = [](QWidget* widget, const QString& name, const QString& description) {
-        if (!name.isEmpty()) widget->setAccessibleName(name);
-        widget->setAccessibleDescription(description);
-    };
-    const auto tip = [&](QPushButton* button, const QString& text) {
-        button->setToolTip(text);
-        describe(button, QString(), text);
-    };
-    describe(saveList_, tr("Saved games"), tr("The game's six save slots; choose one to show the player's position"));
-    describe(itemList_, tr("Possible quest items"), itemListWords());
-    searchEdit_->setToolTip(
-        tr("The name of the item to search for, or any part of it. The search is "
-           "case-sensitive and needs at least two characters. Enter searches."));
-    describe(searchEdit_, tr("Item to search for"), searchEdit_->toolTip());
-    tip(reReadButton_, tr("Read the saved games and the chosen save's position again (F5)"));
-    tip(gameFolderButton_, tr("Choose the game's DAGGER folder, the folder the game is installed in, or its DF "
-                              "folder (Ctrl+O)"));
-    findItemsLight_.emplace(findItemsButton_, findItemsCaption(),
-                            tr("List the items lying near the player in the chosen save"));
-    searchLight_.emplace(searchButton_, searchCaption(),
-                         tr("Find the first item whose name holds the text in the search box"));
-    againLight_.emplace(againButton_, againCaption(), tr("Find the next item whose name holds the text"));
-    tip(helpButton_, tr("How to use Tarnholt (F1)"));
-    tip(questsButton_, tr("The quests of the chosen save, and where each thing they use lies"));
-    tip(mapButton_, tr("The chosen save's dungeon, with you and the things on it (Ctrl+M)"));
-    helpButton_->setAccessibleName(tr("Help"));
-    describe(compass_, QString(), tr("Points from the player toward the found item, north up"));
-    describe(foundName_, QString(), tr("The full name of the item the search found"));
-    describe(statusLine_, QString(), tr("What the window read on its own"));
-    describe(placeLine_, QString(), tr("Where the player of the chosen save is"));
-    searchEdit_->setToolTip(searchEdit_->toolTip() + tr(" (Ctrl+F)"));
-}
-
-void MainWindow::layOut(double scale) {
-    DesignGrid grid(kDesignSize, scale);
-    // The widgets' designed places. A label's is the room its caption may
-    // take; its text starts at the room's top left corner.
-    grid.place(saveList_, {416, 8, 201, 137});
-    grid.place(reReadButton_, {416, 152, 76, 25});
-    grid.place(gameFolderButton_, {496, 152, 128, 25});
-    grid.place(compass_, {432, 184, 169, 169});
-    grid.place(itemList_, {16, 136, kItemTableWidth, 241});
-    grid.place(carriedNote_, {16, 380, kItemTableWidth, 22});
-    grid.place(itemsHeading_, kItemsHeadingPlace);
-    grid.place(findItemsButton_, kFindItemsPlace);
-    grid.place(searchButton_, {216, 192, 75, 25});
-    grid.place(againButton_, {328, 192, 75, 25});
-    grid.place(searchEdit_, {213, 224, 190, 28});
-    grid.place(helpButton_, {272, 304, 75, 73});
-    grid.place(questsButton_, {216, 408, 92, 25});
-    grid.place(mapButton_, {312, 408, 92, 25});
-    grid.place(coordinates_, CoordinatePanel::kDesigned);
-    grid.place(foundName_, {216, 264, 187, 20});
-    grid.place(foundFacts_, {216, 284, 187, 20});
-    grid.place(onlyItemsBox_, {24, 440, 169, 20});
-    grid.place(directions_, DirectionsPanel::kDesigned);
-    grid.place(statusLine_, {16, 462, 608, 18});
-    grid.place(placeLine_, {24, 90, 392, 20});
-    // Room to grow: the save list and the compass widen between the two
-    // buttons under the list, and the item list inside its own span, so the
-    // coordinate block keeps its size (shareGrowth says how much each); the
-    // item list, the room for the found name's facts and the compass get
-    // taller; the rows of coordinates and the buttons keep their designed
-    // size. Six saves never need more rows.
-    grid.stretchRow(284, 1);
-    grid_ = grid.install(this);
-    tableLeftColumn_ = grid.columnAt(kItemsHeadingPlace.left());
-    tableRightColumn_ = grid.columnAt(kFindItemsPlace.left() + kFindItemsPlace.width());
-    compassColumn_ = grid.columnAt(492);
-    // Grown, the save list is no wider than its names and times need, so
-    // that each time stays near its name; it stands centred over the compass.
-    saveList_->setMaximumWidth(scaled(360, scale));
-    grid_->setAlignment(saveList_, Qt::AlignHCenter);
-    connect(itemList_, &ItemTable::wholeWidthChanged, this, &MainWindow::shareGrowth);
-}
-
-void MainWindow::shareGrowth() {
-    const int growth = std::max(0, width() - grid_->minimumSize().width());
-    const int wanted = std::max(0, itemList_->wholeWidth() - scaled(kItemTableWidth, scale_));
-    // Past that a wider table shows no more of a name or a kind: most of the
-    // rest goes to the compass, whose dots stand further apart.
-    const int table = growth <= wanted ? growth : wanted + (growth - wanted) / 4;
-    // The layout gives growing columns widths in proportion to their
-    // stretches, so each stretch is the column's whole width: its designed
-    // width and the growth it gets.
-    const auto widenBy = [&](int column, int extra) {
-        grid_->setColumnStretch(column, grid_->columnMinimumWidth(column) + extra);
-    };
-    widenBy(tableLeftColumn_, table / 2);
-    widenBy(tableRightColumn_, table - table / 2);
-    widenBy(compassColumn_, growth - table);
-    grid_->activate();
-}
-
-void MainWindow::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    shareGrowth();
-}
-
 void MainWindow::setSettings(QSettings* settings) {
     settings_ = settings;
     mapWindow_->setSettings(settings);
@@ -386,22 +172,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     if (mapWindow_->isVisible()) mapWindow_->close();  // it keeps its own size and place
     QWidget::closeEvent(event);
-}
-
-void MainWindow::fitOnScreen() {
-    const QScreen* shown = screen();
-    if (!shown) return;
-    const QRect room = shown->availableGeometry();
-    // The frame's own width and height, known once it is shown; a guess before.
-    const QSize frame = isVisible() ? frameGeometry().size() - size() : kFrameGuess;
-    const QSize fits = size().boundedTo(room.size() - frame).expandedTo(minimumSize());
-    if (fits != size()) resize(fits);
-    QRect outer(pos(), fits + frame);
-    if (outer.right() > room.right()) outer.moveRight(room.right());
-    if (outer.bottom() > room.bottom()) outer.moveBottom(room.bottom());
-    if (outer.left() < room.left()) outer.moveLeft(room.left());
-    if (outer.top() < room.top()) outer.moveTop(room.top());
-    move(outer.topLeft());
 }
 
 // "Quest Item" is only a hint: the first time the box takes the focus, the
@@ -708,10 +478,7 @@ void showMark(StatusLight& light, QPushButton* button, SearchMark mark) {
 void MainWindow::updateActionState() {
     showMark(*searchLight_, searchButton_, game_.searchMark());
     showMark(*againLight_, againButton_, game_.againMark());
-    // Before a search Again finds the first as Search does: no tick yet, as
-    // there is nothing to go on after.
-    if (game_.againMark() == SearchMark::Ready && !game_.state().itemShown && game_.state().searchPos == 0)
-        againLight_->resting();
+    if (game_.againFindsTheFirst()) againLight_->resting();
     const bool canList = game_.saveChosen();
     findItemsButton_->setEnabled(canList);
     // The tooltip gives the reason when the focus arrives; a change under the focus is said.
