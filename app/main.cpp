@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/text/translation.h"
 #include "app/window/errorbox.h"
 #include "app/window/gamefolderchoice.h"
 #include "app/window/mainwindow.h"
@@ -18,13 +19,17 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(TARNHOLT_VERSION));
     // The status colours live in the buttons' text; Fusion draws them on every desktop.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The system's language, as far as Tarnholt speaks it; English otherwise.
+    const tarnholt::Translation translation(QLocale::system());
 
     QCommandLineParser arguments;
-    arguments.setApplicationDescription(QStringLiteral("Finds the object of a Daggerfall quest in a saved game."));
+    arguments.setApplicationDescription(
+        QCoreApplication::translate("main", "Finds the object of a Daggerfall quest in a saved game."));
     arguments.addHelpOption();
     arguments.addVersionOption();
     arguments.addPositionalArgument(QStringLiteral("GAME_DIR"),
-                                    QStringLiteral("The game's DAGGER folder, or the folder it is installed in."),
+                                    QCoreApplication::translate(
+                                        "main", "The game's DAGGER folder, or the folder it is installed in."),
                                     QStringLiteral("[GAME_DIR]"));
     arguments.process(application);
 

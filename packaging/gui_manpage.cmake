@@ -7,6 +7,9 @@ get_filename_component(dir "${PROGRAM}" DIRECTORY)
 get_filename_component(name "${PROGRAM}" NAME)
 set(ENV{PATH} "${dir}:$ENV{PATH}")
 set(ENV{QT_QPA_PLATFORM} offscreen)
+# The page is English, whatever language the build machine speaks.
+set(ENV{LC_ALL} C)
+set(ENV{LANGUAGE} "")
 execute_process(COMMAND "${HELP2MAN}" --no-info --section=1
     "--name=find the object of a Daggerfall quest in a saved game"
     "--include=${EXTRA}" "--output=${OUT}" "${name}"

@@ -7,14 +7,14 @@
 set -euo pipefail
 
 declare -A groups=(
-  [build]="cmake g++ make util-linux qt6-base-dev libgtest-dev libgmock-dev libcli11-dev nlohmann-json3-dev fonts-dejavu-core fonts-liberation2 help2man"
+  [build]="cmake g++ make util-linux qt6-base-dev libgtest-dev libgmock-dev libcli11-dev nlohmann-json3-dev fonts-dejavu-core fonts-liberation2 help2man qt6-l10n-tools qt6-translations-l10n"
   [bench]="libbenchmark-dev"
   [fuzz]="clang libclang-rt-14-dev"
   [format]="clang-format"
   [screenshot]="xvfb xauth imagemagick xdotool"
   [a11y]="xvfb xauth dbus at-spi2-core"
   [package]="desktop-file-utils dpkg-dev appstream man-db lintian"
-  [windows]="cmake make ninja-build dpkg-dev g++-mingw-w64-x86-64-posix wine64 googletest libcli11-dev nlohmann-json3-dev xvfb xauth fonts-dejavu-core fonts-liberation2 wixl"
+  [windows]="cmake make ninja-build dpkg-dev g++-mingw-w64-x86-64-posix wine64 googletest libcli11-dev nlohmann-json3-dev xvfb xauth fonts-dejavu-core fonts-liberation2 wixl qt6-l10n-tools qt6-translations-l10n"
 )
 
 # What each group is for, as the messages name it.

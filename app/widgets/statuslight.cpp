@@ -10,7 +10,9 @@ namespace tarnholt {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("StatusLight", text); }
+struct StatusLightWords {
+    Q_DECLARE_TR_FUNCTIONS(StatusLightWords)
+};
 
 QString marked(const QString& caption, char16_t mark) { return caption + QChar(kMarkSpace) + QChar(mark); }
 
@@ -25,12 +27,16 @@ StatusLight::StatusLight(QPushButton* button, QString caption, QString tip)
 
 void StatusLight::working() {
     busy_ = true;
-    show(ButtonState::Working, kBusyOrFailed, tr("Working, please wait"));
+    show(ButtonState::Working, kBusyOrFailed, StatusLightWords::tr("Working, please wait"));
 }
 
-void StatusLight::ready(const QString& why) { show(ButtonState::Ready, kReady, tr("Ready: %1").arg(why)); }
+void StatusLight::ready(const QString& why) {
+    show(ButtonState::Ready, kReady, StatusLightWords::tr("Ready: %1").arg(why));
+}
 
-void StatusLight::failed(const QString& why) { show(ButtonState::Failed, kBusyOrFailed, tr("Not ready: %1").arg(why)); }
+void StatusLight::failed(const QString& why) {
+    show(ButtonState::Failed, kBusyOrFailed, StatusLightWords::tr("Not ready: %1").arg(why));
+}
 
 void StatusLight::resting() { show(ButtonState::Resting, kResting, QString()); }
 
@@ -50,7 +56,7 @@ void StatusLight::show(ButtonState state, const QColor& colour, const QString& w
 
 void StatusLight::showCaption() {
     if (busy_)
-        button_->setText(tr("Wait"));
+        button_->setText(StatusLightWords::tr("Wait"));
     else if (state_ == ButtonState::Ready)
         button_->setText(marked(caption_, kReadyMark));
     else if (state_ == ButtonState::Failed)

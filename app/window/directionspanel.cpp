@@ -2,9 +2,10 @@
 #include "app/window/directionspanel.h"
 
 #include <QLabel>
+#include <cstdlib>
 
 #include "app/text/accessibletext.h"
-#include "app/text/gametext.h"
+#include "app/text/corewords.h"
 #include "app/widgets/columnlabel.h"
 #include "app/widgets/designsize.h"
 #include "app/widgets/palette.h"
@@ -28,6 +29,7 @@ DirectionsPanel::DirectionsPanel(double scale, QWidget* parent) : QWidget(parent
         l->setTextFormat(Qt::PlainText);
         l->setFont(text);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        l->setColumnWords(directionLead(), directionWords());
         setTextColour(l, colours::black);
         place(l, designed);
         return l;
@@ -56,14 +58,18 @@ void DirectionsPanel::showUnsearched() {
 
 void DirectionsPanel::showUnknown() {
     distance_->clear();
-    setLines(fromUtf8(UnknownDirectionLine(Axis::EastWest)), fromUtf8(UnknownDirectionLine(Axis::NorthSouth)),
-             fromUtf8(UnknownDirectionLine(Axis::UpDown)));
+    setLines(unknownDirectionLine(Axis::EastWest), unknownDirectionLine(Axis::NorthSouth),
+             unknownDirectionLine(Axis::UpDown));
 }
 
-void DirectionsPanel::showOffsets(const Offsets& d, const std::string& distance) {
-    setLines(fromUtf8(DirectionLine(Axis::EastWest, d.dx)), fromUtf8(DirectionLine(Axis::NorthSouth, d.dy)),
-             fromUtf8(DirectionLine(Axis::UpDown, d.du)));
-    distance_->setText(fromUtf8(distance));
+void DirectionsPanel::showOffsets(const Offsets& d, const QString& distance) {
+    const std::pair<ColumnLabel*, std::pair<Axis, std::int64_t>> lines[] = {
+        {eastWest_, {Axis::EastWest, d.dx}}, {northSouth_, {Axis::NorthSouth, d.dy}}, {upDown_, {Axis::UpDown, d.du}}};
+    for (const auto& [label, way] : lines) {
+        label->setLine(directionWord(way.first, way.second), QString::number(std::llabs(way.second)));
+        label->setAccessibleName(spokenLine(label->text()));
+    }
+    distance_->setText(distance);
 }
 
 void DirectionsPanel::showCarried(const QString& where) {
@@ -72,7 +78,7 @@ void DirectionsPanel::showCarried(const QString& where) {
 }
 
 void DirectionsPanel::setLines(const QString& eastWest, const QString& northSouth, const QString& upDown) {
-    const std::pair<QLabel*, const QString&> lines[] = {
+    const std::pair<ColumnLabel*, const QString&> lines[] = {
         {eastWest_, eastWest}, {northSouth_, northSouth}, {upDown_, upDown}};
     for (const auto& [label, text] : lines) {
         label->setText(text);

@@ -3,13 +3,14 @@
 // The directions under the compass: how far east or west, north or south, up or down, and the distance in blocks.
 
 #include <QWidget>
-#include <string>
 
 #include "directions/readout.h"
 
 class QLabel;
 
 namespace tarnholt {
+
+class ColumnLabel;
 
 class DirectionsPanel : public QWidget {
     Q_OBJECT
@@ -22,8 +23,8 @@ public:
     void showUnsearched();
     // A search that found nothing: "Go East-West ?" on each axis, no distance.
     void showUnknown();
-    // The way from the player to the thing, and `distance` (BlockDistanceText).
-    void showOffsets(const Offsets& offsets, const std::string& distance);
+    // The way from the player to the thing, and `distance` (blockDistanceText).
+    void showOffsets(const Offsets& offsets, const QString& distance);
     // One of the player's own things: where they keep it ("You carry it"),
     // and no way or distance, as it goes where they go.
     void showCarried(const QString& where);
@@ -34,9 +35,9 @@ public:
 private:
     void setLines(const QString& eastWest, const QString& northSouth, const QString& upDown);
 
-    QLabel* eastWest_;
-    QLabel* northSouth_;
-    QLabel* upDown_;
+    ColumnLabel* eastWest_;
+    ColumnLabel* northSouth_;
+    ColumnLabel* upDown_;
     QLabel* distance_;
 };
 

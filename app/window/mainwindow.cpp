@@ -23,6 +23,7 @@
 #include "app/quests/questmodel.h"
 #include "app/saves/savelist.h"
 #include "app/text/accessibletext.h"
+#include "app/text/corewords.h"
 #include "app/text/gametext.h"
 #include "app/text/pathtext.h"
 #include "app/watch/savewatch.h"
@@ -657,7 +658,7 @@ void MainWindow::showPlayer(const Result<MapPos>& player) {
 void MainWindow::showDirections() {
     const SearchState& state = game_.state();
     const Offsets d = OffsetsBetween(state.item, state.player);
-    directions_->showOffsets(d, BlockDistanceText(state.item, state.player));
+    directions_->showOffsets(d, blockDistanceText(state.item, state.player));
     compass_->setOffset(d.dx, d.du, d.dy);
     compass_->setAccessibleName(compassAccessibleName(d));
 }

@@ -9,7 +9,9 @@ namespace tarnholt {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("SpokenWords", text); }
+struct SpokenWords {
+    Q_DECLARE_TR_FUNCTIONS(SpokenWords)
+};
 
 bool endsSentence(const QString& s) {
     if (s.isEmpty()) return true;
@@ -46,12 +48,12 @@ QString foundPhrase(const QString& name, const QString& facts, const QString& wa
 QString notFoundPhrase(const QString& headline, const QString& hint) { return sentences({headline, hint}); }
 
 QString positionPhrase(const QString& who, const std::optional<MapPos>& at) {
-    if (!at) return tr("%1's position unknown").arg(who);
-    return tr("%1 at east-west %2, north-south %3, up-down %4").arg(who).arg(at->X).arg(at->Y).arg(at->U);
+    if (!at) return SpokenWords::tr("%1's position unknown").arg(who);
+    return SpokenWords::tr("%1 at east-west %2, north-south %3, up-down %4").arg(who).arg(at->X).arg(at->Y).arg(at->U);
 }
 
 QString chosenSavePhrase(const QString& saveName, const std::optional<MapPos>& player) {
-    return sentences({saveName, positionPhrase(tr("Player"), player)});
+    return sentences({saveName, positionPhrase(SpokenWords::tr("Player"), player)});
 }
 
 QString buttonStatePhrase(const QString& caption, const QString& reason) {

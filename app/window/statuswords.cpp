@@ -10,7 +10,9 @@ namespace tarnholt {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("MainWindow", text); }
+struct StatusWords {
+    Q_DECLARE_TR_FUNCTIONS(StatusWords)
+};
 
 bool listedAgain(Refresh refresh) {
     return refresh == Refresh::ListedAgain || refresh == Refresh::ListedAndSearchedAgain;
@@ -22,9 +24,9 @@ QString tail(const ReReadWords& words) {
     if (listedAgain(words.refresh) && !words.cutNote.isEmpty()) text += QStringLiteral("; ") + words.cutNote;
     switch (words.thing.kind) {
     case ThingNote::Kind::None: break;
-    case ThingNote::Kind::FoundAgain: text += tr("; '%1' found again").arg(words.thing.name); break;
-    case ThingNote::Kind::Gone: text += tr("; '%1' is no longer where it was").arg(words.thing.name); break;
-    case ThingNote::Kind::Back: text += tr("; '%1' is back, and shown").arg(words.thing.name); break;
+    case ThingNote::Kind::FoundAgain: text += StatusWords::tr("; '%1' found again").arg(words.thing.name); break;
+    case ThingNote::Kind::Gone: text += StatusWords::tr("; '%1' is no longer where it was").arg(words.thing.name); break;
+    case ThingNote::Kind::Back: text += StatusWords::tr("; '%1' is back, and shown").arg(words.thing.name); break;
     }
     return text;
 }
@@ -44,12 +46,12 @@ QString refreshWords(const ReReadWords& words) {
     QString text;
     switch (words.refresh) {
     case Refresh::Untouched: break;
-    case Refresh::PositionRead: text = tr("; position read"); break;
-    case Refresh::PositionReRead: text = tr("; position re-read"); break;
-    case Refresh::SearchedAgain: text = tr("; position re-read and searched again"); break;
-    case Refresh::ListedAgain: text = tr("; position re-read and items listed again"); break;
-    case Refresh::ListedAndSearchedAgain: text = tr("; position re-read, items listed and searched again"); break;
-    case Refresh::NowEmpty: text = tr("; the chosen slot holds no saved game"); break;
+    case Refresh::PositionRead: text = StatusWords::tr("; position read"); break;
+    case Refresh::PositionReRead: text = StatusWords::tr("; position re-read"); break;
+    case Refresh::SearchedAgain: text = StatusWords::tr("; position re-read and searched again"); break;
+    case Refresh::ListedAgain: text = StatusWords::tr("; position re-read and items listed again"); break;
+    case Refresh::ListedAndSearchedAgain: text = StatusWords::tr("; position re-read, items listed and searched again"); break;
+    case Refresh::NowEmpty: text = StatusWords::tr("; the chosen slot holds no saved game"); break;
     }
     return text + tail(words);
 }
@@ -57,9 +59,9 @@ QString refreshWords(const ReReadWords& words) {
 QString followedWords(const ReReadWords& words) {
     QString text;
     switch (words.refresh) {
-    case Refresh::ListedAgain: text = tr("; items listed again"); break;
-    case Refresh::SearchedAgain: text = tr("; searched again"); break;
-    case Refresh::ListedAndSearchedAgain: text = tr("; items listed and searched again"); break;
+    case Refresh::ListedAgain: text = StatusWords::tr("; items listed again"); break;
+    case Refresh::SearchedAgain: text = StatusWords::tr("; searched again"); break;
+    case Refresh::ListedAndSearchedAgain: text = StatusWords::tr("; items listed and searched again"); break;
     default: break;
     }
     return text + tail(words);
@@ -67,32 +69,32 @@ QString followedWords(const ReReadWords& words) {
 
 QString writtenWords(const std::vector<std::pair<int, QString>>& written) {
     QStringList saves;
-    for (const auto& [slot, name] : written) saves << tr("slot %1 '%2'").arg(slot).arg(name);
-    if (saves.isEmpty()) return tr("; no save written since");
-    return tr("; written since: %1").arg(saves.join(QStringLiteral(", ")));
+    for (const auto& [slot, name] : written) saves << StatusWords::tr("slot %1 '%2'").arg(slot).arg(name);
+    if (saves.isEmpty()) return StatusWords::tr("; no save written since");
+    return StatusWords::tr("; written since: %1").arg(saves.join(QStringLiteral(", ")));
 }
 
 QString reReadLine(const QString& clock, const std::vector<std::pair<int, QString>>& written,
                    const ReReadWords& words) {
-    return tr("Saved games read again at %1").arg(clock) + writtenWords(written) + refreshWords(words);
+    return StatusWords::tr("Saved games read again at %1").arg(clock) + writtenWords(written) + refreshWords(words);
 }
 
 QString changedWhat(const QList<int>& changedSlots, bool holdsSave, const QString& entryName) {
-    if (changedSlots.size() != 1) return tr("Saved games");
-    return holdsSave ? tr("Save '%1'").arg(entryName) : tr("Slot %1").arg(changedSlots.first());
+    if (changedSlots.size() != 1) return StatusWords::tr("Saved games");
+    return holdsSave ? StatusWords::tr("Save '%1'").arg(entryName) : StatusWords::tr("Slot %1").arg(changedSlots.first());
 }
 
 QString changedLine(const QString& what, const QString& clock, const ReReadWords& words) {
-    return tr("%1 changed at %2").arg(what, clock) + refreshWords(words);
+    return StatusWords::tr("%1 changed at %2").arg(what, clock) + refreshWords(words);
 }
 
 QString followedLine(int slot, const QString& entryName, const QString& clock, const ReReadWords& words) {
     // The player is playing the save the game wrote last: it is shown now.
-    return tr("Slot %1 '%2' saved at %3: now shown").arg(slot).arg(entryName, clock) + followedWords(words);
+    return StatusWords::tr("Slot %1 '%2' saved at %3: now shown").arg(slot).arg(entryName, clock) + followedWords(words);
 }
 
 QString beingWrittenLine(const QString& entryName, const QString& why) {
-    return tr("Save '%1' is still being written (%2); showing the last reading until it reads whole")
+    return StatusWords::tr("Save '%1' is still being written (%2); showing the last reading until it reads whole")
         .arg(entryName, why);
 }
 
