@@ -85,6 +85,7 @@ MapLayout LayOutMap(const Dungeon& dungeon, const std::vector<BlockPlan>& plans,
     you.role = MarkRole::Player;
     you.name = "You";
     you.at = LayoutAt(dungeon, player);
+    you.block = marks.player.block;
     you.onABlock = marks.player.onABlock;
     layout.facingDegrees = marks.facing;
     you.words = "You";
@@ -102,6 +103,7 @@ MapLayout LayOutMap(const Dungeon& dungeon, const std::vector<BlockPlan>& plans,
         m.kind = kind;
         m.quest = quest;
         m.at = LayoutAt(dungeon, mark.pos);
+        m.block = mark.block;
         m.unitsBelow = Delta(mark.pos.U, player.U);
         m.levelsBelow = LevelsBelow(mark.pos, player);
         m.height = m.levelsBelow > 0 ? MarkHeight::Below : m.levelsBelow < 0 ? MarkHeight::Above : MarkHeight::Same;

@@ -54,6 +54,7 @@ struct LayoutMark {
     std::string name;  // raw code-page bytes, as the save keeps them
     std::string kind;
     LayoutPoint at;
+    GridPlace block;               // the block of the grid it lies in
     std::int64_t unitsBelow = 0;   // U from the player down to it; negative above
     std::int64_t levelsBelow = 0;  // the same in storeys, rounded
     MarkHeight height = MarkHeight::Same;

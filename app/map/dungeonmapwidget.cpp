@@ -16,6 +16,8 @@
 #include <cmath>
 
 #include "app/map/mapaccessible.h"
+#include "app/map/markwords.h"
+#include "app/text/corewords.h"
 #include "app/text/gametext.h"
 
 namespace tarnholt {
@@ -70,8 +72,8 @@ std::vector<LegendItem> legendItems() {
             {LegendItem::Quest, DungeonMapWidget::tr("Quest thing")},
             {LegendItem::Near, DungeonMapWidget::tr("Near thing")},
             {LegendItem::Same, DungeonMapWidget::tr("On your level")},
-            {LegendItem::Above, DungeonMapWidget::tr("\u21912 levels above")},
-            {LegendItem::Below, DungeonMapWidget::tr("\u21931 level below")}};
+            {LegendItem::Above, DungeonMapWidget::tr("↑2 levels above")},
+            {LegendItem::Below, DungeonMapWidget::tr("↓1 level below")}};
 }
 
 // Where each legend entry goes in rows `width` wide: its swatch's room, then
@@ -133,7 +135,7 @@ DungeonMapWidget::DungeonMapWidget(QWidget* parent) : QWidget(parent) {
 
 void DungeonMapWidget::setMap(const DungeonMap& map, const MapMarks& marks) {
     if (!map.why.empty() || !map.place.dungeon) {
-        clear(fromUtf8(map.why.empty() ? std::string("The save names no dungeon") : map.why));
+        clear(noMapWords(map));
         return;
     }
     // The game saving anew gives the same dungeon again: the player keeps
@@ -213,7 +215,7 @@ void DungeonMapWidget::setCurrentMark(int mark) {
 
 QString DungeonMapWidget::markWords(int mark) const {
     if (mark < 0 || mark >= static_cast<int>(layout_.marks.size())) return {};
-    return fromGameText(layout_.marks[static_cast<std::size_t>(mark)].words);
+    return tarnholt::markWords(layout_.marks[static_cast<std::size_t>(mark)], layout_);
 }
 
 QString DungeonMapWidget::accessibleMapName() const {
@@ -347,15 +349,16 @@ QString DungeonMapWidget::toolTipAt(const QPoint& pos) const {
         const LayoutMark& mark = layout_.marks[*m];
         if (mark.role == MarkRole::Player) return markWords(static_cast<int>(*m));
         QStringList lines{fromGameText(mark.name)};
-        QString kind = fromGameText(mark.kind);
-        if (mark.quest) kind += kind.isEmpty() ? tr("a quest thing") : tr(", a quest thing");
+        QString kind = markKind(mark);
+        if (mark.quest) kind = kind.isEmpty() ? tr("a quest thing") : tr("%1, a quest thing").arg(kind);
         if (mark.role == MarkRole::Shown) {
             const QString shown = mark.lastFound ? tr("last found") : tr("shown");
-            kind += kind.isEmpty() ? shown : QStringLiteral("; ") + shown;
+            kind = kind.isEmpty() ? shown : tr("%1; %2", "its kind; shown or last found").arg(kind, shown);
         }
         if (!kind.isEmpty()) lines << kind;
-        lines << fromUtf8(mark.distance + ", " + mark.way);
-        lines << fromUtf8(mark.heightText);
+        lines << tr("%1, %2", "the distance, the way across the blocks")
+                     .arg(blockDistanceWords(mark.blocksAway, mark.unitsBelow), blockWayWords(mark.block, layout_.marks.front().block));
+        lines << heightWords(mark.unitsBelow, mark.levelsBelow);
         if (!mark.onABlock) lines << tr("Outside the dungeon's blocks");
         return lines.join(QLatin1Char('\n'));
     }
@@ -364,8 +367,8 @@ QString DungeonMapWidget::toolTipAt(const QPoint& pos) const {
     for (const LayoutBlock& b : layout_.blocks)
         if (b.square.contains(p)) {
             QString text = tr("Block %1,%2 (%3)").arg(b.place.x).arg(b.place.z).arg(fromGameText(b.file));
-            if (b.start) text += tr(", the starting block");
-            if (b.planMissing) text += tr("; its plan could not be read");
+            if (b.start) text = tr("%1, the starting block").arg(text);
+            if (b.planMissing) text = tr("%1; its plan could not be read").arg(text);
             return text;
         }
     return {};

@@ -3,9 +3,11 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <cmath>
 #include <cstdlib>
 
 #include "directions/mapdots.h"
+#include "app/text/gametext.h"
 #include "savegame/savetree.h"
 
 namespace tarnholt {
@@ -17,6 +19,9 @@ struct CoreWords {
 };
 struct Directions {
     Q_DECLARE_TR_FUNCTIONS(Directions)
+};
+struct Places {
+    Q_DECLARE_TR_FUNCTIONS(Places)
 };
 
 // Every fixed phrase the core's tables hand the window, as the core spells
@@ -98,12 +103,6 @@ constexpr const char* kPhrases[] = {
     QT_TRANSLATE_NOOP("CoreWords", "place"),
     QT_TRANSLATE_NOOP("CoreWords", "rewarded"),
     QT_TRANSLATE_NOOP("CoreWords", "not rewarded"),
-    // Where the player is (gamedata/place.cpp).
-    QT_TRANSLATE_NOOP("CoreWords", "In a dungeon"),
-    QT_TRANSLATE_NOOP("CoreWords", "In the wilderness"),
-    QT_TRANSLATE_NOOP("CoreWords", "Outside"),
-    QT_TRANSLATE_NOOP("CoreWords", "In a building"),
-    QT_TRANSLATE_NOOP("CoreWords", "Somewhere the save does not name"),
     // Why a text is not searched for (savegame/searchtext.cpp).
     QT_TRANSLATE_NOOP("CoreWords",
                       "the search text holds a control character, which no item's name has; type the name's letters"),
@@ -173,18 +172,72 @@ QString wayText(const Offsets& d) {
 }
 
 QString blockDistanceText(const MapPos& item, const MapPos& player) {
-    if (Delta(item.X, player.X) == 0 && Delta(item.Y, player.Y) == 0) {
-        const std::int64_t du = Delta(item.U, player.U);
-        return du == 0   ? Directions::tr("at the same spot as you")
-               : du > 0 ? Directions::tr("straight below you")
-                        : Directions::tr("straight above you");
+    return blockDistanceWords(BlocksBetween(item, player), Delta(item.U, player.U));
+}
+
+QString blockDistanceWords(double unrounded, std::int64_t unitsBelow) {
+    // Words for what three zeros or two would hide. U grows downward.
+    if (unrounded == 0) {
+        return unitsBelow == 0  ? Directions::tr("at the same spot as you")
+               : unitsBelow > 0 ? Directions::tr("straight below you")
+                                : Directions::tr("straight above you");
     }
-    const double blocks = BlocksToATenth(item, player);
+    const double blocks = std::round(unrounded * 10) / 10;
     if (blocks == 0) return Directions::tr("less than 0.1 blocks away");
     // The core's own rounding, in the window's way of writing a decimal; the
     // whole blocks choose the plural, for the languages that say "1,5 bloc".
     return Directions::tr("about %1 blocks away", nullptr, static_cast<int>(blocks))
         .arg(QLocale().toString(blocks, 'f', 1));
+}
+
+namespace {
+
+// The player's surroundings, as a line begins with them or as they follow
+// "this save is".
+QString whereWords(const SaveWhere& where, bool inSentence) {
+    if (where.environment == Environment::Dungeon)
+        return inSentence ? Places::tr("in a dungeon") : Places::tr("In a dungeon");
+    if (where.locationIndex == kWilderness)
+        return inSentence ? Places::tr("in the wilderness") : Places::tr("In the wilderness");
+    switch (where.environment) {
+    case Environment::Outside: return inSentence ? Places::tr("outside") : Places::tr("Outside");
+    case Environment::Building: return inSentence ? Places::tr("in a building") : Places::tr("In a building");
+    default:
+        return inSentence ? Places::tr("somewhere the save does not name")
+                          : Places::tr("Somewhere the save does not name");
+    }
+}
+
+QString placeText(const Place& place, bool inSentence) {
+    const QString where = whereWords(place.where, inSentence);
+    const bool named = place.name && !place.name->empty();
+    const bool wilderness = place.where.environment != Environment::Dungeon && place.where.locationIndex == kWilderness;
+    const QString region = fromGameText(place.regionName);
+    if (named && !region.isEmpty())
+        return Places::tr("%1: %2, %3", "where: the place's name, its region").arg(where, fromGameText(*place.name), region);
+    if (named) return Places::tr("%1: %2", "where: the place's name").arg(where, fromGameText(*place.name));
+    if (region.isEmpty()) return where;
+    return wilderness ? Places::tr("%1: %2", "where: the place's name").arg(where, region)
+                      : Places::tr("%1, %2", "where, the region").arg(where, region);
+}
+
+}  // namespace
+
+QString placeText(const Place& place) { return placeText(place, false); }
+
+QString noMapWords(const DungeonMap& map) {
+    const Place& p = map.place;
+    if (p.where.environment != Environment::Dungeon)
+        return Places::tr("The map draws dungeons; this save is %1").arg(placeText(p, true));
+    if (!p.arena2) {
+        const QString needs = Places::tr("The map needs the game's ARENA2 folder beside the saves");
+        if (!p.mapsUnopened) return needs;
+        return Places::tr("%1 (%2: %3)", "why there is no map (the file: why it did not open)")
+            .arg(needs, fromUtf8(p.mapsUnopened->path), fromUtf8(p.mapsUnopened->reason));
+    }
+    if (!p.dungeon && p.missing.empty()) return Places::tr("The save names no dungeon");
+    // A file of the game's that did not read, in the reader's own words.
+    return fromUtf8(map.why.empty() ? p.missing : map.why);
 }
 
 }  // namespace tarnholt

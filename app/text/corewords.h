@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "directions/readout.h"
+#include "gamedata/place.h"
 #include "savegame/mappos.h"
 
 namespace tarnholt {
@@ -39,5 +40,14 @@ QString wayText(const Offsets& d);
 // blocks away", "less than 0.1 blocks away", or where the item is straight
 // above, below or at the player.
 QString blockDistanceText(const MapPos& item, const MapPos& player);
+// The same from the straight-line distance in blocks and, where that is
+// none, how far below the player the item lies (negative: above).
+QString blockDistanceWords(double blocks, std::int64_t unitsBelow);
+
+// Where a save's player is: "In a dungeon: NAME, REGION", "Outside: NAME,
+// REGION", "In the wilderness: REGION"; the place's names as the save has them.
+QString placeText(const Place& place);
+// Why the map draws nothing for a save (DungeonMap::why), in words.
+QString noMapWords(const DungeonMap& map);
 
 }  // namespace tarnholt

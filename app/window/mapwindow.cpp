@@ -14,6 +14,7 @@
 
 #include "app/map/dungeonmappanel.h"
 #include "app/map/dungeonmapwidget.h"
+#include "app/text/corewords.h"
 #include "app/text/gametext.h"
 #include "app/widgets/designsize.h"
 
@@ -72,9 +73,9 @@ void MapWindow::showMap(MapShown read, const QString& saveName) {
         return;
     }
     const DungeonMap& dungeon = *read.map;
-    heading_->setText(tr("\u201c%1\u201d: %2").arg(saveName, fromGameText(PlaceText(dungeon.place))));
+    heading_->setText(tr("\u201c%1\u201d: %2").arg(saveName, placeText(dungeon.place)));
     if (!dungeon.why.empty()) {
-        map()->clear(fromGameText(dungeon.why));
+        map()->clear(noMapWords(dungeon));
         return;
     }
     if (!read.marks) {

@@ -2,6 +2,8 @@
 
 // A main for the window tests that picks Qt's offscreen platform itself, so a
 // test binary run by hand behaves as it does under ctest, with no display.
+// The window speaks English, with its plurals, as the program on an English
+// desktop does; a test may install another language over it.
 // `platform` may carry options, as "offscreen:configfile=...".
 
 #include <QApplication>
@@ -10,10 +12,13 @@
 #include <QFile>
 #include <QTest>
 
+#include "app/text/translation.h"
+
 #define TARNHOLT_QTEST_MAIN_ON(TestObject, platform)      \
     int main(int argc, char** argv) {                     \
         qputenv("QT_QPA_PLATFORM", QByteArray(platform)); \
         QApplication application(argc, argv);             \
+        const tarnholt::Translation english{QLocale(QLocale::English)}; \
         TestObject test;                                  \
         return QTest::qExec(&test, argc, argv);           \
     }
@@ -42,6 +47,7 @@ int RunOnScreens(int argc, char** argv, const char* name, const char* screens) {
     int status;
     {
         QApplication application(argc, argv);
+        const tarnholt::Translation english{QLocale(QLocale::English)};
         TestObject test;
         status = QTest::qExec(&test, argc, argv);
     }
