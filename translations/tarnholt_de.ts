@@ -960,11 +960,11 @@
     </message>
     <message>
         <source>Player</source>
-        <translation>Spieler</translation>
+        <translation>Du</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation>Gegenstand</translation>
+        <translation>Ziel</translation>
     </message>
     <message>
         <source>?</source>
@@ -1169,19 +1169,19 @@
     </message>
     <message>
         <source>Press Game folder… (Ctrl+O) once and choose the main Daggerfall directory, the DAGGER folder that holds the save folders SAVE0 to SAVE5, or the folder the game is installed in. Tarnholt remembers it, and reads your saves again by itself each time the game saves (F5 or ReRead reads them at once). Tarnholt will frequently help locate the object of a quest in a dungeon, giving you both the direction and the distance to the object.</source>
-        <translation>Drücke einmal Spielordner… (Strg+O) und wähle das Hauptverzeichnis von Daggerfall, den Ordner DAGGER mit den Spielstandordnern SAVE0 bis SAVE5, oder den Ordner, in dem das Spiel installiert ist. Tarnholt merkt ihn sich und liest deine Spielstände jedes Mal von selbst neu, wenn das Spiel speichert (F5 oder Neu lesen liest sie sofort). Tarnholt hilft oft, das Ziel einer Quest in einem Dungeon zu finden, und nennt dir Richtung und Entfernung dorthin.</translation>
+        <translation>Drücke einmal Spielordner… (Strg+O) und wähle das Hauptverzeichnis von Daggerfall, den Ordner DAGGER mit den Spielstandordnern SAVE0 bis SAVE5, oder den Ordner, in dem das Spiel installiert ist. Tarnholt merkt ihn sich und liest deine Spielstände jedes Mal von selbst neu, wenn das Spiel speichert (F5 oder Lesen liest sie sofort). Tarnholt hilft oft, das Ziel einer Quest in einem Dungeon zu finden, und nennt dir Richtung und Entfernung dorthin.</translation>
     </message>
     <message>
         <source>The names of your saved games appear in the list at the upper right; the line under the coordinates says where the chosen save&apos;s player is, and each save&apos;s tooltip says it too. Click one to choose it. The Find Items button then lists the possible objects in that save game. Right after you enter a dungeon the list is short; it grows as objects pile up, for example on dead monsters. Click an object in the Possible Quest Items list to copy it to the search box, or type a few letters of its name into the search box instead (Ctrl+F goes there; this is case sensitive!).</source>
-        <translation>Die Namen deiner Spielstände stehen in der Liste oben rechts; die Zeile unter den Koordinaten sagt, wo der Spieler des gewählten Spielstands ist, und der Tooltip jedes Spielstands sagt es auch. Klicke einen an, um ihn zu wählen. Die Schaltfläche Gegenstände finden listet dann die möglichen Objekte in diesem Spielstand. Gleich nach dem Betreten eines Dungeons ist die Liste kurz; sie wächst, wenn sich Objekte ansammeln, zum Beispiel bei toten Monstern. Klicke ein Objekt in der Liste Mögliche Quest-Gegenstände an, um es ins Suchfeld zu übernehmen, oder tippe stattdessen ein paar Buchstaben seines Namens ins Suchfeld (Strg+F führt dorthin; Groß- und Kleinschreibung zählt!).</translation>
+        <translation>Die Namen deiner Spielstände stehen in der Liste oben rechts; die Zeile unter den Koordinaten sagt, wo der Spieler des gewählten Spielstands ist, und der Tooltip jedes Spielstands sagt es auch. Klicke einen an, um ihn zu wählen. Die Schaltfläche Gegenstände listet dann die möglichen Objekte in diesem Spielstand. Gleich nach dem Betreten eines Dungeons ist die Liste kurz; sie wächst, wenn sich Objekte ansammeln, zum Beispiel bei toten Monstern. Klicke ein Objekt in der Liste Mögliche Quest-Ziele an, um es ins Suchfeld zu übernehmen, oder tippe stattdessen ein paar Buchstaben seines Namens ins Suchfeld (Strg+F führt dorthin; Groß- und Kleinschreibung zählt!).</translation>
     </message>
     <message>
         <source>The Search button looks for the item and shows its full name under the search box: a search for &quot;Long&quot; shows &quot;Longsword&quot; or &quot;Long shirt&quot;, for example. The compass points toward the object, and the distances North-South, East-West and Up-Down are given. Levels are 256 units apart, and a larger Up-Down value lies lower: with the player at 512, an item at 540 lies a little below, and the directions read &quot;Go Down 28&quot;. The Again button searches farther in the file for the quest item; when it finds nothing more, the last position found stays, dimmed. F1 opens this help, Esc closes it, Ctrl+Q quits.</source>
-        <translation>Die Schaltfläche Suchen sucht den Gegenstand und zeigt seinen vollen Namen unter dem Suchfeld: eine Suche nach „Long“ zeigt zum Beispiel „Longsword“ oder „Long shirt“ – so, wie der Spielstand die Namen schreibt. Der Kompass zeigt zum Objekt, und die Entfernungen Nord-Süd, Ost-West und Oben-Unten werden angegeben. Ebenen liegen 256 Einheiten auseinander, und ein größerer Oben-Unten-Wert liegt tiefer: steht der Spieler bei 512, liegt ein Gegenstand bei 540 etwas tiefer, und die Richtung lautet „Nach unten 28“. Die Schaltfläche Weiter sucht weiter in der Datei nach dem Quest-Gegenstand; findet sie nichts mehr, bleibt die zuletzt gefundene Position gedimmt stehen. F1 öffnet diese Hilfe, Esc schließt sie, Strg+Q beendet.</translation>
+        <translation>Die Schaltfläche Suche sucht den Gegenstand und zeigt seinen vollen Namen unter dem Suchfeld: eine Suche nach „Long“ zeigt zum Beispiel „Longsword“ oder „Long shirt“ – so, wie der Spielstand die Namen schreibt. Der Kompass zeigt zum Objekt, und die Entfernungen Nord-Süd, Ost-West und Oben-Unten werden angegeben. Ebenen liegen 256 Einheiten auseinander, und ein größerer Oben-Unten-Wert liegt tiefer: steht der Spieler bei 512, liegt ein Gegenstand bei 540 etwas tiefer, und die Richtung lautet „Nach unten 28“. Die Schaltfläche Weiter sucht weiter in der Datei nach dem Quest-Gegenstand; findet sie nichts mehr, bleibt die zuletzt gefundene Position gedimmt stehen. F1 öffnet diese Hilfe, Esc schließt sie, Strg+Q beendet.</translation>
     </message>
     <message>
         <source>A green caption with a tick (Search ✓) means a search can start; a red one with a cross (Search ✗) that it cannot, or that the last search found nothing. The button&apos;s tooltip says which; a button that cannot act at all is greyed.</source>
-        <translation>Eine grüne Beschriftung mit Haken (Suchen ✓) heißt, eine Suche kann beginnen; eine rote mit Kreuz (Suchen ✗), dass sie es nicht kann oder die letzte Suche nichts fand. Der Tooltip der Schaltfläche sagt, was zutrifft; eine Schaltfläche, die gar nichts tun kann, ist ausgegraut.</translation>
+        <translation>Eine grüne Beschriftung mit Haken (Suche ✓) heißt, eine Suche kann beginnen; eine rote mit Kreuz (Suche ✗), dass sie es nicht kann oder die letzte Suche nichts fand. Der Tooltip der Schaltfläche sagt, was zutrifft; eine Schaltfläche, die gar nichts tun kann, ist ausgegraut.</translation>
     </message>
     <message>
         <source>The list of items has three columns: Name; Kind, what the save says the name is (an item, an item in a chest or on a monster, a monster, or a name the save lists no thing for); and Blocks, how far away it lies across the map, &quot;~&quot; where it is measured to the thing that holds it. Click a heading to sort by it, again to reverse, a third time for file order. A bold row is marked as the object of a quest; a grey one belongs to no thing; an italic one was listed from the save&apos;s own data. Show only items hides every row that is no item. The row of the thing shown is highlighted.</source>
@@ -1189,7 +1189,7 @@
     </message>
     <message>
         <source>Enter or a double-click on a row leads straight to that very row, even when another thing has the same name; Search does the same after a click on a row. A thing inside a chest or carried by a monster leads to its holder, and the line under its name says so. The dots on the compass are the listed items, a bigger bright dot a quest&apos;s; the map fits them, the farthest just inside the rim. When the game saves, Tarnholt finds the same thing again, or says it is gone, and finds it again when it is back. Each saved game shows when it was saved; when the game saves into another slot, that save is shown, as you are playing it. The line at the foot of the window says what was read on its own, or by ReRead, and when.</source>
-        <translation>Eingabe oder ein Doppelklick auf eine Zeile führt genau zu dieser Zeile, auch wenn ein anderes Objekt denselben Namen hat; Suchen tut dasselbe nach einem Klick auf eine Zeile. Ein Objekt in einer Truhe oder bei einem Monster führt zu seinem Träger, und die Zeile unter seinem Namen sagt das. Die Punkte auf dem Kompass sind die gelisteten Gegenstände, ein größerer heller Punkt ein Quest-Objekt; der Kompass passt sie ein, den fernsten knapp innerhalb des Randes. Wenn das Spiel speichert, findet Tarnholt dasselbe Objekt wieder oder sagt, dass es fort ist, und findet es wieder, wenn es zurück ist. Jeder Spielstand zeigt, wann er gespeichert wurde; speichert das Spiel in einen anderen Platz, wird dieser Spielstand angezeigt, da du ihn gerade spielst. Die Zeile am Fuß des Fensters sagt, was von selbst oder durch Neu lesen gelesen wurde, und wann.</translation>
+        <translation>Eingabe oder ein Doppelklick auf eine Zeile führt genau zu dieser Zeile, auch wenn ein anderes Objekt denselben Namen hat; Suche tut dasselbe nach einem Klick auf eine Zeile. Ein Objekt in einer Truhe oder bei einem Monster führt zu seinem Träger, und die Zeile unter seinem Namen sagt das. Die Punkte auf dem Kompass sind die gelisteten Gegenstände, ein größerer heller Punkt ein Quest-Objekt; der Kompass passt sie ein, den fernsten knapp innerhalb des Randes. Wenn das Spiel speichert, findet Tarnholt dasselbe Objekt wieder oder sagt, dass es fort ist, und findet es wieder, wenn es zurück ist. Jeder Spielstand zeigt, wann er gespeichert wurde; speichert das Spiel in einen anderen Platz, wird dieser Spielstand angezeigt, da du ihn gerade spielst. Die Zeile am Fuß des Fensters sagt, was von selbst oder durch Lesen gelesen wurde, und wann.</translation>
     </message>
     <message>
         <source>The Quests… button (Alt+Q) opens the quests of the chosen save in a window of its own beside this one: each quest by its faction and the place of its latest journal entry, with its code and whether it is rewarded, and the items, people and places it uses, with what each is, how many blocks away it lies and the way there; below them the chosen quest&apos;s journal, newest first. Double-click a thing, or choose it and press Enter or Lead to it, and the main window leads to that very thing, even where another has the same name. A found item a quest uses names that quest under its name.</source>
@@ -1228,11 +1228,11 @@
     </message>
     <message>
         <source>only the %L1 nearest of %L2 items listed; Search finds the others by name</source>
-        <translation>nur die %L1 nächsten von %L2 Gegenständen gelistet; Suchen findet die anderen nach Namen</translation>
+        <translation>nur die %L1 nächsten von %L2 Gegenständen gelistet; Suche findet die anderen nach Namen</translation>
     </message>
     <message>
         <source>only the %L1 nearest of %L2 names listed; Search finds the others by name</source>
-        <translation>nur die %L1 nächsten von %L2 Namen gelistet; Suchen findet die anderen nach Namen</translation>
+        <translation>nur die %L1 nächsten von %L2 Namen gelistet; Suche findet die anderen nach Namen</translation>
     </message>
 </context>
 <context>
@@ -1380,7 +1380,7 @@
     </message>
     <message>
         <source>&amp;ReRead</source>
-        <translation>&amp;Neu lesen</translation>
+        <translation>&amp;Lesen</translation>
     </message>
     <message>
         <source>&amp;Game folder…</source>
@@ -1392,7 +1392,7 @@
     </message>
     <message>
         <source>Possible Quest Items</source>
-        <translation>Mögliche Quest-Gegenstände</translation>
+        <translation>Mögliche Quest-Ziele</translation>
     </message>
     <message>
         <source>Quest Item</source>
@@ -1412,7 +1412,7 @@
     </message>
     <message>
         <source>empty; Find Items lists the items near the player</source>
-        <translation>leer; Gegenstände finden listet die Gegenstände nahe dem Spieler</translation>
+        <translation>leer; Gegenstände listet die Gegenstände nahe dem Spieler</translation>
     </message>
     <message>
         <source>Saved games</source>
@@ -1492,7 +1492,7 @@
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation>&amp;Suchen</translation>
+        <translation>&amp;Suche</translation>
     </message>
     <message>
         <source>&amp;Again</source>
@@ -1500,7 +1500,7 @@
     </message>
     <message>
         <source>&amp;Find Items</source>
-        <translation>&amp;Gegenstände finden</translation>
+        <translation>&amp;Gegenstände</translation>
     </message>
     <message>
         <source>a search may start</source>

@@ -960,7 +960,7 @@
     </message>
     <message>
         <source>Player</source>
-        <translation>Joueur</translation>
+        <translation>Vous</translation>
     </message>
     <message>
         <source>Item</source>
@@ -1177,11 +1177,11 @@
     </message>
     <message>
         <source>The Search button looks for the item and shows its full name under the search box: a search for &quot;Long&quot; shows &quot;Longsword&quot; or &quot;Long shirt&quot;, for example. The compass points toward the object, and the distances North-South, East-West and Up-Down are given. Levels are 256 units apart, and a larger Up-Down value lies lower: with the player at 512, an item at 540 lies a little below, and the directions read &quot;Go Down 28&quot;. The Again button searches farther in the file for the quest item; when it finds nothing more, the last position found stays, dimmed. F1 opens this help, Esc closes it, Ctrl+Q quits.</source>
-        <translation>Le bouton Chercher recherche l&apos;objet et affiche son nom complet sous le champ de recherche : une recherche de « Long » affiche par exemple « Longsword » ou « Long shirt », tels que la sauvegarde écrit les noms. La boussole pointe vers l&apos;objet, et les distances Nord-Sud, Est-Ouest et Haut-Bas sont données. Les niveaux sont espacés de 256 unités, et une valeur Haut-Bas plus grande est plus basse : avec le joueur à 512, un objet à 540 se trouve un peu plus bas, et la direction indique « Vers le bas 28 ». Le bouton Encore cherche plus loin dans le fichier l&apos;objet de quête ; quand il ne trouve plus rien, la dernière position trouvée reste affichée, atténuée. F1 ouvre cette aide, Échap la ferme, Ctrl+Q quitte.</translation>
+        <translation>Le bouton Pister recherche l&apos;objet et affiche son nom complet sous le champ de recherche : une recherche de « Long » affiche par exemple « Longsword » ou « Long shirt », tels que la sauvegarde écrit les noms. La boussole pointe vers l&apos;objet, et les distances Nord-Sud, Est-Ouest et Haut-Bas sont données. Les niveaux sont espacés de 256 unités, et une valeur Haut-Bas plus grande est plus basse : avec le joueur à 512, un objet à 540 se trouve un peu plus bas, et la direction indique « Vers le bas 28 ». Le bouton Encore cherche plus loin dans le fichier l&apos;objet de quête ; quand il ne trouve plus rien, la dernière position trouvée reste affichée, atténuée. F1 ouvre cette aide, Échap la ferme, Ctrl+Q quitte.</translation>
     </message>
     <message>
         <source>A green caption with a tick (Search ✓) means a search can start; a red one with a cross (Search ✗) that it cannot, or that the last search found nothing. The button&apos;s tooltip says which; a button that cannot act at all is greyed.</source>
-        <translation>Un libellé vert avec une coche (Chercher ✓) signifie qu&apos;une recherche peut commencer ; un rouge avec une croix (Chercher ✗), qu&apos;elle ne le peut pas, ou que la dernière recherche n&apos;a rien trouvé. L&apos;info-bulle du bouton dit lequel ; un bouton qui ne peut rien faire du tout est grisé.</translation>
+        <translation>Un libellé vert avec une coche (Pister ✓) signifie qu&apos;une recherche peut commencer ; un rouge avec une croix (Pister ✗), qu&apos;elle ne le peut pas, ou que la dernière recherche n&apos;a rien trouvé. L&apos;info-bulle du bouton dit lequel ; un bouton qui ne peut rien faire du tout est grisé.</translation>
     </message>
     <message>
         <source>The list of items has three columns: Name; Kind, what the save says the name is (an item, an item in a chest or on a monster, a monster, or a name the save lists no thing for); and Blocks, how far away it lies across the map, &quot;~&quot; where it is measured to the thing that holds it. Click a heading to sort by it, again to reverse, a third time for file order. A bold row is marked as the object of a quest; a grey one belongs to no thing; an italic one was listed from the save&apos;s own data. Show only items hides every row that is no item. The row of the thing shown is highlighted.</source>
@@ -1189,7 +1189,7 @@
     </message>
     <message>
         <source>Enter or a double-click on a row leads straight to that very row, even when another thing has the same name; Search does the same after a click on a row. A thing inside a chest or carried by a monster leads to its holder, and the line under its name says so. The dots on the compass are the listed items, a bigger bright dot a quest&apos;s; the map fits them, the farthest just inside the rim. When the game saves, Tarnholt finds the same thing again, or says it is gone, and finds it again when it is back. Each saved game shows when it was saved; when the game saves into another slot, that save is shown, as you are playing it. The line at the foot of the window says what was read on its own, or by ReRead, and when.</source>
-        <translation>Entrée ou un double-clic sur une ligne mène directement à cette ligne précise, même quand un autre élément porte le même nom ; Chercher fait de même après un clic sur une ligne. Un élément dans un coffre ou porté par un monstre mène à son porteur, et la ligne sous son nom le dit. Les points de la boussole sont les objets listés, un point plus gros et plus vif celui d&apos;une quête ; la boussole les ajuste, le plus éloigné juste à l&apos;intérieur du bord. Quand le jeu sauvegarde, Tarnholt retrouve le même élément, ou dit qu&apos;il a disparu, et le retrouve quand il revient. Chaque sauvegarde indique quand elle a été faite ; quand le jeu sauvegarde dans un autre emplacement, c&apos;est cette sauvegarde qui est affichée, puisque vous y jouez. La ligne au pied de la fenêtre dit ce qui a été lu de soi-même, ou par Relire, et quand.</translation>
+        <translation>Entrée ou un double-clic sur une ligne mène directement à cette ligne précise, même quand un autre élément porte le même nom ; Pister fait de même après un clic sur une ligne. Un élément dans un coffre ou porté par un monstre mène à son porteur, et la ligne sous son nom le dit. Les points de la boussole sont les objets listés, un point plus gros et plus vif celui d&apos;une quête ; la boussole les ajuste, le plus éloigné juste à l&apos;intérieur du bord. Quand le jeu sauvegarde, Tarnholt retrouve le même élément, ou dit qu&apos;il a disparu, et le retrouve quand il revient. Chaque sauvegarde indique quand elle a été faite ; quand le jeu sauvegarde dans un autre emplacement, c&apos;est cette sauvegarde qui est affichée, puisque vous y jouez. La ligne au pied de la fenêtre dit ce qui a été lu de soi-même, ou par Relire, et quand.</translation>
     </message>
     <message>
         <source>The Quests… button (Alt+Q) opens the quests of the chosen save in a window of its own beside this one: each quest by its faction and the place of its latest journal entry, with its code and whether it is rewarded, and the items, people and places it uses, with what each is, how many blocks away it lies and the way there; below them the chosen quest&apos;s journal, newest first. Double-click a thing, or choose it and press Enter or Lead to it, and the main window leads to that very thing, even where another has the same name. A found item a quest uses names that quest under its name.</source>
@@ -1228,11 +1228,11 @@
     </message>
     <message>
         <source>only the %L1 nearest of %L2 items listed; Search finds the others by name</source>
-        <translation>seuls les %L1 plus proches des %L2 objets sont listés ; Chercher trouve les autres par leur nom</translation>
+        <translation>seuls les %L1 plus proches des %L2 objets sont listés ; Pister trouve les autres par leur nom</translation>
     </message>
     <message>
         <source>only the %L1 nearest of %L2 names listed; Search finds the others by name</source>
-        <translation>seuls les %L1 plus proches des %L2 noms sont listés ; Chercher trouve les autres par leur nom</translation>
+        <translation>seuls les %L1 plus proches des %L2 noms sont listés ; Pister trouve les autres par leur nom</translation>
     </message>
 </context>
 <context>
@@ -1492,7 +1492,7 @@
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation>&amp;Chercher</translation>
+        <translation>&amp;Pister</translation>
     </message>
     <message>
         <source>&amp;Again</source>

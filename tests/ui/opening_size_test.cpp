@@ -13,9 +13,13 @@
 #include <memory>
 #include <string_view>
 
+#include "app/text/corewords.h"
+#include "app/text/translation.h"
 #include "app/window/mainwindow.h"
+#include "languages.h"
 #include "offscreen_main.h"
 #include "savegame/kindwords.h"
+#include "wholetexts.h"
 #include "windowwidgets.h"
 
 using namespace tarnholt;
@@ -29,17 +33,15 @@ void ClickHeader(ItemTable* table, int section) {
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, middle);
 }
 
-// Every word the kind column may show, from the program's one table of them.
+// Every word the kind column may show, from the program's one table of
+// them, in the window's language.
 QStringList KindWords() {
-    QStringList words{QStringLiteral("item"), QStringLiteral("(not a record)")};
+    QStringList words{coreWords("item"), coreWords(kNotARecord)};
     for (int type = 0; type < 256; ++type)
         for (std::string_view word :
              {RecordTypeWord(static_cast<std::uint8_t>(type)), HeldItemWord(static_cast<std::uint8_t>(type))})
-            if (!word.empty()) words << QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size()));
-    for (std::uint16_t container = 0; container < 16; ++container) {
-        const std::string_view word = CarriedWord(container);
-        words << QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size()));
-    }
+            if (!word.empty()) words << coreWords(word);
+    for (std::uint16_t container = 0; container < 16; ++container) words << coreWords(CarriedWord(container));
     words.removeDuplicates();
     return words;
 }
@@ -97,15 +99,23 @@ private slots:
     }
 
     void namesAndKindsReadWholeWhereItOpens_data() {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<int>("sortedBy");
-        QTest::newRow("file order") << -1;
-        QTest::newRow("by name") << int(ItemTable::NameColumn);
-        QTest::newRow("by kind") << int(ItemTable::KindColumn);
-        QTest::newRow("by blocks") << int(ItemTable::DistanceColumn);
+        for (const char* language : test::kLanguages) {
+            const QString l = QString::fromLatin1(language);
+            QTest::addRow("%s, file order", language) << l << -1;
+            QTest::addRow("%s, by name", language) << l << int(ItemTable::NameColumn);
+            QTest::addRow("%s, by kind", language) << l << int(ItemTable::KindColumn);
+            QTest::addRow("%s, by blocks", language) << l << int(ItemTable::DistanceColumn);
+        }
     }
 
+    // In each language: every kind word, the sample game's names and
+    // distances, and every caption and readout of the window.
     void namesAndKindsReadWholeWhereItOpens() {
+        QFETCH(QString, language);
         QFETCH(int, sortedBy);
+        const Translation translation{QLocale(language)};
         const test::Window w = Open();
         ItemTable* table = w.itemList();
         if (sortedBy >= 0) ClickHeader(table, sortedBy);
@@ -124,6 +134,8 @@ private slots:
         QCOMPARE(
             header->sectionViewportPosition(ItemTable::DistanceColumn) + header->sectionSize(ItemTable::DistanceColumn),
             table->viewport()->width());
+        const QStringList cut = test::CutTexts(w.w);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String("; "))));
         // And the rest of the window keeps its order: the table ends left of
         // the search column, the compass is wider than designed.
         QVERIFY(w.placeOf(table).right() < w.placeOf(w.search()).left());

@@ -1,7 +1,7 @@
 // The window on a 640x480 screen at 120 pixels per inch: laid out a little
 // smaller than designed so that all of it, frame included, fits the screen,
-// with every widget whole and none over another. Runs on an offscreen
-// screen of that size.
+// with every widget whole and none over another, in each language the
+// window speaks. Runs on an offscreen screen of that size.
 
 #include <QApplication>
 #include <QLabel>
@@ -14,8 +14,11 @@
 
 #include "app/widgets/designsize.h"
 #include "app/window/mainwindow.h"
+#include "app/text/translation.h"
 #include "fixture.h"
+#include "languages.h"
 #include "offscreen_main.h"
+#include "wholetexts.h"
 #include "windowwidgets.h"
 
 using namespace tarnholt;
@@ -63,9 +66,16 @@ private slots:
         QCOMPARE(fittedScale(scale, {640, 480}, room, {16, 40}), fitted);
     }
 
+    void theWholeWindowFitsAndNothingIsCutOrCovered_data() {
+        QTest::addColumn<QString>("language");
+        for (const char* language : test::kLanguages) QTest::newRow(language) << QString::fromLatin1(language);
+    }
+
     // As the program starts: the scale the screen allows, the opening size
-    // asked for, and the window shown.
+    // asked for, and the window shown, in each language.
     void theWholeWindowFitsAndNothingIsCutOrCovered() {
+        QFETCH(QString, language);
+        const Translation translation{QLocale(language)};
         test::GameDir game;
         game.SixNames();
         test::SaveTree tree({1000, 2000, 500});
@@ -108,17 +118,8 @@ private slots:
                              qPrintable(widget->objectName() + QLatin1String(" overlaps ") + other->objectName()));
         }
         // Every caption and readout whole in its place, in a readable size.
-        for (const QLabel* label : window.findChildren<QLabel*>()) {
-            if (!label->isVisible() || label->text().isEmpty() || label->wordWrap()) continue;
-            QVERIFY2(label->font().pixelSize() >= 12, qPrintable(label->objectName()));
-            for (const QString& line : label->text().split(QLatin1Char('\n')))
-                QVERIFY2(label->fontMetrics().horizontalAdvance(line) <= label->width(),
-                         qPrintable(label->objectName() + QLatin1String(": ") + line));
-        }
-        for (const QPushButton* button : window.findChildren<QPushButton*>()) {
-            const QString shown = QString(button->text()).remove(QLatin1Char('&'));
-            QVERIFY2(button->fontMetrics().horizontalAdvance(shown) + 4 <= button->width(), qPrintable(shown));
-        }
+        const QStringList cut = test::CutTexts(window);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String("; "))));
     }
 };
 
