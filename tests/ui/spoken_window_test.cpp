@@ -129,6 +129,22 @@ private slots:
                  QStringLiteral("Player at east-west 1000, north-south 2000, up-down 500. Item's position unknown"));
     }
 
+    // Reviewing the screen, a screen reader reads each readout once with its
+    // row and axis; the headings above and beside them are left out.
+    void theReviewSaysEachAxisOnce() {
+        const Window window = Open();
+        ClickEntry(window.saveList(), 0);
+        for (const char* heading :
+             {"eastWestHeading", "upDownHeading", "northSouthHeading", "playerHeading", "itemHeading"}) {
+            QAccessibleInterface* read = QAccessible::queryAccessibleInterface(window.get<QLabel>(heading));
+            QVERIFY2(read->state().invisible, heading);
+            QVERIFY(!read->text(QAccessible::Name).isEmpty());
+        }
+        QAccessibleInterface* readout = QAccessible::queryAccessibleInterface(window.get<QLabel>("playerEastWest"));
+        QVERIFY(!readout->state().invisible);
+        QCOMPARE(readout->text(QAccessible::Name), QStringLiteral("Player east-west: 1000"));
+    }
+
     // Search from the box, Again from the keyboard and a failed search: the
     // outcome is said once each, and the focus stays where the player left it.
     void eachSearchIsSaidOnceAndTheFocusStays() {
