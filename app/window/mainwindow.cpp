@@ -1,5 +1,5 @@
-// The main window: wires its widgets to the session's operations and presents the answers (mainwindowbuild.cpp builds
-// and lays them out).
+// The main window: wires its widgets to the session's operations, one per user action, and hands each answer to
+// SessionView (mainwindowbuild.cpp builds the widgets and lays them out).
 #include "app/window/mainwindow.h"
 
 #include <QAccessible>
@@ -17,10 +17,8 @@
 
 #include "app/items/itemtable.h"
 #include "app/saves/savelist.h"
-#include "app/text/accessibletext.h"
 #include "app/text/pathtext.h"
 #include "app/watch/savewatch.h"
-#include "app/widgets/announcer.h"
 #include "app/widgets/palette.h"
 #include "app/widgets/rowchoice.h"
 #include "app/widgets/statusline.h"

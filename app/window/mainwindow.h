@@ -1,6 +1,6 @@
 #pragma once
 
-// The one window of the program: it builds the widgets, hands each click to the game session and presents the answer.
+// The one window of the program: it builds the widgets and hands each click to the game session, the answer to a view.
 
 #include <QDateTime>
 #include <QList>
@@ -44,8 +44,10 @@ class StatusLine;
 
 // The saves, the player's and the item's positions, the items near the
 // player, the search and the compass. What to read and what it changes is
-// the session's (GameSession); this shows it. Every click reads the save
-// files afresh, and the window reads them again on its own when the game saves.
+// the session's (GameSession), and SessionView shows it; this window holds
+// the buttons, the shortcuts, the dialogs, the other windows and the
+// settings. Every click reads the save files afresh, and the window reads
+// them again on its own when the game saves.
 class MainWindow : public QWidget {
     Q_OBJECT
 

@@ -10,7 +10,6 @@
 
 #include "app/items/itemfacts.h"
 #include "app/items/itemtable.h"
-#include "app/quests/questmodel.h"
 #include "app/saves/savelist.h"
 #include "app/text/accessibletext.h"
 #include "app/text/gametext.h"
