@@ -34,8 +34,9 @@ struct ReReadWords;
 // The main window builds its widgets and lays them out on its one design
 // grid, where the readouts stand between its buttons; this presents into the
 // readouts what each session operation returns, so that the window only
-// builds, wires and hands each action to the session. It reads nothing of
-// its own but the map and the players' places, each off the window's thread.
+// builds, wires and hands each action to the session. It reads only through
+// the session: the quests while their window is open, and the map and the
+// players' places, each off the window's thread.
 class SessionView : public QObject {
     Q_OBJECT
 
