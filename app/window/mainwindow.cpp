@@ -67,11 +67,24 @@ MainWindow::MainWindow(double scale, std::optional<std::filesystem::path> gameDi
     helpWindow_ = new HelpWindow(scale, this);
     questsWindow_ = new QuestsWindow(scale, this);
     mapWindow_ = new MapWindow(scale, this);
-    view_ = new SessionView(
-        game_,
-        {saveList_, compass_, itemList_, onlyItemsBox_, itemsHeading_, searchEdit_, coordinates_, directions_,
-         foundName_, foundFacts_, carriedNote_, statusLine_, placeLine_, announcer_, questsWindow_, mapWindow_},
-        errorBox_, this);
+    view_ = new SessionView(game_,
+                            {.saveList = saveList_,
+                             .compass = compass_,
+                             .itemList = itemList_,
+                             .onlyItemsBox = onlyItemsBox_,
+                             .itemsHeading = itemsHeading_,
+                             .searchEdit = searchEdit_,
+                             .coordinates = coordinates_,
+                             .directions = directions_,
+                             .foundName = foundName_,
+                             .foundFacts = foundFacts_,
+                             .carriedNote = carriedNote_,
+                             .statusLine = statusLine_,
+                             .placeLine = placeLine_,
+                             .announcer = announcer_,
+                             .questsWindow = questsWindow_,
+                             .mapWindow = mapWindow_},
+                            errorBox_, this);
     saveWatch_ = new SaveWatch(this);
     reads_ = new BackgroundRead(this);
     wire();
