@@ -3,11 +3,13 @@
 // What the game session answered, on the main window's readouts, in its status line and in the quests and map windows.
 
 #include <QDateTime>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <array>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "app/session/gamesession.h"
 #include "app/window/errorbox.h"
