@@ -350,6 +350,16 @@
         <source>the search text holds a control character, which no item&apos;s name has; type the name&apos;s letters</source>
         <translation>der Suchtext enthält ein Steuerzeichen, das kein Gegenstandsname hat; tippe die Buchstaben des Namens</translation>
     </message>
+    <message>
+        <source>%1: %2.</source>
+        <comment>where the player keeps them: their names</comment>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the names of kept things</comment>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>Directions</name>
@@ -759,6 +769,11 @@
     <message>
         <source>Player</source>
         <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <comment>the way; the distance</comment>
+        <translation>%1; %2</translation>
     </message>
 </context>
 <context>
@@ -1287,24 +1302,8 @@
         <translation>Tarnholt – %1</translation>
     </message>
     <message>
-        <source>1 name listed</source>
-        <translation>1 Name gelistet</translation>
-    </message>
-    <message>
-        <source>%1 names listed</source>
-        <translation>%1 Namen gelistet</translation>
-    </message>
-    <message>
-        <source>???</source>
-        <translation>???</translation>
-    </message>
-    <message>
         <source>Reading cancelled at %1</source>
         <translation>Lesen um %1 abgebrochen</translation>
-    </message>
-    <message>
-        <source>Reading the save… (Esc cancels)</source>
-        <translation>Spielstand wird gelesen … (Esc bricht ab)</translation>
     </message>
     <message>
         <source>this slot holds no saved game</source>
@@ -1323,60 +1322,8 @@
         <translation>die Gegenstände des gewählten Spielstands ließen sich nicht lesen</translation>
     </message>
     <message>
-        <source>This slot holds no saved game</source>
-        <translation>Dieser Platz enthält keinen Spielstand</translation>
-    </message>
-    <message>
         <source>Hide the names that no item record of the save holds.</source>
         <translation>Blendet die Namen aus, die kein Gegenstandsdatensatz des Spielstands hält.</translation>
-    </message>
-    <message>
-        <source>This save&apos;s %1: no name is known to be an item or not.</source>
-        <translation>%1 dieses Spielstands: bei keinem Namen ist bekannt, ob er ein Gegenstand ist.</translation>
-    </message>
-    <message>
-        <source>Gone from this save: %1</source>
-        <translation>Nicht mehr in diesem Spielstand: %1</translation>
-    </message>
-    <message>
-        <source>Back in this save: %1</source>
-        <translation>Wieder in diesem Spielstand: %1</translation>
-    </message>
-    <message>
-        <source>Not found again</source>
-        <translation>Nicht wiedergefunden</translation>
-    </message>
-    <message>
-        <source>Not found once</source>
-        <translation>Kein weiteres Mal gefunden</translation>
-    </message>
-    <message>
-        <source>Not searched: %1</source>
-        <translation>Nicht gesucht: %1</translation>
-    </message>
-    <message>
-        <source>The search needs at least %1 characters.</source>
-        <translation>Die Suche braucht mindestens %1 Zeichen.</translation>
-    </message>
-    <message>
-        <source>You carry nothing listed</source>
-        <translation>Du trägst nichts Gelistetes</translation>
-    </message>
-    <message>
-        <source>Compass: %1</source>
-        <translation>Kompass: %1</translation>
-    </message>
-    <message>
-        <source>Found item: %1</source>
-        <translation>Gefundener Gegenstand: %1</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <source>Place not known</source>
-        <translation>Ort nicht bekannt</translation>
     </message>
     <message>
         <source>&amp;ReRead</source>
@@ -1755,6 +1702,81 @@
     <message>
         <source>Press &quot;Game folder…&quot; (Ctrl+O) and choose the game&apos;s DAGGER folder</source>
         <translation>Drücke „Spielordner…“ (Strg+O) und wähle den Ordner DAGGER des Spiels</translation>
+    </message>
+</context>
+<context>
+    <name>tarnholt::SessionView</name>
+    <message>
+        <source>This slot holds no saved game</source>
+        <translation>Dieser Platz enthält keinen Spielstand</translation>
+    </message>
+    <message>
+        <source>Hide the names that no item record of the save holds.</source>
+        <translation>Blendet die Namen aus, die kein Gegenstandsdatensatz des Spielstands hält.</translation>
+    </message>
+    <message>
+        <source>This save&apos;s records are unreadable from offset %1: no name is known to be an item or not.</source>
+        <translation>Die Datensätze dieses Spielstands sind ab Offset %1 unlesbar: bei keinem Namen ist bekannt, ob er ein Gegenstand ist.</translation>
+    </message>
+    <message>
+        <source>Gone from this save: %1</source>
+        <translation>Nicht mehr in diesem Spielstand: %1</translation>
+    </message>
+    <message>
+        <source>Back in this save: %1</source>
+        <translation>Wieder in diesem Spielstand: %1</translation>
+    </message>
+    <message>
+        <source>Not found again</source>
+        <translation>Nicht wiedergefunden</translation>
+    </message>
+    <message>
+        <source>Not found once</source>
+        <translation>Kein weiteres Mal gefunden</translation>
+    </message>
+    <message>
+        <source>Not searched: %1</source>
+        <translation>Nicht gesucht: %1</translation>
+    </message>
+    <message>
+        <source>The search needs at least %1 characters.</source>
+        <translation>Die Suche braucht mindestens %1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>You carry nothing listed</source>
+        <translation>Du trägst nichts Gelistetes</translation>
+    </message>
+    <message>
+        <source>Compass: %1</source>
+        <translation>Kompass: %1</translation>
+    </message>
+    <message>
+        <source>???</source>
+        <translation>???</translation>
+    </message>
+    <message>
+        <source>Found item: %1</source>
+        <translation>Gefundener Gegenstand: %1</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Place not known</source>
+        <translation>Ort nicht bekannt</translation>
+    </message>
+    <message>
+        <source>1 name listed</source>
+        <translation>1 Name gelistet</translation>
+    </message>
+    <message>
+        <source>%1 names listed</source>
+        <translation>%1 Namen gelistet</translation>
+    </message>
+    <message>
+        <source>Reading the save… (Esc cancels)</source>
+        <translation>Spielstand wird gelesen … (Esc bricht ab)</translation>
     </message>
 </context>
 </TS>

@@ -350,6 +350,16 @@
         <source>the search text holds a control character, which no item&apos;s name has; type the name&apos;s letters</source>
         <translation>le texte cherché contient un caractère de contrôle, qu&apos;aucun nom d&apos;objet ne contient ; tapez les lettres du nom</translation>
     </message>
+    <message>
+        <source>%1: %2.</source>
+        <comment>where the player keeps them: their names</comment>
+        <translation>%1 : %2.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the names of kept things</comment>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>Directions</name>
@@ -759,6 +769,11 @@
     <message>
         <source>Player</source>
         <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <comment>the way; the distance</comment>
+        <translation>%1 ; %2</translation>
     </message>
 </context>
 <context>
@@ -1287,24 +1302,8 @@
         <translation>Tarnholt — %1</translation>
     </message>
     <message>
-        <source>1 name listed</source>
-        <translation>1 nom listé</translation>
-    </message>
-    <message>
-        <source>%1 names listed</source>
-        <translation>%1 noms listés</translation>
-    </message>
-    <message>
-        <source>???</source>
-        <translation>???</translation>
-    </message>
-    <message>
         <source>Reading cancelled at %1</source>
         <translation>Lecture annulée à %1</translation>
-    </message>
-    <message>
-        <source>Reading the save… (Esc cancels)</source>
-        <translation>Lecture de la sauvegarde… (Échap annule)</translation>
     </message>
     <message>
         <source>this slot holds no saved game</source>
@@ -1323,60 +1322,8 @@
         <translation>les objets de la sauvegarde choisie n&apos;ont pas pu être lus</translation>
     </message>
     <message>
-        <source>This slot holds no saved game</source>
-        <translation>Cet emplacement ne contient aucune sauvegarde</translation>
-    </message>
-    <message>
         <source>Hide the names that no item record of the save holds.</source>
         <translation>Masque les noms qu&apos;aucun enregistrement d&apos;objet de la sauvegarde ne contient.</translation>
-    </message>
-    <message>
-        <source>This save&apos;s %1: no name is known to be an item or not.</source>
-        <translation>%1 de cette sauvegarde : on ne sait d&apos;aucun nom s&apos;il est un objet ou non.</translation>
-    </message>
-    <message>
-        <source>Gone from this save: %1</source>
-        <translation>Disparu de cette sauvegarde : %1</translation>
-    </message>
-    <message>
-        <source>Back in this save: %1</source>
-        <translation>De retour dans cette sauvegarde : %1</translation>
-    </message>
-    <message>
-        <source>Not found again</source>
-        <translation>Pas retrouvé</translation>
-    </message>
-    <message>
-        <source>Not found once</source>
-        <translation>Pas trouvé une fois de plus</translation>
-    </message>
-    <message>
-        <source>Not searched: %1</source>
-        <translation>Non cherché : %1</translation>
-    </message>
-    <message>
-        <source>The search needs at least %1 characters.</source>
-        <translation>La recherche demande au moins %1 caractères.</translation>
-    </message>
-    <message>
-        <source>You carry nothing listed</source>
-        <translation>Vous ne portez rien de listé</translation>
-    </message>
-    <message>
-        <source>Compass: %1</source>
-        <translation>Boussole : %1</translation>
-    </message>
-    <message>
-        <source>Found item: %1</source>
-        <translation>Objet trouvé : %1</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>État</translation>
-    </message>
-    <message>
-        <source>Place not known</source>
-        <translation>Lieu inconnu</translation>
     </message>
     <message>
         <source>&amp;ReRead</source>
@@ -1755,6 +1702,81 @@
     <message>
         <source>Press &quot;Game folder…&quot; (Ctrl+O) and choose the game&apos;s DAGGER folder</source>
         <translation>Appuyez sur « Dossier du jeu… » (Ctrl+O) et choisissez le dossier DAGGER du jeu</translation>
+    </message>
+</context>
+<context>
+    <name>tarnholt::SessionView</name>
+    <message>
+        <source>This slot holds no saved game</source>
+        <translation>Cet emplacement ne contient aucune sauvegarde</translation>
+    </message>
+    <message>
+        <source>Hide the names that no item record of the save holds.</source>
+        <translation>Masque les noms qu&apos;aucun enregistrement d&apos;objet de la sauvegarde ne contient.</translation>
+    </message>
+    <message>
+        <source>This save&apos;s records are unreadable from offset %1: no name is known to be an item or not.</source>
+        <translation>Les enregistrements de cette sauvegarde sont illisibles à partir du décalage %1 : on ne sait d&apos;aucun nom s&apos;il est un objet ou non.</translation>
+    </message>
+    <message>
+        <source>Gone from this save: %1</source>
+        <translation>Disparu de cette sauvegarde : %1</translation>
+    </message>
+    <message>
+        <source>Back in this save: %1</source>
+        <translation>De retour dans cette sauvegarde : %1</translation>
+    </message>
+    <message>
+        <source>Not found again</source>
+        <translation>Pas retrouvé</translation>
+    </message>
+    <message>
+        <source>Not found once</source>
+        <translation>Pas trouvé une fois de plus</translation>
+    </message>
+    <message>
+        <source>Not searched: %1</source>
+        <translation>Non cherché : %1</translation>
+    </message>
+    <message>
+        <source>The search needs at least %1 characters.</source>
+        <translation>La recherche demande au moins %1 caractères.</translation>
+    </message>
+    <message>
+        <source>You carry nothing listed</source>
+        <translation>Vous ne portez rien de listé</translation>
+    </message>
+    <message>
+        <source>Compass: %1</source>
+        <translation>Boussole : %1</translation>
+    </message>
+    <message>
+        <source>???</source>
+        <translation>???</translation>
+    </message>
+    <message>
+        <source>Found item: %1</source>
+        <translation>Objet trouvé : %1</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Place not known</source>
+        <translation>Lieu inconnu</translation>
+    </message>
+    <message>
+        <source>1 name listed</source>
+        <translation>1 nom listé</translation>
+    </message>
+    <message>
+        <source>%1 names listed</source>
+        <translation>%1 noms listés</translation>
+    </message>
+    <message>
+        <source>Reading the save… (Esc cancels)</source>
+        <translation>Lecture de la sauvegarde… (Échap annule)</translation>
     </message>
 </context>
 </TS>

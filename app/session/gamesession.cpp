@@ -166,26 +166,6 @@ ListAnswer ReadList(const ListRequest& request) {
     return answer;
 }
 
-std::string CarriedNote(const std::vector<CarriedThing>& carried) {
-    // The places in the order they first come, each with its things.
-    std::vector<std::pair<std::string_view, std::string>> places;
-    for (const CarriedThing& t : carried) {
-        const std::string_view heading = CarriedPlaceOf(t.container).heading;
-        auto place = std::find_if(places.begin(), places.end(), [&](const auto& p) { return p.first == heading; });
-        if (place == places.end()) {
-            places.emplace_back(heading, std::string());
-            place = std::prev(places.end());
-        } else {
-            place->second += ", ";
-        }
-        place->second += Cp1252ToUtf8(t.name);
-    }
-    std::string note;
-    for (const auto& [heading, names] : places)
-        note.append(note.empty() ? "" : " ").append(heading).append(": ").append(names).append(".");
-    return note;
-}
-
 std::optional<std::filesystem::path> GameFolderFrom(const std::filesystem::path& chosen) {
     return ResolveChosenFolder(CleanFolderPath(chosen));
 }
@@ -618,16 +598,16 @@ std::optional<std::string> GameSession::chosenSaveBeingWritten() const {
     return WhyBeingWritten(*folder_, state_.slot);
 }
 
-PlaceTexts ReadPlaceTexts(const PlacesRequest& request) {
-    PlaceTexts texts;
-    if (!request.folder) return texts;
+SlotPlaces ReadSlotPlaces(const PlacesRequest& request) {
+    SlotPlaces places;
+    if (!request.folder) return places;
     for (int slot = 0; slot < kSlotCount; ++slot) {
         if (!request.held[slot]) continue;
         const Result<Place> place = ReadPlace(*request.folder, slot);
         // A save that names no place says nothing of it.
-        if (place && place->where.environment != Environment::Unknown) texts[slot] = PlaceText(*place);
+        if (place && place->where.environment != Environment::Unknown) places[slot] = *place;
     }
-    return texts;
+    return places;
 }
 
 QuestsShown GameSession::quests() {

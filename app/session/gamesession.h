@@ -188,9 +188,6 @@ struct ListAnswer {
     std::vector<CarriedThing> carried;
 };
 
-// "You carry: Silver Dagger, Sword. In your wagon: Rope." (UTF-8), the
-// player's things grouped by where they are kept; empty for none.
-std::string CarriedNote(const std::vector<CarriedThing>& carried);
 ListAnswer ReadList(const ListRequest& request);
 
 // What one operation asks the window to show.
@@ -252,15 +249,15 @@ struct ReReadShown {
     bool directionsCleared = false;        // PositionReRead, ListedAgain
 };
 
-// Where the player of each slot is, in words: "In a dungeon: Castle
-// Wayrest, Wayrest" (raw code-page bytes); empty where it cannot be told or
-// the slot holds no save. Read on any thread.
+// Where the player of each slot is (PlaceText says it in words: "In a
+// dungeon: Castle Wayrest, Wayrest"); nothing where it cannot be told or the
+// slot holds no save. Read on any thread.
 struct PlacesRequest {
     std::optional<std::filesystem::path> folder;
     SlotsHeld held{};
 };
-using PlaceTexts = std::array<std::string, kSlotCount>;
-PlaceTexts ReadPlaceTexts(const PlacesRequest& request);
+using SlotPlaces = std::array<std::optional<Place>, kSlotCount>;
+SlotPlaces ReadSlotPlaces(const PlacesRequest& request);
 
 // The quests of the chosen save, for the quests window.
 struct QuestsShown {
@@ -361,7 +358,7 @@ public:
     // cut short. Nothing for a save that reads whole, and for an empty slot.
     std::optional<std::string> chosenSaveBeingWritten() const;
 
-    // Where the player of each save is, for ReadPlaceTexts.
+    // Where the player of each save is, for ReadSlotPlaces.
     PlacesRequest placesRequest() const { return {folder_, slotsHeld()}; }
 
     // The thing that was gone at the last reading, looked for at each

@@ -3,11 +3,13 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "directions/mapdots.h"
 #include "app/text/gametext.h"
+#include "savegame/kindwords.h"
 #include "savegame/savetree.h"
 
 namespace tarnholt {
@@ -224,6 +226,21 @@ QString placeText(const Place& place, bool inSentence) {
 }  // namespace
 
 QString placeText(const Place& place) { return placeText(place, false); }
+
+QString carriedNote(const std::vector<CarriedThing>& carried) {
+    std::vector<std::pair<std::string_view, QStringList>> places;
+    for (const CarriedThing& t : carried) {
+        const std::string_view heading = CarriedPlaceOf(t.container).heading;
+        auto place = std::find_if(places.begin(), places.end(), [&](const auto& p) { return p.first == heading; });
+        if (place == places.end()) place = places.insert(places.end(), {heading, {}});
+        place->second << fromGameText(t.name);
+    }
+    QStringList note;
+    for (const auto& [heading, names] : places)
+        note << CoreWords::tr("%1: %2.", "where the player keeps them: their names")
+                    .arg(coreWords(heading), names.join(CoreWords::tr(", ", "between the names of kept things")));
+    return note.join(QLatin1Char(' '));
+}
 
 QString noMapWords(const DungeonMap& map) {
     const Place& p = map.place;

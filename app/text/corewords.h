@@ -8,9 +8,11 @@
 #include <QStringList>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "directions/readout.h"
 #include "gamedata/place.h"
+#include "savegame/carrieditems.h"
 #include "savegame/mappos.h"
 
 namespace tarnholt {
@@ -43,6 +45,11 @@ QString blockDistanceText(const MapPos& item, const MapPos& player);
 // The same from the straight-line distance in blocks and, where that is
 // none, how far below the player the item lies (negative: above).
 QString blockDistanceWords(double blocks, std::int64_t unitsBelow);
+
+// The note under the item list: the player's things grouped by where they
+// are kept, the places in the order they first come: "You carry: Silver
+// Dagger, Sword. In your wagon: Rope."; empty for none.
+QString carriedNote(const std::vector<CarriedThing>& carried);
 
 // Where a save's player is: "In a dungeon: NAME, REGION", "Outside: NAME,
 // REGION", "In the wilderness: REGION"; the place's names as the save has them.

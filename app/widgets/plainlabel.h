@@ -16,4 +16,8 @@ namespace tarnholt {
 QLabel* plainLabel(QWidget* parent, const char* name, const QString& caption, const QFont& font, const QColor& colour,
                    bool rightAligned);
 
+// Keeps a heading out of a screen reader's review of the screen, where the
+// readouts it heads already say its words ("Player east-west: 200000").
+void leaveToItsReadouts(QLabel* heading);
+
 }  // namespace tarnholt

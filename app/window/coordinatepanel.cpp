@@ -45,11 +45,13 @@ CoordinatePanel::CoordinatePanel(double scale, QWidget* parent) : QWidget(parent
         grid.place(l, designed.translated(-kDesigned.topLeft()));
         return l;
     };
-    label("eastWestHeading", tr("East-West"), kPanelText, false, {88, 16, 120, 20});
-    label("upDownHeading", tr("Up-Down"), kPanelText, false, {208, 16, 96, 20});
-    label("northSouthHeading", tr("North-South"), kPanelText, false, {304, 16, 112, 20});
-    label("playerHeading", tr("Player"), kPanelText, false, {24, 40, 48, 20});
-    label("itemHeading", tr("Item"), kPanelText, false, {24, 64, 48, 20});
+    // Each readout says its row and axis, so the headings are for the eye.
+    for (QLabel* heading : {label("eastWestHeading", tr("East-West"), kPanelText, false, {88, 16, 120, 20}),
+                            label("upDownHeading", tr("Up-Down"), kPanelText, false, {208, 16, 96, 20}),
+                            label("northSouthHeading", tr("North-South"), kPanelText, false, {304, 16, 112, 20}),
+                            label("playerHeading", tr("Player"), kPanelText, false, {24, 40, 48, 20}),
+                            label("itemHeading", tr("Item"), kPanelText, false, {24, 64, 48, 20})})
+        leaveToItsReadouts(heading);
     player_ = {label("playerEastWest", tr("?"), colours::lime, true, {72, 40, 97, 20}),
                label("playerUpDown", tr("?"), colours::lime, true, {184, 40, 97, 20}),
                label("playerNorthSouth", tr("?"), colours::lime, true, {296, 40, 97, 20}), std::nullopt};

@@ -1,5 +1,5 @@
-// The main window: wires its widgets to the session's operations and presents the answers (mainwindowbuild.cpp builds
-// and lays them out).
+// The main window: wires its widgets to the session's operations, one per user action, and hands each answer to
+// SessionView (mainwindowbuild.cpp builds the widgets and lays them out).
 #include "app/window/mainwindow.h"
 
 #include <QAccessible>
@@ -8,43 +8,29 @@
 #include <QDir>
 #include <QEvent>
 #include <QIcon>
-#include <QItemSelectionModel>
 #include <QKeySequence>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QShortcut>
-#include <QSignalBlocker>
 #include <QTimer>
 
-#include "app/items/itemfacts.h"
 #include "app/items/itemtable.h"
-#include "app/quests/questmodel.h"
 #include "app/saves/savelist.h"
-#include "app/text/accessibletext.h"
-#include "app/text/corewords.h"
-#include "app/text/gametext.h"
 #include "app/text/pathtext.h"
 #include "app/watch/savewatch.h"
-#include "app/widgets/announcer.h"
-#include "app/widgets/compasswidget.h"
-#include "app/widgets/fittinglabel.h"
 #include "app/widgets/palette.h"
 #include "app/widgets/rowchoice.h"
 #include "app/widgets/statusline.h"
 #include "app/window/backgroundread.h"
 #include "app/window/besideplace.h"
 #include "app/window/coordinatepanel.h"
-#include "app/window/directionspanel.h"
 #include "app/window/helpwindow.h"
 #include "app/window/mainwindowdesign.h"
 #include "app/window/mapwindow.h"
 #include "app/window/questswindow.h"
+#include "app/window/sessionview.h"
 #include "app/window/spokenwords.h"
-#include "app/window/statuswords.h"
-#include "directions/mapdots.h"
-#include "directions/readout.h"
 
 namespace tarnholt {
 
@@ -81,10 +67,26 @@ MainWindow::MainWindow(double scale, std::optional<std::filesystem::path> gameDi
     helpWindow_ = new HelpWindow(scale, this);
     questsWindow_ = new QuestsWindow(scale, this);
     mapWindow_ = new MapWindow(scale, this);
+    view_ = new SessionView(game_,
+                            {.saveList = saveList_,
+                             .compass = compass_,
+                             .itemList = itemList_,
+                             .onlyItemsBox = onlyItemsBox_,
+                             .itemsHeading = itemsHeading_,
+                             .searchEdit = searchEdit_,
+                             .coordinates = coordinates_,
+                             .directions = directions_,
+                             .foundName = foundName_,
+                             .foundFacts = foundFacts_,
+                             .carriedNote = carriedNote_,
+                             .statusLine = statusLine_,
+                             .placeLine = placeLine_,
+                             .announcer = announcer_,
+                             .questsWindow = questsWindow_,
+                             .mapWindow = mapWindow_},
+                            errorBox_, this);
     saveWatch_ = new SaveWatch(this);
     reads_ = new BackgroundRead(this);
-    mapReads_ = new BackgroundRead(this);
-    placeReads_ = new BackgroundRead(this);
     wire();
     game_.setSearchText(searchEdit_->text().toStdString());
 
@@ -112,9 +114,9 @@ void MainWindow::wire() {
     connect(itemList_, &ItemTable::leadTo, this, &MainWindow::leadTo);
     connect(onlyItemsBox_, &QCheckBox::toggled, this, [this](bool only) {
         itemList_->setOnlyItems(only);
-        showCutInStatus();
+        view_->showCutInStatus();
     });
-    connect(itemList_, &ItemTable::cutNoteChanged, this, &MainWindow::noteCut);
+    connect(itemList_, &ItemTable::cutNoteChanged, view_, &SessionView::noteCut);
     connect(reReadButton_, &QPushButton::clicked, this, guarded(&MainWindow::reReadSaves));
     connect(gameFolderButton_, &QPushButton::clicked, this, guarded(&MainWindow::chooseGameFolder));
     connect(findItemsButton_, &QPushButton::clicked, this, guarded(&MainWindow::findItems));
@@ -153,6 +155,8 @@ void MainWindow::wire() {
     connect(quit, &QShortcut::activated, this, &QWidget::close);
     connect(saveWatch_, &SaveWatch::settled, this,
             [this](const QList<int>& changedSlots) { runGuarded(errorBox_, [&] { savesChanged(changedSlots); }); });
+    connect(view_, &SessionView::itemFound, this, &MainWindow::itemFound);
+    connect(view_, &SessionView::reReadShown, this, &MainWindow::updateActionState);
     searchEdit_->installEventFilter(this);
 }
 
@@ -222,15 +226,10 @@ void MainWindow::useGameFolder(const std::optional<std::filesystem::path>& folde
     const std::optional<SaveShown> first = game_.open(folder);
     setWindowTitle(folder ? tr("Tarnholt \u2014 %1").arg(shownPath(*folder)) : tr("Tarnholt"));
     saveWatch_->watch(folder);
-    clearSearchResult();
-    showPlayer(ReadError{});
-    showStatus(QString());
-    saveList_->showSlots(game_, now_().date());
-    if (first) saveList_->selectRow(game_.chosenSlot());
-    presentSave(first);
+    view_->presentFolder(first);
     updateActionState();
-    presentQuestsIfOpen();
-    readPlaces();
+    view_->presentQuestsIfOpen();
+    view_->readPlaces();
 }
 
 // --- The actions --------------------------------------------------------------
@@ -239,31 +238,27 @@ void MainWindow::chooseSave() {
     supersedeReads();
     const int before = game_.chosenSlot();
     // The line that asks for a game folder stands for no slot.
-    presentSave(game_.choose(saveList_->currentRow()));
+    view_->presentSave(game_.choose(saveList_->currentRow()));
     // What the line said of the save chosen before no longer applies.
-    if (game_.chosenSlot() != before) showStatus(QString());
-    showPlace();
+    if (game_.chosenSlot() != before) view_->showStatus(QString());
+    view_->showPlace();
     updateActionState();
-    presentQuestsIfOpen();
+    view_->presentQuestsIfOpen();
 }
 
 void MainWindow::findItems() {
     supersedeReads();
-    itemList_->clearItems();
-    compass_->setDots({});
+    view_->clearList();
     findItemsLight_->working();
     const ListRequest request = game_.beginList();
     reads_->start<ListAnswer>([request] { return ReadList(request); },
                               [this](ListAnswer answer) {
                                   runGuarded(errorBox_, [&] {
-                                      presentList(game_.apply(answer));
+                                      view_->presentList(game_.apply(answer));
                                       updateActionState();
                                       findItemsLight_->done();
-                                      if (answer.list)
-                                          announce(itemList_->count() == 1
-                                                       ? tr("1 name listed")
-                                                       : tr("%1 names listed").arg(itemList_->count()));
-                                      showCutInStatus();
+                                      if (answer.list) view_->sayListed();
+                                      view_->showCutInStatus();
                                   });
                               });
 }
@@ -273,16 +268,13 @@ void MainWindow::chooseItem() {
     searchEdit_->setText(itemList_->currentName());
     editSearchText();
     if (const auto row = itemList_->currentItem()) game_.pick(TargetOf(*row));
-    showOnMap();
+    view_->showOnMap();
 }
 
 void MainWindow::editSearchText() {
     supersedeReads();
     game_.setSearchText(searchEdit_->text().toStdString());
-    if (game_.saveChosen()) {
-        setFoundName(tr("???"));
-        foundFacts_->setText(QString());
-    }
+    view_->showUnsearched();
     updateActionState();
 }
 
@@ -295,7 +287,7 @@ void MainWindow::readSearch(SearchShown::Kind kind, const SearchRequest& request
     reads_->start<SearchAnswer>([request] { return ReadSearch(request); },
                                 [this, kind, request](SearchAnswer answer) {
                                     runGuarded(errorBox_, [&] {
-                                        presentSearch(game_.apply(kind, request, std::move(answer)));
+                                        view_->presentSearch(game_.apply(kind, request, std::move(answer)));
                                         updateActionState();
                                         againLight_->done();
                                         searchLight_->done();
@@ -332,27 +324,17 @@ void MainWindow::cancelRead() {
     if (!reads_->busy()) return;
     supersedeReads();
     // What the cancelled reading began to replace is gone from the session: from the screen too.
-    if (!game_.listShown()) {
-        itemList_->clearItems();
-        compass_->setDots({});
-    }
-    if (!game_.state().itemShown) {
-        coordinates_->showItem(std::nullopt);
-        resetDirections();
-        setFoundName(tr("???"));
-    }
+    view_->dropUnshown();
     updateActionState();
-    showStatus(tr("Reading cancelled at %1").arg(clockText()));
+    view_->showStatus(tr("Reading cancelled at %1").arg(view_->clockText()));
 }
 
 void MainWindow::showBusy(bool busy) {
-    if (busy) {
+    if (busy)
         setCursor(Qt::BusyCursor);
-        showStatus(tr("Reading the save\u2026 (Esc cancels)"));
-    } else {
+    else
         unsetCursor();
-        if (statusLine_->text() == tr("Reading the save\u2026 (Esc cancels)")) showStatus(QString());
-    }
+    view_->showReading(busy);
 }
 
 void MainWindow::reReadSaves() {
@@ -384,35 +366,12 @@ void MainWindow::presentSavesAgain(ReReadShown read, ReReadCause cause, const QL
     // writing it, the last good answer stays, marked, and the watch tries again.
     if (read.beingWritten) {
         saveWatch_->readFailed();
-        const QString text =
-            beingWrittenLine(saveList_->entryName(game_.chosenSlot()), QString::fromStdString(*read.beingWritten));
-        showStatus(text);
-        coordinates_->setToolTip(text);
+        view_->showBeingWritten(*read.beingWritten);
         return;
     }
-    if (cause == ReReadCause::Asked) {
-        const ReReadWords words = presentReRead(std::move(read));
-        readPlaces();
-        std::vector<std::pair<int, QString>> written;
-        for (const int slot : game_.writtenAtLastRead()) written.emplace_back(slot, saveList_->entryName(slot));
-        showStatus(reReadLine(clockText(), written, words));
-        presentQuestsIfOpen();
-        return;
-    }
-    saveWatch_->readSucceeded();
-    coordinates_->setToolTip(QString());
-    const ReReadOutcome outcome = read.outcome;
-    const ReReadWords words = presentReRead(std::move(read));
-    readPlaces();
-    if (outcome.followed) {
-        showStatus(followedLine(outcome.slot, saveList_->entryName(outcome.slot), clockText(), words));
-    } else {
-        const int only = changedSlots.size() == 1 ? changedSlots.first() : -1;
-        showStatus(changedLine(changedWhat(changedSlots, game_.holdsSave(only), saveList_->entryName(only)),
-                               clockText(), words));
-    }
-    presentQuestsIfOpen();
-    emit savesReRead();
+    if (cause != ReReadCause::Asked) saveWatch_->readSucceeded();
+    view_->presentSavesAgain(std::move(read), cause, changedSlots);
+    if (cause != ReReadCause::Asked) emit savesReRead();
 }
 
 void MainWindow::setQuietPeriod(std::chrono::milliseconds period) { saveWatch_->setQuietPeriod(period); }
@@ -433,14 +392,14 @@ void MainWindow::placeQuestsWindow() {
 void MainWindow::showQuests() {
     placeQuestsWindow();
     questsWindow_->show();
-    presentQuestsIfOpen();
+    view_->presentQuestsIfOpen();
     questsWindow_->raise();
     questsWindow_->activateWindow();
 }
 
 void MainWindow::showMap() {
     mapWindow_->showBeside(this);
-    presentMapIfOpen();
+    view_->presentMapIfOpen();
 }
 
 void MainWindow::showHelp() {
@@ -485,7 +444,8 @@ void MainWindow::updateActionState() {
     // The tooltip gives the reason when the focus arrives; a change under the focus is said.
     const auto sayChange = [this](QPushButton* button, std::optional<SearchMark>& shown, SearchMark mark,
                                   const QString& caption) {
-        if (shown && *shown != mark && button->hasFocus()) announce(buttonStatePhrase(caption, searchWords(mark)));
+        if (shown && *shown != mark && button->hasFocus())
+            view_->announce(buttonStatePhrase(caption, searchWords(mark)));
         shown = mark;
     };
     sayChange(searchButton_, searchMarkShown_, game_.searchMark(), searchCaption());
@@ -500,242 +460,11 @@ void MainWindow::updateActionState() {
     case ListMark::NoFolder: findItemsLight_->failed(noFolderWords()); break;
     case ListMark::Unreadable: findItemsLight_->failed(tr("the chosen save's items could not be read")); break;
     }
-    showOnMap();
+    view_->showOnMap();
 }
 
-// --- Presenting ---------------------------------------------------------------
+void MainWindow::showStatus(const QString& text) { view_->showStatus(text); }
 
-void MainWindow::presentSave(const std::optional<SaveShown>& shown) {
-    if (!shown) return;
-    clearSearchResult();
-    showPlayer(shown->player);
-    if (!shown->holdsSave) setFoundName(tr("This slot holds no saved game"));
-    const QString name = saveList_->entryName(game_.chosenSlot());
-    announce(shown->holdsSave ? chosenSavePhrase(name, shown->player ? std::optional(*shown->player) : std::nullopt)
-                              : notFoundPhrase(name, tr("This slot holds no saved game")));
-}
-
-void MainWindow::presentList(ListAnswer answer) {
-    if (!answer.list) return;
-    const ListSummary& list = *answer.list;
-    // The list is what lies near this position, so it is shown with it.
-    showPlayer(list.scan.player);
-    itemList_->setItems(std::move(answer.rows), list.scan.player, list.hasRecords());
-    compass_->setDots(CompassDots(itemList_->items(), itemList_->player(), itemList_->hasRecords()));
-    showCarriedNote(fromUtf8(CarriedNote(answer.carried)));
-    onlyItemsBox_->setToolTip(list.hasRecords() ? tr("Hide the names that no item record of the save holds.")
-                                                : tr("This save's %1: no name is known to be an item or not.")
-                                                      .arg(fromUtf8(list.recordsUnreadable->Text())));
-}
-
-void MainWindow::presentSearch(const SearchShown& shown) {
-    using Kind = SearchShown::Kind;
-    const SearchAnswer& answer = shown.answer;
-    if (answer.opened) showPlayer(answer.player);
-    if (shown.kind == Kind::Gone) {
-        coordinates_->showItem(std::nullopt);
-        itemList_->showThing(std::nullopt);
-        resetDirections();
-        setFoundName(tr("Gone from this save: %1").arg(fromGameText(shown.name)));
-        announce(foundName_->text());
-        return;
-    }
-    if (answer.found) {
-        // What the player keeps has no place of its own to show.
-        coordinates_->showItem(answer.found->carried ? std::nullopt : std::optional(answer.found->match.directionsTo));
-        if (shown.textChanged) {
-            const QSignalBlocker quiet(searchEdit_);
-            searchEdit_->setText(fromUtf8(game_.searchText()));
-        }
-        showFound(*answer.found);
-        itemList_->showThing(answer.found->match.match.nameStart);
-        if (shown.back) foundFacts_->setText(tr("Back in this save: %1").arg(foundFacts_->text()));
-        return;
-    }
-    setFoundName(shown.kind == Kind::Again ? tr("Not found again") : tr("Not found once"));
-    resetDirections();
-    if (shown.kind == Kind::Again) {
-        // Kept, but plainly not a new answer.
-        coordinates_->showItemAsLastFound();
-    } else {
-        itemList_->showThing(std::nullopt);
-        if (shown.refusal)
-            foundFacts_->setText(tr("Not searched: %1").arg(fromUtf8(*shown.refusal)));
-        else if (shown.tooShort)
-            foundFacts_->setText(tr("The search needs at least %1 characters.").arg(kMinPattern));
-        else if (shown.byText)
-            foundFacts_->setText(letterCaseHint(itemList_->items(), searchEdit_->text()));
-    }
-    announce(notFoundPhrase(foundName_->text(), foundFacts_->text()));
-}
-
-void MainWindow::showFound(const FoundThing& found) {
-    const QString name = fromGameText(found.match.match.name);
-    emit itemFound(name);
-    setFoundName(name);
-    foundFacts_->setText(foundThingLine(found));
-    if (found.carried) {
-        const QString where = fromUtf8(found.carried->words);
-        showCarried(where);
-        announce(foundPhrase(name, foundFacts_->text(), where));
-        return;
-    }
-    showDirections();
-    const SearchState& state = game_.state();
-    announce(
-        foundPhrase(name, foundFacts_->text(),
-                    wayPhrase(OffsetsBetween(state.item, state.player), BlockDistanceText(state.item, state.player))));
-}
-
-void MainWindow::showCarriedNote(const QString& note) {
-    carriedNote_->setText(note);
-    carriedNote_->setAccessibleName(note.isEmpty() ? tr("You carry nothing listed") : note);
-}
-
-void MainWindow::showCarried(const QString& where) {
-    compass_->clearNeedle();
-    compass_->setAccessibleName(tr("Compass: %1").arg(where));
-    directions_->showCarried(where);
-}
-
-ReReadWords MainWindow::presentReRead(ReReadShown read) {
-    ReReadWords words{read.outcome.refresh, {}, thingNoteOf(read)};
-    saveList_->showSlots(game_, now_().date());
-    if (IsSlot(game_.chosenSlot())) saveList_->selectRow(game_.chosenSlot());
-    if (read.cleared) clearSearchResult();
-    if (read.save) presentSave(read.save);
-    if (read.player) {
-        clearDirections();
-        showPlayer(*read.player);
-    }
-    if (read.list) {
-        itemList_->clearItems();
-        compass_->setDots({});
-        presentList(std::move(*read.list));
-        if (read.directionsCleared) clearDirections();
-        words.cutNote = itemList_->cutNote();
-    }
-    if (read.search) presentSearch(*read.search);
-    updateActionState();
-    return words;
-}
-
-void MainWindow::presentQuestsIfOpen() {
-    presentMapIfOpen();  // the map follows the same choices and the same watch
-    if (!questsWindow_->isVisible()) return;
-    QuestsShown shown = game_.quests();
-    if (shown.saveChosen)
-        questsWindow_->showQuests(std::move(shown.quests), saveList_->entryName(game_.chosenSlot()));
-    else
-        questsWindow_->showNoSave();
-}
-
-void MainWindow::presentMapIfOpen() {
-    if (!mapWindow_->isVisible()) return;
-    const MapRequest request = game_.mapRequest();
-    if (request.slot < 0) {
-        mapReads_->supersede();
-        mapWindow_->showNoSave();
-        return;
-    }
-    const QString saveName = saveList_->entryName(request.slot);
-    mapReads_->start<MapShown>([request] { return ReadMap(request); },
-                               [this, saveName](MapShown shown) {
-                                   runGuarded(errorBox_, [&] {
-                                       mapWindow_->showMap(std::move(shown), saveName);
-                                       showOnMap();
-                                   });
-                               });
-}
-
-void MainWindow::showOnMap() { mapWindow_->setShownThing(game_.shownOnMap()); }
-
-// A position that cannot be read shows "?" on each axis.
-void MainWindow::showPlayer(const Result<MapPos>& player) {
-    coordinates_->showPlayer(player ? std::optional(*player) : std::nullopt);
-}
-
-void MainWindow::showDirections() {
-    const SearchState& state = game_.state();
-    const Offsets d = OffsetsBetween(state.item, state.player);
-    directions_->showOffsets(d, blockDistanceText(state.item, state.player));
-    compass_->setOffset(d.dx, d.du, d.dy);
-    compass_->setAccessibleName(compassAccessibleName(d));
-}
-
-void MainWindow::clearSearchResult() {
-    coordinates_->showItem(std::nullopt);
-    itemList_->clearItems();
-    showCarriedNote(QString());
-    compass_->setDots({});
-    setFoundName(tr("???"));
-    foundFacts_->setText(QString());
-    clearDirections();
-}
-
-void MainWindow::clearDirections() {
-    compass_->clearNeedle();
-    compass_->setAccessibleName(compassAccessibleName(std::nullopt));
-    directions_->showUnsearched();
-}
-
-void MainWindow::resetDirections() {
-    compass_->clearNeedle();
-    compass_->setAccessibleName(compassAccessibleName(std::nullopt));
-    foundFacts_->setText(QString());
-    directions_->showUnknown();
-}
-
-void MainWindow::setFoundName(const QString& text) {
-    foundName_->setText(text);
-    foundName_->setAccessibleName(tr("Found item: %1").arg(text));
-}
-
-void MainWindow::showStatus(const QString& text) {
-    statusLine_->setText(text);
-    statusLine_->setAccessibleName(text.isEmpty() ? tr("Status") : text);
-    announce(text);
-}
-
-void MainWindow::announce(const QString& phrase) {
-    if (questsWindow_ && questsWindow_->isActiveWindow())
-        questsWindow_->say(phrase);
-    else
-        announcer_->say(phrase);
-}
-
-void MainWindow::readPlaces() {
-    places_ = {};
-    showPlace();
-    const PlacesRequest request = game_.placesRequest();
-    placeReads_->start<PlaceTexts>([request] { return ReadPlaceTexts(request); },
-                                   [this](PlaceTexts texts) {
-                                       for (int slot = 0; slot < kSlotCount; ++slot)
-                                           places_[slot] = fromGameText(texts[slot]);
-                                       saveList_->showPlaces(places_);
-                                       showPlace();
-                                   });
-}
-
-void MainWindow::showPlace() {
-    const int slot = game_.chosenSlot();
-    const QString place = IsSlot(slot) && game_.saveChosen() ? places_[slot] : QString();
-    placeLine_->setText(place);
-    placeLine_->setAccessibleName(place.isEmpty() ? tr("Place not known") : place);
-}
-
-QString MainWindow::clockText() const { return now_().toString(QStringLiteral("HH:mm")); }
-
-void MainWindow::noteCut() {
-    // Said where it stays, as the status line's words soon give way.
-    const QString cut = itemList_->cutNote();
-    itemsHeading_->setToolTip(cut.isEmpty() ? QString() : startOfLine(cut));
-    itemList_->setAccessibleDescription(cut.isEmpty() ? itemListWords()
-                                                      : itemListWords() + QStringLiteral(". ") + startOfLine(cut));
-}
-
-void MainWindow::showCutInStatus() {
-    if (const QString cut = itemList_->cutNote(); !cut.isEmpty()) showStatus(startOfLine(cut));
-}
+void MainWindow::setNow(std::function<QDateTime()> now) { view_->setNow(std::move(now)); }
 
 }  // namespace tarnholt

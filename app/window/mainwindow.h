@@ -1,12 +1,11 @@
 #pragma once
 
-// The one window of the program: it builds the widgets, hands each click to the game session and presents the answer.
+// The one window of the program: it builds the widgets and hands each click to the game session, the answer to a view.
 
 #include <QDateTime>
 #include <QList>
 #include <QTime>
 #include <QWidget>
-#include <array>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -40,13 +39,15 @@ class QuestsWindow;
 class SaveList;
 class BackgroundRead;
 class SaveWatch;
+class SessionView;
 class StatusLine;
-struct ReReadWords;
 
 // The saves, the player's and the item's positions, the items near the
 // player, the search and the compass. What to read and what it changes is
-// the session's (GameSession); this shows it. Every click reads the save
-// files afresh, and the window reads them again on its own when the game saves.
+// the session's (GameSession), and SessionView shows it; this window holds
+// the buttons, the shortcuts, the dialogs, the other windows and the
+// settings. Every click reads the save files afresh, and the window reads
+// them again on its own when the game saves.
 class MainWindow : public QWidget {
     Q_OBJECT
 
@@ -83,10 +84,10 @@ public:
     void setSettings(QSettings* settings);
     // The time the status line gives, today.
     void setClock(std::function<QTime()> clock) {
-        now_ = [clock = std::move(clock)] { return QDateTime(QDate::currentDate(), clock()); };
+        setNow([clock = std::move(clock)] { return QDateTime(QDate::currentDate(), clock()); });
     }
     // The date and time the status line and the save list measure from.
-    void setNow(std::function<QDateTime()> now) { now_ = std::move(now); }
+    void setNow(std::function<QDateTime()> now);
     // How long the saves must stay unchanged before the window reads them.
     void setQuietPeriod(std::chrono::milliseconds period);
     // How long a click waits for its reading before it goes on in the
@@ -163,45 +164,13 @@ private:
     // colour, mark and words. Called after every action.
     void updateActionState();
 
-    // Presenting what the session answered.
-    void presentSave(const std::optional<SaveShown>& shown);
-    void presentList(ListAnswer answer);
-    void presentSearch(const SearchShown& shown);
-    ReReadWords presentReRead(ReReadShown read);
-    void presentQuestsIfOpen();
-    // The map read off the window's thread, with the thing shown.
-    void presentMapIfOpen();
-    void showOnMap();
-    void showFound(const FoundThing& found);
-    void showPlayer(const Result<MapPos>& player);
-    void showCarried(const QString& where);
-    void showCarriedNote(const QString& note);
-    void showDirections();
-    // Nothing of the save chosen before stays on screen.
-    void clearSearchResult();
-    void clearDirections();
-    void resetDirections();
-    void setFoundName(const QString& text);
-    // A list that holds only the nearest names says so where it stays (the
-    // heading's tooltip, the table's description) and in the status line.
-    void noteCut();
-    void showCutInStatus();
-    // Where the player of each save is: read off the window's thread after
-    // the slots were read, said under the coordinates for the chosen save
-    // and in each save's tooltip.
-    void readPlaces();
-    void showPlace();
     // The quests window beside this one the first time, as it was after.
     void placeQuestsWindow();
-    QString clockText() const;
-    // Says `phrase` once, from the active one of the windows.
-    void announce(const QString& phrase);
 
     GameSession game_;
     ErrorBox errorBox_;
     FolderDialog folderDialog_ = askForFolder;
     QSettings* settings_ = nullptr;
-    std::function<QDateTime()> now_ = [] { return QDateTime::currentDateTime(); };
     bool searchEditFocused_ = false;
     bool watchReadPending_ = false;  // the reading under way is the watch's: superseded, it is tried again
     double scale_;
@@ -241,15 +210,14 @@ private:
     // The marks last shown on Search and Again: a change on the focused one is said.
     std::optional<SearchMark> searchMarkShown_, againMarkShown_;
     QLabel* placeLine_;
-    std::array<QString, kSlotCount> places_;
     bool questsPlaced_ = false;
     HelpWindow* helpWindow_;
     QuestsWindow* questsWindow_ = nullptr;
     MapWindow* mapWindow_;
     SaveWatch* saveWatch_;
     BackgroundRead* reads_;
-    BackgroundRead* mapReads_;    // of its own, so that the map never supersedes a search
-    BackgroundRead* placeReads_;  // apart, so that a search never supersedes them
+    // The answers on the readouts, in the status line and in the quests and map windows.
+    SessionView* view_;
 };
 
 }  // namespace tarnholt

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 
+#include "app/text/corewords.h"
 #include "app/text/gametext.h"
 
 namespace tarnholt {
@@ -33,9 +34,9 @@ QString sentences(std::initializer_list<QString> parts) {
 
 }  // namespace
 
-QString wayPhrase(const Offsets& toThing, const std::string& distance) {
-    const QString way = fromUtf8(WayText(toThing));
-    return distance.empty() ? way : way + QStringLiteral("; ") + fromUtf8(distance);
+QString wayPhrase(const Offsets& toThing, const QString& distance) {
+    const QString way = wayText(toThing);
+    return distance.isEmpty() ? way : SpokenWords::tr("%1; %2", "the way; the distance").arg(way, distance);
 }
 
 QString foundPhrase(const QString& name, const QString& facts, const QString& way) {

@@ -13,7 +13,7 @@ namespace tarnholt {
 
 // The way to a thing in one breath: "East 900, North 1300, Up 256; about 0.8
 // blocks away". `distance` is the window's distance line.
-QString wayPhrase(const Offsets& toThing, const std::string& distance);
+QString wayPhrase(const Offsets& toThing, const QString& distance);
 
 // A found thing: "Ruby Amulet, quest item. East 900, North 1300, Up 256;
 // about 0.8 blocks away". `facts` is the text under the name, each of its

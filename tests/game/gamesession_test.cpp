@@ -228,17 +228,6 @@ INSTANTIATE_TEST_SUITE_P(
                                {0, Refresh::SearchedAgain}}),
     [](const testing::TestParamInfo<ReReadCase>& info) { return test::Identifier(info.param.what); });
 
-// The note under the item list: the player's things grouped by where they
-// are kept, the places in the order they first come, names as UTF-8.
-TEST(GameSession, TheCarriedNoteGroupsThingsByWhereTheyAreKept) {
-    EXPECT_EQ(CarriedNote({}), "");
-    const std::vector<CarriedThing> kept = {
-        {"Dagger", 100, 0, 0},      {"Rope", 200, 4, 0},   {"Ring", 300, kNoContainer, 0},
-        {"Caf\xE9 map", 400, 4, 0}, {"Anchor", 500, 6, 0},
-    };
-    EXPECT_EQ(CarriedNote(kept), "You carry: Dagger, Ring. In your wagon: Rope, Caf\u00E9 map. On your ship: Anchor.");
-}
-
 TEST(GameSession, ChoosesOnlyASlotOfAnOpenFolder) {
     GameSession session;
     EXPECT_FALSE(session.choose(0));

@@ -146,7 +146,7 @@ private slots:
         // Nothing is known to be other than an item, so nothing is hidden.
         window.onlyItems()->setChecked(true);
         QCOMPARE(list->count(), 2);
-        QVERIFY(window.onlyItems()->toolTip().contains(QStringLiteral("records unreadable from offset 0")));
+        QVERIFY(window.onlyItems()->toolTip().contains(QStringLiteral("records are unreadable from offset 0")));
     }
 
     void showOnlyItemsHidesEveryNameNoItemRecordHolds() {

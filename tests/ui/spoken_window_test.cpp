@@ -83,7 +83,7 @@ private slots:
         row("a button's state without its marks",
             buttonStatePhrase(QString::fromUtf8("&Search\u200A\u2717"), "the last search found nothing"),
             "Search: the last search found nothing");
-        row("the way with its distance", wayPhrase({900, 1300, -256}, "about 0.8 blocks away"),
+        row("the way with its distance", wayPhrase({900, 1300, -256}, QStringLiteral("about 0.8 blocks away")),
             "East 900, North 1300, Up 256; about 0.8 blocks away");
     }
     void eachPhraseFromItsValues() {
@@ -127,6 +127,22 @@ private slots:
         QCOMPARE(panel->text(QAccessible::Name), QStringLiteral("Positions"));
         QCOMPARE(panel->text(QAccessible::Description),
                  QStringLiteral("Player at east-west 1000, north-south 2000, up-down 500. Item's position unknown"));
+    }
+
+    // Reviewing the screen, a screen reader reads each readout once with its
+    // row and axis; the headings above and beside them are left out.
+    void theReviewSaysEachAxisOnce() {
+        const Window window = Open();
+        ClickEntry(window.saveList(), 0);
+        for (const char* heading :
+             {"eastWestHeading", "upDownHeading", "northSouthHeading", "playerHeading", "itemHeading"}) {
+            QAccessibleInterface* read = QAccessible::queryAccessibleInterface(window.get<QLabel>(heading));
+            QVERIFY2(read->state().invisible, heading);
+            QVERIFY(!read->text(QAccessible::Name).isEmpty());
+        }
+        QAccessibleInterface* readout = QAccessible::queryAccessibleInterface(window.get<QLabel>("playerEastWest"));
+        QVERIFY(!readout->state().invisible);
+        QCOMPARE(readout->text(QAccessible::Name), QStringLiteral("Player east-west: 1000"));
     }
 
     // Search from the box, Again from the keyboard and a failed search: the
