@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>townsperson</source>
-        <translation>Stadtbewohner</translation>
+        <translation>Bürger</translation>
     </message>
     <message>
         <source>dungeon block quarter</source>
@@ -232,7 +232,7 @@
     </message>
     <message>
         <source>random creature marker</source>
-        <translation>Markierung: zufällige Kreatur</translation>
+        <translation>Markierung: Zufallskreatur</translation>
     </message>
     <message>
         <source>fixed creature marker</source>
@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>item carried by a monster</source>
-        <translation>Gegenstand bei einem Monster</translation>
+        <translation>Gegenstand bei Monster</translation>
     </message>
     <message>
         <source>item in a treasure pile</source>
@@ -256,7 +256,7 @@
     </message>
     <message>
         <source>item at a marker</source>
-        <translation>Gegenstand an einer Markierung</translation>
+        <translation>Gegenstand an Markierung</translation>
     </message>
     <message>
         <source>item among goods</source>
@@ -268,11 +268,11 @@
     </message>
     <message>
         <source>item carried by a person</source>
-        <translation>Gegenstand bei einer Person</translation>
+        <translation>Gegenstand bei Person</translation>
     </message>
     <message>
         <source>item carried by a townsperson</source>
-        <translation>Gegenstand bei Stadtbewohner</translation>
+        <translation>Gegenstand bei Bürger</translation>
     </message>
     <message>
         <source>item in a container</source>
@@ -300,11 +300,11 @@
     </message>
     <message>
         <source>item in your tavern room</source>
-        <translation>Gegenstand im Tavernenzimmer</translation>
+        <translation>Gegenstand in deiner Kammer</translation>
     </message>
     <message>
         <source>item left for repair</source>
-        <translation>Gegenstand in Reparatur gegeben</translation>
+        <translation>in Reparatur gegeben</translation>
     </message>
     <message>
         <source>You carry it</source>
@@ -328,7 +328,7 @@
     </message>
     <message>
         <source>In your tavern room</source>
-        <translation>In deinem Tavernenzimmer</translation>
+        <translation>In deiner Kammer</translation>
     </message>
     <message>
         <source>Left for repair</source>

@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>item carried by a monster</source>
-        <translation>objet porté par un monstre</translation>
+        <translation>objet d&apos;un monstre</translation>
     </message>
     <message>
         <source>item in a treasure pile</source>
@@ -268,11 +268,11 @@
     </message>
     <message>
         <source>item carried by a person</source>
-        <translation>objet porté par une personne</translation>
+        <translation>objet d&apos;une personne</translation>
     </message>
     <message>
         <source>item carried by a townsperson</source>
-        <translation>objet porté par un citadin</translation>
+        <translation>objet d&apos;un citadin</translation>
     </message>
     <message>
         <source>item in a container</source>
@@ -284,7 +284,7 @@
     </message>
     <message>
         <source>item carried by a quest person</source>
-        <translation>objet porté par une personne de quête</translation>
+        <translation>objet d&apos;une personne de quête</translation>
     </message>
     <message>
         <source>item in your wagon</source>
@@ -300,7 +300,7 @@
     </message>
     <message>
         <source>item in your tavern room</source>
-        <translation>objet dans votre chambre d&apos;auberge</translation>
+        <translation>objet dans votre chambre</translation>
     </message>
     <message>
         <source>item left for repair</source>
@@ -328,7 +328,7 @@
     </message>
     <message>
         <source>In your tavern room</source>
-        <translation>Dans votre chambre d&apos;auberge</translation>
+        <translation>Dans votre chambre</translation>
     </message>
     <message>
         <source>Left for repair</source>
@@ -1184,7 +1184,7 @@
     </message>
     <message>
         <source>Press Game folder… (Ctrl+O) once and choose the main Daggerfall directory, the DAGGER folder that holds the save folders SAVE0 to SAVE5, or the folder the game is installed in. Tarnholt remembers it, and reads your saves again by itself each time the game saves (F5 or ReRead reads them at once). Tarnholt will frequently help locate the object of a quest in a dungeon, giving you both the direction and the distance to the object.</source>
-        <translation>Appuyez une fois sur Dossier du jeu… (Ctrl+O) et choisissez le répertoire principal de Daggerfall, le dossier DAGGER qui contient les dossiers de sauvegarde SAVE0 à SAVE5, ou le dossier où le jeu est installé. Tarnholt s&apos;en souvient et relit vos sauvegardes de lui-même chaque fois que le jeu sauvegarde (F5 ou Relire les lit tout de suite). Tarnholt aide souvent à localiser l&apos;objet d&apos;une quête dans un donjon, en vous donnant à la fois la direction et la distance jusqu&apos;à lui.</translation>
+        <translation>Appuyez une fois sur Dossier… (Ctrl+O) et choisissez le répertoire principal de Daggerfall, le dossier DAGGER qui contient les dossiers de sauvegarde SAVE0 à SAVE5, ou le dossier où le jeu est installé. Tarnholt s&apos;en souvient et relit vos sauvegardes de lui-même chaque fois que le jeu sauvegarde (F5 ou Relire les lit tout de suite). Tarnholt aide souvent à localiser l&apos;objet d&apos;une quête dans un donjon, en vous donnant à la fois la direction et la distance jusqu&apos;à lui.</translation>
     </message>
     <message>
         <source>The names of your saved games appear in the list at the upper right; the line under the coordinates says where the chosen save&apos;s player is, and each save&apos;s tooltip says it too. Click one to choose it. The Find Items button then lists the possible objects in that save game. Right after you enter a dungeon the list is short; it grows as objects pile up, for example on dead monsters. Click an object in the Possible Quest Items list to copy it to the search box, or type a few letters of its name into the search box instead (Ctrl+F goes there; this is case sensitive!).</source>
@@ -1331,7 +1331,7 @@
     </message>
     <message>
         <source>&amp;Game folder…</source>
-        <translation>&amp;Dossier du jeu…</translation>
+        <translation>&amp;Dossier…</translation>
     </message>
     <message>
         <source>Show only items</source>
@@ -1701,7 +1701,7 @@
     </message>
     <message>
         <source>Press &quot;Game folder…&quot; (Ctrl+O) and choose the game&apos;s DAGGER folder</source>
-        <translation>Appuyez sur « Dossier du jeu… » (Ctrl+O) et choisissez le dossier DAGGER du jeu</translation>
+        <translation>Appuyez sur « Dossier… » (Ctrl+O) et choisissez le dossier DAGGER du jeu</translation>
     </message>
 </context>
 <context>

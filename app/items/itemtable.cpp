@@ -8,6 +8,7 @@
 #include <QSortFilterProxyModel>
 #include <QStyleOptionFocusRect>
 
+#include "app/text/corewords.h"
 #include "app/text/gametext.h"
 #include "app/widgets/elidedtextdelegate.h"
 #include "app/widgets/rowchoice.h"
@@ -158,9 +159,9 @@ int ItemTable::kindWidth() const {
     QFont bold = font();
     bold.setBold(true);
     const QFontMetrics metrics(bold);
-    int widest = metrics.horizontalAdvance(fromUtf8(kNotARecord));
+    int widest = metrics.horizontalAdvance(coreWords(kNotARecord));
     const auto measure = [&](std::string_view word) {
-        widest = std::max(widest, metrics.horizontalAdvance(fromUtf8(word)));
+        widest = std::max(widest, metrics.horizontalAdvance(coreWords(word)));
     };
     for (int type = 0; type < 256; ++type) {
         measure(RecordTypeWord(static_cast<std::uint8_t>(type)));

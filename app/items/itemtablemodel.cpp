@@ -8,6 +8,7 @@
 #include <numeric>
 
 #include "app/items/itemfacts.h"
+#include "app/text/corewords.h"
 #include "app/text/gametext.h"
 #include "savegame/records.h"
 
@@ -38,7 +39,7 @@ QString ItemTableModel::kind(int at) const {
     const bool fromRecords = item(at).fromRecords;
     QString& kind = kindTexts_[2 * rows_.kindId(row) + (fromRecords ? 1 : 0)];
     if (kind.isNull()) {
-        kind = fromUtf8(rows_.kindText(rows_.kindId(row)));
+        kind = coreWords(rows_.kindText(rows_.kindId(row)));
         if (fromRecords) kind += tr(", listed from the save's own data");
     }
     return kind;
