@@ -9,7 +9,8 @@
 #   scripts/screenshot.sh [--scene=NAME] OUT.png [GAME_DIR] [TEXT] [SIZE]
 # Without SIZE the window is shown at the size it opens at the first time;
 # with SIZE (as 1100x720, in pixels) it is then grown to that size.
-# Each run has a scratch home and settings folder, so it neither reads nor
+# The window speaks the language LANG names (LANG=de_DE.UTF-8 for German,
+# fr_FR.UTF-8 for French). Each run has a scratch home and settings folder, so it neither reads nor
 # writes the user's own settings; "saved-anew" saves into a scratch copy of
 # GAME_DIR. The build must exist (./run.sh or ./test.sh makes it).
 set -euo pipefail
@@ -40,7 +41,9 @@ HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" xvfb-run -a -s "-screen 0
   [[ $scene == no-game || $scene == choose ]] && args=()
   # A 120-dpi screen: Qt shows the form at 1.25 device pixels to the point.
   (cd "$home" && QT_FONT_DPI=120 exec "$bin" "${args[@]}") 2>/dev/null & pid=$!
-  main() { xdotool search --name "^Tarnholt( —.*)?$" | head -n 1; }
+  main() { xdotool search --onlyvisible --name "^Tarnholt($| [^a-z])" | head -n 1; }
+  # The access key of Find Items, in the language of the window.
+  case ${LANG:-} in de*) find_items=alt+g ;; fr*) find_items=alt+l ;; *) find_items=alt+f ;; esac
   for _ in $(seq 50); do [[ -n "$(main 2>/dev/null)" ]] && break; sleep 0.1; done
   sleep 0.5
   # The window opens at a size and place of its own, so it is driven by its
@@ -50,7 +53,7 @@ HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" xvfb-run -a -s "-screen 0
   xdotool mousemove --window "$win" 3 3 click 1; sleep 0.3
   key() { xdotool key --window "$win" "$@"; sleep 0.4; }
   search() {
-    key alt+f                         # Find Items; the focus stays on the save list
+    key $find_items                   # Find Items; the focus stays on the save list
     key ctrl+f                        # the search box, its text selected
     xdotool type --delay 20 "$text"; sleep 0.2
     key Return                        # Search

@@ -742,6 +742,7 @@
     <name>SaveEntryDelegate</name>
     <message>
         <source>Saved %1 at %2</source>
+        <comment>the date, the time</comment>
         <translation>Gespeichert am %1 um %2</translation>
     </message>
 </context>
@@ -1702,6 +1703,10 @@
     <message>
         <source>Press &quot;Game folder…&quot; (Ctrl+O) and choose the game&apos;s DAGGER folder</source>
         <translation>Drücke „Spielordner…“ (Strg+O) und wähle den Ordner DAGGER des Spiels</translation>
+    </message>
+    <message>
+        <source>(empty slot %1)</source>
+        <translation>(leerer Platz %1)</translation>
     </message>
 </context>
 <context>

@@ -742,6 +742,7 @@
     <name>SaveEntryDelegate</name>
     <message>
         <source>Saved %1 at %2</source>
+        <comment>the date, the time</comment>
         <translation>Sauvegardé le %1 à %2</translation>
     </message>
 </context>
@@ -1702,6 +1703,10 @@
     <message>
         <source>Press &quot;Game folder…&quot; (Ctrl+O) and choose the game&apos;s DAGGER folder</source>
         <translation>Appuyez sur « Dossier… » (Ctrl+O) et choisissez le dossier DAGGER du jeu</translation>
+    </message>
+    <message>
+        <source>(empty slot %1)</source>
+        <translation>(emplacement vide %1)</translation>
     </message>
 </context>
 <context>

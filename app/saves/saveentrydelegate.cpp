@@ -11,22 +11,23 @@ namespace tarnholt {
 
 namespace {
 
-// The window's texts are English, so the dates are too, whatever the system's.
-QString inEnglish(const QDateTime& when, const char* format) {
-    return QLocale::c().toString(when, QString::fromLatin1(format));
+// In the window's language, as its texts are (QLocale's default follows the
+// translation installed), whatever the system's own formats.
+QString inWindowLanguage(const QDateTime& when, const char* format) {
+    return QLocale().toString(when, QString::fromLatin1(format));
 }
 
 }  // namespace
 
 QString savedAtShort(const QDateTime& saved, const QDate& today) {
-    if (saved.date() == today) return inEnglish(saved, "HH:mm");
-    if (saved.date().year() == today.year()) return inEnglish(saved, "d MMM");
-    return inEnglish(saved, "d MMM yyyy");
+    if (saved.date() == today) return inWindowLanguage(saved, "HH:mm");
+    if (saved.date().year() == today.year()) return inWindowLanguage(saved, "d MMM");
+    return inWindowLanguage(saved, "d MMM yyyy");
 }
 
 QString savedAtLong(const QDateTime& saved) {
-    return QApplication::translate("SaveEntryDelegate", "Saved %1 at %2")
-        .arg(inEnglish(saved, "d MMM yyyy"), inEnglish(saved, "HH:mm:ss"));
+    return QApplication::translate("SaveEntryDelegate", "Saved %1 at %2", "the date, the time")
+        .arg(inWindowLanguage(saved, "d MMM yyyy"), inWindowLanguage(saved, "HH:mm:ss"));
 }
 
 void SaveEntryDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {

@@ -36,7 +36,7 @@ void SaveListModel::setSlots(const std::vector<SaveSlot>& saveSlots, const SaveT
                 entry.spoken = tr("%1, saved %2").arg(entry.text, entry.savedAt);
             }
         } else {
-            entry.text = fromUtf8(EmptySlotEntry(slot.slot));
+            entry.text = tr("(empty slot %1)").arg(slot.slot);
             entry.toolTip = QString::fromLocal8Bit(slot.why);
             entry.empty = true;
         }
