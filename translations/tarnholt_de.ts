@@ -776,6 +776,11 @@
         <comment>the way; the distance</comment>
         <translation>%1; %2</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a button, and why it can or cannot act</comment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>StatusLightWords</name>
@@ -976,11 +981,11 @@
     </message>
     <message>
         <source>Player</source>
-        <translation>Du</translation>
+        <translation>Spieler</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation>Ziel</translation>
+        <translation>Gegenstand</translation>
     </message>
     <message>
         <source>?</source>
@@ -1029,6 +1034,16 @@
     <message>
         <source>Item last found, up-down</source>
         <translation>Zuletzt gefundener Gegenstand, oben-unten</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <comment>the heading of the player&apos;s row</comment>
+        <translation>Du</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <comment>the heading of the item&apos;s row</comment>
+        <translation>Ziel</translation>
     </message>
 </context>
 <context>

@@ -776,6 +776,11 @@
         <comment>the way; the distance</comment>
         <translation>%1 ; %2</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a button, and why it can or cannot act</comment>
+        <translation>%1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>StatusLightWords</name>
@@ -976,7 +981,7 @@
     </message>
     <message>
         <source>Player</source>
-        <translation>Vous</translation>
+        <translation>Joueur</translation>
     </message>
     <message>
         <source>Item</source>
@@ -1029,6 +1034,16 @@
     <message>
         <source>Item last found, up-down</source>
         <translation>Dernier objet trouvé, haut-bas</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <comment>the heading of the player&apos;s row</comment>
+        <translation>Vous</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <comment>the heading of the item&apos;s row</comment>
+        <translation>Objet</translation>
     </message>
 </context>
 <context>
