@@ -67,13 +67,16 @@ ItemTable::ItemTable(int rowHeight, QWidget* parent) : QuietTreeView(parent) {
     setModel(spoken_);
     setRootIsDecorated(false);
     setItemsExpandable(false);
-    setUniformRowHeights(true);
+    // A name or kind wider than its column wraps onto a second line.
+    setUniformRowHeights(false);
     setAllColumnsShowFocus(true);
     setSelectionMode(SingleSelection);
     setSelectionBehavior(SelectRows);
     setTextElideMode(Qt::ElideRight);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setItemDelegate(new ElidedTextDelegate(rowHeight, this));
+    auto* delegate = new ElidedTextDelegate(rowHeight, this);
+    delegate->setWrapping(true);
+    setItemDelegate(delegate);
 
     QHeaderView* head = header();
     head->setStretchLastSection(false);
@@ -131,6 +134,8 @@ void ItemTable::fitColumns() {
     header()->setMinimumSectionSize(std::min(distance, std::max(1, rest / 3)));
     header()->resizeSection(DistanceColumn, distance);
     header()->resizeSection(KindColumn, std::max(header()->minimumSectionSize(), rest - name));
+    // The rows' heights follow their columns' widths.
+    scheduleDelayedItemsLayout();
 }
 
 int ItemTable::distanceWidth() const {

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <algorithm>
 
 #include "app/items/itemtable.h"
@@ -16,6 +18,7 @@
 #include "app/widgets/fittinglabel.h"
 #include "app/widgets/palette.h"
 #include "app/widgets/plainlabel.h"
+#include "app/widgets/reviewtext.h"
 #include "app/widgets/statusline.h"
 #include "app/window/coordinatepanel.h"
 #include "app/window/designgrid.h"
@@ -90,7 +93,34 @@ void MainWindow::buildWidgets(double scale) {
     setTextColour(foundFacts_, colours::black);
     directions_ = new DirectionsPanel(scale, this);
     directions_->setObjectName(QStringLiteral("directions"));
-    helpButton_ = button("helpButton", tr("?"), kBusyOrFailed, -30);
+    // The found name, its facts and the way in one text that wraps and that
+    // Tab reaches, so that every line reads whole and can be read again line
+    // by line; the labels keep the texts it is made of.
+    result_ = new ReviewText(tr("Result"), this);
+    result_->setObjectName(QStringLiteral("result"));
+    result_->setFont(text);
+    setTextColour(result_, colours::black);
+    result_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    foundName_->hide();
+    foundFacts_->hide();
+    const auto showResult = [this] {
+        QStringList lines{foundName_->text()};
+        for (const QString& line : foundFacts_->text().split(QLatin1Char('\n')))
+            if (!line.isEmpty()) lines << line;
+        lines << directions_->lines();
+        result_->setCurrentCharFormat(QTextCharFormat());
+        result_->setLines(lines);
+        // The name stands out, as a heading over its facts.
+        QTextCursor name(result_->document());
+        name.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        QTextCharFormat bold;
+        bold.setFontWeight(QFont::Bold);
+        name.mergeCharFormat(bold);
+    };
+    connect(foundName_, &FittingLabel::textChanged, this, showResult);
+    connect(foundFacts_, &FittingLabel::textChanged, this, showResult);
+    connect(directions_, &DirectionsPanel::changed, this, showResult);
+    helpButton_ = button("helpButton", tr("?"), kBusyOrFailed, -20);
     questsButton_ = button("questsButton", tr("&Quests\u2026"), colours::black, -17);
     mapButton_ = button("mapButton", tr("&Map\u2026"), colours::black, -17);
     statusLine_ = new StatusLine(this);
@@ -158,12 +188,11 @@ void MainWindow::layOut(double scale) {
     grid.place(searchButton_, {216, 192, 75, 25});
     grid.place(againButton_, {328, 192, 75, 25});
     grid.place(searchEdit_, {213, 224, 190, 28});
-    grid.place(helpButton_, {272, 304, 75, 73});
+    grid.place(helpButton_, {312, 436, 92, 25});
     grid.place(questsButton_, {216, 408, 92, 25});
     grid.place(mapButton_, {312, 408, 92, 25});
     grid.place(coordinates_, CoordinatePanel::kDesigned);
-    grid.place(foundName_, {216, 264, 187, 20});
-    grid.place(foundFacts_, {216, 284, 187, 20});
+    grid.place(result_, {216, 264, 187, 140});
     grid.place(onlyItemsBox_, {24, 440, 169, 20});
     grid.place(directions_, DirectionsPanel::kDesigned);
     grid.place(statusLine_, {16, 462, 608, 18});
@@ -171,10 +200,10 @@ void MainWindow::layOut(double scale) {
     // Room to grow: the save list and the compass widen between the two
     // buttons under the list, and the item list inside its own span, so the
     // coordinate block keeps its size (shareGrowth says how much each); the
-    // item list, the room for the found name's facts and the compass get
-    // taller; the rows of coordinates and the buttons keep their designed
-    // size. Six saves never need more rows.
-    grid.stretchRow(284, 1);
+    // item list, the result and the compass get taller; the rows of
+    // coordinates and the buttons keep their designed size. Six saves never
+    // need more rows.
+    grid.stretchRow(264, 1);
     grid_ = grid.install(this);
     tableLeftColumn_ = grid.columnAt(kItemsHeadingPlace.left());
     tableRightColumn_ = grid.columnAt(kFindItemsPlace.left() + kFindItemsPlace.width());

@@ -98,8 +98,9 @@ private slots:
                                                                        .arg(window.frameGeometry().height())));
 
         const QList<QWidget*> widgets = Placed(window);
-        // The directions panel holds the three lines and the distance.
-        QCOMPARE(widgets.size(), 21);
+        // The directions panel holds the three lines and the distance; the
+        // result the found name and its facts.
+        QCOMPARE(widgets.size(), 20);
         for (QWidget* widget : widgets) {
             QVERIFY2(window.rect().contains(widget->geometry()), qPrintable(widget->objectName()));
             for (QWidget* other : widgets)

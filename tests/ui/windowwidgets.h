@@ -70,7 +70,9 @@ QRect EntryRect(ItemTable* table, int row, int column = 0) {
     return table->visualRect(table->model()->index(row, column));
 }
 
+// Scrolled into view first, as a row may lie below the table's end.
 void ClickEntry(ItemTable* table, int row) {
+    table->scrollTo(table->model()->index(row, 0));
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, EntryRect(table, row).center());
 }
 
