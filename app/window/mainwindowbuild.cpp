@@ -207,10 +207,18 @@ void MainWindow::layOut(double scale) {
     grid_ = grid.install(this);
     tableLeftColumn_ = grid.columnAt(kItemsHeadingPlace.left());
     tableRightColumn_ = grid.columnAt(kFindItemsPlace.left() + kFindItemsPlace.width());
-    compassColumn_ = grid.columnAt(492);
+    // The compass widens in two columns, either side of the gap between
+    // ReRead and "Game folder...", and those two keep their designed widths,
+    // aligned to that gap, so that they stay side by side under the saves.
+    compassColumn_ = grid.columnAt(432);
+    Q_ASSERT(grid.columnAt(496) == compassColumn_ + 2);
+    reReadButton_->setFixedWidth(scaled(492, scale) - scaled(416, scale));
+    gameFolderButton_->setFixedWidth(scaled(624, scale) - scaled(496, scale));
+    grid_->setAlignment(reReadButton_, Qt::AlignRight | Qt::AlignVCenter);
+    grid_->setAlignment(gameFolderButton_, Qt::AlignLeft | Qt::AlignVCenter);
     // Grown, the save list is no wider than its names and times need, so
     // that each time stays near its name; it stands centred over the compass.
-    saveList_->setMaximumWidth(scaled(360, scale));
+    saveList_->setMaximumWidth(scaled(280, scale));
     grid_->setAlignment(saveList_, Qt::AlignHCenter);
     connect(itemList_, &ItemTable::wholeWidthChanged, this, &MainWindow::shareGrowth);
 }
@@ -229,7 +237,8 @@ void MainWindow::shareGrowth() {
     };
     widenBy(tableLeftColumn_, table / 2);
     widenBy(tableRightColumn_, table - table / 2);
-    widenBy(compassColumn_, growth - table);
+    widenBy(compassColumn_, (growth - table) / 2);
+    widenBy(compassColumn_ + 2, growth - table - (growth - table) / 2);
     grid_->activate();
 }
 

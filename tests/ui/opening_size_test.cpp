@@ -160,6 +160,72 @@ private slots:
                                 .arg(table.left())
                                 .arg(table.right())));
     }
+
+    // A click on a heading sorts: it moves rows and nothing else, at the
+    // opening size, grown and at the design's size; no column widens, the
+    // compass keeps its size and the saves and the buttons their places.
+    void sortingMovesNothingButRows_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("column");
+        for (const QSize size : {QSize(1000, 600), QSize(1240, 900), QSize(640, 480)})
+            for (const int column : {int(ItemTable::DistanceColumn), int(ItemTable::NameColumn),
+                                     int(ItemTable::KindColumn)})
+                QTest::addRow("%dx%d, column %d", size.width(), size.height(), column) << size << column;
+    }
+
+    void sortingMovesNothingButRows() {
+        QFETCH(QSize, size);
+        QFETCH(int, column);
+        const test::Window w = Open();
+        w.w.resize(size);
+        QCoreApplication::processEvents();
+        ItemTable* table = w.itemList();
+        const auto places = [&] {
+            QStringList all;
+            for (const QWidget* widget : w.w.findChildren<QWidget*>())
+                if (widget->isVisible() && !widget->isWindow() && !widget->parentWidget()->inherits("QAbstractScrollArea") &&
+                    widget->objectName() != QLatin1String("qt_scrollarea_viewport"))
+                    all << QStringLiteral("%1 %2,%3 %4x%5")
+                               .arg(widget->objectName())
+                               .arg(w.placeOf(widget).x())
+                               .arg(w.placeOf(widget).y())
+                               .arg(widget->width())
+                               .arg(widget->height());
+            for (int section = 0; section < table->header()->count(); ++section)
+                all << QStringLiteral("column %1: %2").arg(section).arg(table->header()->sectionSize(section));
+            return all;
+        };
+        const QStringList before = places();
+        ClickHeader(table, column);
+        QCoreApplication::processEvents();
+        QCOMPARE(places(), before);
+        ClickHeader(table, column);
+        QCoreApplication::processEvents();
+        QCOMPARE(places(), before);
+    }
+
+    // Made large, the growth goes to the table and the compass: the save
+    // list is no wider than its names and times need, so each time stays
+    // near its name, and ReRead and "Game folder..." stay side by side under it.
+    void grownTheSavesAndTheirButtonsStayTogether() {
+        const test::Window w = Open();
+        const int compassBefore = std::min(w.compass()->width(), w.compass()->height());
+        const int tableBefore = w.itemList()->width();
+        w.w.resize(1240, 900);
+        QCoreApplication::processEvents();
+        const QRect saves = w.placeOf(w.saveList());
+        const QRect reRead = w.placeOf(w.reRead());
+        const QRect folder = w.placeOf(w.gameFolder());
+        QVERIFY2(saves.width() <= 300, qPrintable(QString::number(saves.width())));
+        QVERIFY2(folder.left() - reRead.right() <= 12,
+                 qPrintable(QStringLiteral("ReRead ends at %1, Game folder starts at %2")
+                                .arg(reRead.right())
+                                .arg(folder.left())));
+        QVERIFY(reRead.top() > saves.bottom());
+        QVERIFY(reRead.left() >= saves.left() - 8 && folder.right() <= saves.right() + 40);
+        QVERIFY(std::min(w.compass()->width(), w.compass()->height()) > compassBefore);
+        QVERIFY(w.itemList()->width() >= tableBefore);
+    }
 };
 
 TARNHOLT_QTEST_MAIN_ON_SCREENS(OpeningSizeTest, "opening-size-test",
