@@ -19,13 +19,13 @@ int TextMargins(const QWidget* view) {
 
 }  // namespace
 
-int ElidedTextDelegate::wrappedHeight(const QString& text, const QFont& font, int width) const {
+int ElidedTextDelegate::wrappedHeight(const QString& text, const QFont& font, int width, int oneLine) {
     const QFontMetrics metrics(font);
     const int room = std::max(1, width);
-    if (metrics.horizontalAdvance(text) <= room) return height_;
+    if (metrics.horizontalAdvance(text) <= room) return oneLine;
     const QRect lines = metrics.boundingRect(QRect(0, 0, room, 1 << 20), Qt::TextWordWrap, text);
     // The first line keeps the row's own spacing; each further one adds a line.
-    return height_ + std::max(0, lines.height() - metrics.height());
+    return oneLine + std::max(0, lines.height() - metrics.height());
 }
 
 QSize ElidedTextDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
@@ -33,10 +33,22 @@ QSize ElidedTextDelegate::sizeHint(const QStyleOptionViewItem& option, const QMo
     if (const QVariant own = index.data(Qt::SizeHintRole); own.isValid()) return {1, own.toSize().height()};
     const auto* tree = qobject_cast<const QTreeView*>(parent());
     if (!wrapping_ || !tree) return {1, height_};
+    // A wrapping delegate asks for its text's own width, so that a column
+    // sized to its contents is as wide as its texts on one line.
+    const QSize natural = QStyledItemDelegate::sizeHint(option, index);
     QFont font = option.font;
     if (const QVariant own = index.data(Qt::FontRole); own.isValid()) font = own.value<QFont>().resolve(font);
-    const int width = tree->header()->sectionSize(index.column()) - TextMargins(tree);
-    return {1, wrappedHeight(index.data(Qt::DisplayRole).toString(), font, width)};
+    int width = tree->header()->sectionSize(index.column());
+    // The first column's text starts after its branch and indentation.
+    if (index.column() == 0) {
+        int depth = tree->rootIsDecorated() ? 1 : 0;
+        for (QModelIndex up = index.parent(); up.isValid(); up = up.parent()) ++depth;
+        width -= depth * tree->indentation();
+    }
+    const int oneLine = height_ > 0 ? height_ : natural.height();
+    if (natural.width() <= width) return {natural.width(), oneLine};
+    width -= TextMargins(tree);
+    return {natural.width(), wrappedHeight(index.data(Qt::DisplayRole).toString(), font, width, oneLine)};
 }
 
 void ElidedTextDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {

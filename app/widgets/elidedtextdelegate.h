@@ -7,7 +7,8 @@
 
 namespace tarnholt {
 
-// Each row is `height` tall, or the height of the index's own size hint; it
+// Each row is `height` tall (0: as tall as the style makes one line), or the
+// height of the index's own size hint; it
 // asks for no width of its own, so that a longer text is cut with "..." at
 // the view's edge rather than widening the rows past it. The tooltip is the
 // index's own when it has one, else the whole text of a cell that is cut.
@@ -21,8 +22,8 @@ public:
 
     void setWrapping(bool wrapping) { wrapping_ = wrapping; }
     // The height of `text` in `font` wrapped into a column `width` wide, at
-    // least the one-line row's.
-    int wrappedHeight(const QString& text, const QFont& font, int width) const;
+    // least `oneLine`, the one-line row's.
+    static int wrappedHeight(const QString& text, const QFont& font, int width, int oneLine);
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
