@@ -31,9 +31,12 @@ namespace tarnholt {
 using namespace mainwindow;
 
 double MainWindow::fittingScale() {
+    // Larger platform text than the design's small text grows the whole
+    // window with it, so that the rooms hold the letters.
+    const double forText = std::max(screenScale(), platformTextPixels() / kSmallTextDesignPixels);
     const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return screenScale();
-    return tarnholt::fittedScale(screenScale(), kDesignSize, screen->availableGeometry().size(), kFrameGuess);
+    if (!screen) return forText;
+    return tarnholt::fittedScale(forText, kDesignSize, screen->availableGeometry().size(), kFrameGuess);
 }
 
 void MainWindow::buildWidgets(double scale) {
@@ -181,8 +184,9 @@ void MainWindow::layOut(double scale) {
     grid.place(reReadButton_, {416, 152, 76, 25});
     grid.place(gameFolderButton_, {496, 152, 128, 25});
     grid.place(compass_, {432, 184, 169, 169});
-    grid.place(itemList_, {16, 136, kItemTableWidth, 241});
-    grid.place(carriedNote_, {16, 380, kItemTableWidth, 22});
+    grid.place(itemList_, {16, 136, kItemTableWidth, 221});
+    // Two lines of what the player keeps, as larger text wraps them.
+    grid.place(carriedNote_, {16, 360, kItemTableWidth, 42});
     grid.place(itemsHeading_, kItemsHeadingPlace);
     grid.place(findItemsButton_, kFindItemsPlace);
     grid.place(searchButton_, {216, 192, 75, 25});

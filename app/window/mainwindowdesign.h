@@ -23,6 +23,9 @@ inline constexpr QSize kOpeningSize{1000, 600};
 // is known: a title bar and borders as thick as common desktops draw them.
 inline constexpr QSize kFrameGuess{16, 40};
 inline constexpr int kItemTableWidth = 177;
+// The design's small text, in design pixels: the platform's own text at the
+// design's scale.
+inline constexpr double kSmallTextDesignPixels = 15.0;
 // Over and under the item table, whose growth keeps their places.
 inline constexpr QRect kItemsHeadingPlace{24, 112, 169, 20};
 inline constexpr QRect kFindItemsPlace{32, 408, 145, 25};

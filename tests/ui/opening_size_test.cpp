@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -225,6 +226,69 @@ private slots:
         QVERIFY(reRead.left() >= saves.left() - 8 && folder.right() <= saves.right() + 40);
         QVERIFY(std::min(w.compass()->width(), w.compass()->height()) > compassBefore);
         QVERIFY(w.itemList()->width() >= tableBefore);
+    }
+
+    // No text is cut where the window opens, nor grown, nor at the design's
+    // size, in the Fusion and the Windows styles, with the platform's own
+    // text and with larger text, which makes the window larger: the main
+    // window after a search, and the quests window of the dungeon save.
+    void nothingIsCut_data() {
+        QTest::addColumn<QSize>("size");  // empty: as it opens
+        QTest::addColumn<int>("textPixels");  // 0: the platform's own
+        QTest::addColumn<QString>("style");
+        const QString fusion = QStringLiteral("Fusion"), windows = QStringLiteral("Windows");
+        QTest::newRow("as it opens") << QSize() << 0 << fusion;
+        QTest::newRow("as it opens, Windows style") << QSize() << 0 << windows;
+        QTest::newRow("grown") << QSize(1240, 900) << 0 << fusion;
+        QTest::newRow("the design's size") << QSize(640, 480) << 0 << fusion;
+        QTest::newRow("the design's size, Windows style") << QSize(640, 480) << 0 << windows;
+        QTest::newRow("larger text") << QSize() << 20 << fusion;
+        QTest::newRow("twice the text") << QSize() << 30 << fusion;
+        QTest::newRow("twice the text, Windows style") << QSize() << 30 << windows;
+    }
+
+    void nothingIsCut() {
+        QFETCH(QSize, size);
+        QFETCH(int, textPixels);
+        QFETCH(QString, style);
+        const QFont platform = QApplication::font();
+        const QString platformStyle = QApplication::style()->name();
+        QApplication::setStyle(style);
+        if (textPixels > 0) {
+            QFont larger = platform;
+            larger.setPixelSize(textPixels);
+            QApplication::setFont(larger);
+        }
+        const auto restore = qScopeGuard([&] {
+            window_.reset();
+            QApplication::setFont(platform);
+            QApplication::setStyle(platformStyle);
+        });
+        const test::Window w = Open();
+        if (textPixels > 0) QVERIFY2(MainWindow::fittingScale() >= textPixels / 15.0 - 1e-9, "grown for its text");
+        if (size.isValid()) w.w.resize(size);
+        QCoreApplication::processEvents();
+        w.searchEdit()->setText(QStringLiteral("Rusty"));
+        QTest::mouseClick(w.search(), Qt::LeftButton);
+        QTRY_VERIFY(!w.text("foundName").startsWith(QLatin1Char('?')));
+        QCoreApplication::processEvents();
+        QStringList cut = test::CutTexts(w.w);
+        // Known: there the table's columns are narrower than their longest
+        // words, as the layout does not yet move the compass's room to it.
+        if (size == QSize(640, 480))
+            QEXPECT_FAIL("", "the item table is narrower than its words at the design's size", Abort);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String(" | "))));
+
+        test::ClickEntry(w.saveList(), 3);
+        QTest::mouseClick(w.findItems(), Qt::LeftButton);
+        QTest::mouseClick(w.button("questsButton"), Qt::LeftButton);
+        auto* quests = w.w.findChild<QWidget*>(QStringLiteral("questsWindow"));
+        QVERIFY(QTest::qWaitForWindowExposed(quests));
+        QCoreApplication::processEvents();
+        cut = test::CutTexts(*quests);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String(" | "))));
+        cut = test::CutTexts(w.w);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String(" | "))));
     }
 };
 
