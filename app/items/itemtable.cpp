@@ -130,7 +130,11 @@ void ItemTable::fitColumns() {
     // never cut and a name never shrinks to "...".
     const int distance = distanceWidth();
     const int rest = viewport()->width() - distance;
-    const int name = std::min(nameWidth(), rest * 3 / 5);
+    int name = std::min(nameWidth(), rest * 3 / 5);
+    // Narrow, each column keeps room for its longest word, so that the
+    // texts wrap between words and no word is cut.
+    const int nameWord = longestWord(NameColumn), kindWord = longestWord(KindColumn);
+    if (nameWord + kindWord <= rest) name = std::clamp(name, nameWord, rest - kindWord);
     header()->setMinimumSectionSize(std::min(distance, std::max(1, rest / 3)));
     header()->resizeSection(DistanceColumn, distance);
     header()->resizeSection(KindColumn, std::max(header()->minimumSectionSize(), rest - name));
@@ -138,8 +142,23 @@ void ItemTable::fitColumns() {
     scheduleDelayedItemsLayout();
 }
 
+int ItemTable::longestWord(int column) const {
+    int widest = 0;
+    for (int row = 0; row < std::min(model_->rowCount(), 200); ++row) {
+        const QModelIndex cell = model_->index(row, column);
+        // In the cell's own font: a quest's row is bold.
+        QFont own = font();
+        if (const QVariant given = cell.data(Qt::FontRole); given.isValid()) own = given.value<QFont>().resolve(own);
+        const QFontMetrics metrics(own);
+        for (const QString& word : cell.data().toString().split(QLatin1Char(' ')))
+            widest = std::max(widest, metrics.horizontalAdvance(word));
+    }
+    return widest + 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+}
+
 int ItemTable::distanceWidth() const {
-    const int margin = 4 * style()->pixelMetric(QStyle::PM_HeaderMargin);
+    // The heading's margins either side and the sort mark's own.
+    const int margin = 3 * style()->pixelMetric(QStyle::PM_HeaderMargin);
     // Room for the sort mark whether it is shown or not, so that a sort
     // moves nothing but rows.
     int widest =

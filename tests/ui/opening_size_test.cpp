@@ -273,8 +273,10 @@ private slots:
         QTRY_VERIFY(!w.text("foundName").startsWith(QLatin1Char('?')));
         QCoreApplication::processEvents();
         QStringList cut = test::CutTexts(w.w);
-        // Known: there the table's columns are narrower than their longest
-        // words, as the layout does not yet move the compass's room to it.
+        // Known: made that small by hand on this 120-dpi screen, the table's
+        // columns are narrower than their longest words at its 17-pixel text,
+        // as the layout does not yet move the compass's room to it. (On a
+        // 640x480 screen, small_screen_test, the text is smaller and fits.)
         if (size == QSize(640, 480))
             QEXPECT_FAIL("", "the item table is narrower than its words at the design's size", Abort);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String(" | "))));
