@@ -74,6 +74,9 @@ ItemTable::ItemTable(int rowHeight, QWidget* parent) : QuietTreeView(parent) {
     setSelectionBehavior(SelectRows);
     setTextElideMode(Qt::ElideRight);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Its room always taken, so that rows that wrap onto more lines never
+    // narrow the columns fitted to the rest.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     auto* delegate = new ElidedTextDelegate(rowHeight, this);
     delegate->setWrapping(true);
     setItemDelegate(delegate);
@@ -153,12 +156,13 @@ int ItemTable::longestWord(int column) const {
         for (const QString& word : cell.data().toString().split(QLatin1Char(' ')))
             widest = std::max(widest, metrics.horizontalAdvance(word));
     }
-    return widest + 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    // Two pixels more, as the style's text layout rounds its room down.
+    return widest + 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 2;
 }
 
 int ItemTable::distanceWidth() const {
-    // The heading's margins either side and the sort mark's own.
-    const int margin = 3 * style()->pixelMetric(QStyle::PM_HeaderMargin);
+    // The heading's margins, either side of its text and its sort mark.
+    const int margin = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin);
     // Room for the sort mark whether it is shown or not, so that a sort
     // moves nothing but rows.
     int widest =

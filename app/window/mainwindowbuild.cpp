@@ -184,9 +184,9 @@ void MainWindow::layOut(double scale) {
     grid.place(reReadButton_, {416, 152, 76, 25});
     grid.place(gameFolderButton_, {496, 152, 128, 25});
     grid.place(compass_, {432, 184, 169, 169});
-    grid.place(itemList_, {16, 136, kItemTableWidth, 221});
+    grid.place(itemList_, {kItemTableLeft, 136, kItemTableWidth, 221});
     // Two lines of what the player keeps, as larger text wraps them.
-    grid.place(carriedNote_, {16, 360, kItemTableWidth, 42});
+    grid.place(carriedNote_, {kItemTableLeft, 360, kItemTableWidth, 42});
     grid.place(itemsHeading_, kItemsHeadingPlace);
     grid.place(findItemsButton_, kFindItemsPlace);
     grid.place(searchButton_, {254, 192, 75, 25});
@@ -197,7 +197,7 @@ void MainWindow::layOut(double scale) {
     grid.place(mapButton_, {254, 436, 95, 25});
     grid.place(coordinates_, CoordinatePanel::kDesigned);
     grid.place(result_, {254, 264, 149, 140});
-    grid.place(onlyItemsBox_, {24, 440, 169, 20});
+    grid.place(onlyItemsBox_, {20, 440, 169, 20});
     grid.place(directions_, DirectionsPanel::kDesigned);
     grid.place(statusLine_, {16, 462, 608, 18});
     grid.place(placeLine_, {24, 90, 392, 20});
