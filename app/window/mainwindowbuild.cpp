@@ -200,7 +200,7 @@ void MainWindow::layOut(double scale) {
     grid.place(onlyItemsBox_, {20, 440, 169, 20});
     grid.place(directions_, DirectionsPanel::kDesigned);
     grid.place(statusLine_, {16, 462, 608, 18});
-    grid.place(placeLine_, {24, 90, 392, 20});
+    grid.place(placeLine_, {20, 90, 396, 20});
     // Room to grow: the save list and the compass widen between the two
     // buttons under the list, and the item list inside its own span, so the
     // coordinate block keeps its size (shareGrowth says how much each); the
