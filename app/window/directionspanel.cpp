@@ -61,9 +61,18 @@ void DirectionsPanel::showUnknown() {
 }
 
 void DirectionsPanel::showOffsets(const Offsets& d, const std::string& distance) {
+    distance_->setText(fromUtf8(distance));
     setLines(fromUtf8(DirectionLine(Axis::EastWest, d.dx)), fromUtf8(DirectionLine(Axis::NorthSouth, d.dy)),
              fromUtf8(DirectionLine(Axis::UpDown, d.du)));
-    distance_->setText(fromUtf8(distance));
+}
+
+QStringList DirectionsPanel::lines() const {
+    QStringList shown;
+    for (const QLabel* label : {eastWest_, northSouth_, upDown_, distance_}) {
+        const QString line = spokenLine(label->text());
+        if (!line.isEmpty() && !line.endsWith(QLatin1Char('?'))) shown << line;
+    }
+    return shown;
 }
 
 void DirectionsPanel::showCarried(const QString& where) {
@@ -78,6 +87,7 @@ void DirectionsPanel::setLines(const QString& eastWest, const QString& northSout
         label->setText(text);
         label->setAccessibleName(spokenLine(text));
     }
+    emit changed();
 }
 
 }  // namespace tarnholt

@@ -98,8 +98,9 @@ private slots:
                                                                        .arg(window.frameGeometry().height())));
 
         const QList<QWidget*> widgets = Placed(window);
-        // The directions panel holds the three lines and the distance.
-        QCOMPARE(widgets.size(), 21);
+        // The directions panel holds the three lines and the distance; the
+        // result the found name and its facts.
+        QCOMPARE(widgets.size(), 20);
         for (QWidget* widget : widgets) {
             QVERIFY2(window.rect().contains(widget->geometry()), qPrintable(widget->objectName()));
             for (QWidget* other : widgets)
@@ -119,6 +120,36 @@ private slots:
             const QString shown = QString(button->text()).remove(QLatin1Char('&'));
             QVERIFY2(button->fontMetrics().horizontalAdvance(shown) + 4 <= button->width(), qPrintable(shown));
         }
+        const QStringList cut = test::CutTexts(window);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String(" | "))));
+    }
+
+    // The sample game's kinds, its long found line and its quests read whole
+    // on this screen: the table's cells and the ways wrap at their words.
+    void theSampleGameReadsWholeOnTheSmallScreen() {
+        QTemporaryDir settingsDir;
+        QSettings settings(settingsDir.filePath(QStringLiteral("t.ini")), QSettings::IniFormat);
+        MainWindow window(MainWindow::fittingScale(), std::filesystem::path(TARNHOLT_SAMPLE_GAME));
+        window.setSettings(&settings);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const test::Window w{window};
+        QTest::mouseClick(w.findItems(), Qt::LeftButton);
+        QTRY_VERIFY(w.itemList()->count() > 5);
+        w.searchEdit()->setText(QStringLiteral("Rusty"));
+        QTest::mouseClick(w.search(), Qt::LeftButton);
+        QTRY_COMPARE(w.text("foundName"), QStringLiteral("Rusty key"));
+        QStringList cut = test::CutTexts(window);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String(" | "))));
+
+        test::ClickEntry(w.saveList(), 3);
+        QTest::mouseClick(w.button("questsButton"), Qt::LeftButton);
+        auto* quests = window.findChild<QWidget*>(QStringLiteral("questsWindow"));
+        QVERIFY(QTest::qWaitForWindowExposed(quests));
+        QCoreApplication::processEvents();
+        QVERIFY(window.screen()->availableGeometry().contains(quests->frameGeometry()));
+        cut = test::CutTexts(*quests);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String(" | "))));
     }
 };
 
