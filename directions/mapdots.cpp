@@ -31,6 +31,31 @@ double DiscZoom(std::span<const DiscPoint> dots) {
     return farthest > 0 ? kFarthestDotReach / farthest : 1.0;
 }
 
+namespace {
+
+int Layer(const CompassDot& dot) { return dot.quest ? (dot.person ? 1 : 2) : 0; }
+bool DrawnAbove(const CompassDot& a, const CompassDot& b) { return Layer(a) > Layer(b); }
+
+}  // namespace
+
+std::optional<std::size_t> DotNear(std::span<const CompassDot> dots, DiscPoint at, double reach) {
+    std::optional<std::size_t> best;
+    double bestDistance = 0;
+    for (std::size_t i = 0; i < dots.size(); ++i) {
+        const double d = std::hypot(dots[i].at.x - at.x, dots[i].at.y - at.y);
+        if (d > reach) continue;
+        // What is drawn on top is what the pointer shows: a quest's thing
+        // over a quest's person over a plain dot, of two alike the nearer,
+        // and of equals the later.
+        const bool better = !best || DrawnAbove(dots[i], dots[*best]) ||
+                            (!DrawnAbove(dots[*best], dots[i]) && d <= bestDistance);
+        if (!better) continue;
+        best = i;
+        bestDistance = d;
+    }
+    return best;
+}
+
 double BlocksBetween(const MapPos& item, const MapPos& player) {
     const auto dx = static_cast<double>(Delta(item.X, player.X));
     const auto dy = static_cast<double>(Delta(item.Y, player.Y));

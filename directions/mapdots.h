@@ -4,6 +4,7 @@
 // how far away the found one is in dungeon blocks. Free of Qt; the compass
 // widget scales these to its own pixels.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -25,14 +26,26 @@ struct DiscPoint {
     friend bool operator==(const DiscPoint&, const DiscPoint&) = default;
 };
 
-// A listed item as a dot on the compass's map: where on the disc, and whether
-// its record marks it a quest object, which draws it larger and bright. A
-// plain value, so that the item list makes the dots without the widget.
+// A listed thing as a dot on the compass's map: where on the disc, whether
+// its record marks it a quest's thing (drawn larger and bright) and whether
+// that thing is a quest's person (drawn as a ring), and what the dot says on
+// hover. A plain value, so that the item list makes the dots without the widget.
 struct CompassDot {
     DiscPoint at;
     bool quest = false;
+    bool person = false;
+    std::string name;      // UTF-8
+    std::string kind;      // UTF-8, the kind column's words
+    std::string distance;  // UTF-8, the distance column's text in blocks
     friend bool operator==(const CompassDot&, const CompassDot&) = default;
 };
+
+// The dot under `at` (in the disc's radius units, as the dots are after the
+// widget's zoom): of the dots within `reach`, the one drawn on top. A quest's
+// things are drawn over its people and those over the plain dots; of dots
+// alike the nearer is on top, and of equals the later. Nothing when no dot
+// is that near.
+std::optional<std::size_t> DotNear(std::span<const CompassDot> dots, DiscPoint at, double reach);
 
 // Where an item's dot goes. The disc's edge stands for the "near" limit of
 // 20000 units taken on the larger of the two horizontal distances, so the

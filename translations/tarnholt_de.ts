@@ -64,11 +64,11 @@
     </message>
     <message>
         <source>item</source>
-        <translation>Gegenstand</translation>
+        <translation>Objekt</translation>
     </message>
     <message>
         <source>player character</source>
-        <translation>Spielfigur</translation>
+        <translation>Spieler</translation>
     </message>
     <message>
         <source>player movement</source>
@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>treasure pile</source>
-        <translation>Schatzhaufen</translation>
+        <translation>Schatz</translation>
     </message>
     <message>
         <source>marker</source>
@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>item in repair</source>
-        <translation>Gegenstand in Reparatur</translation>
+        <translation>Objekt in Reparatur</translation>
     </message>
     <message>
         <source>rented-room loot pile</source>
@@ -240,67 +240,67 @@
     </message>
     <message>
         <source>(not a record)</source>
-        <translation>(kein Datensatz)</translation>
+        <translation>(kein Eintrag)</translation>
     </message>
     <message>
         <source>item carried by you</source>
-        <translation>Gegenstand bei dir</translation>
+        <translation>Objekt bei dir</translation>
     </message>
     <message>
         <source>item carried by a monster</source>
-        <translation>Gegenstand bei Monster</translation>
+        <translation>Objekt bei Monster</translation>
     </message>
     <message>
         <source>item in a treasure pile</source>
-        <translation>Gegenstand im Schatzhaufen</translation>
+        <translation>Objekt in einem Schatz</translation>
     </message>
     <message>
         <source>item at a marker</source>
-        <translation>Gegenstand an Markierung</translation>
+        <translation>Objekt an Markierung</translation>
     </message>
     <message>
         <source>item among goods</source>
-        <translation>Gegenstand unter Waren</translation>
+        <translation>Objekt unter Waren</translation>
     </message>
     <message>
         <source>item on a corpse</source>
-        <translation>Gegenstand an einer Leiche</translation>
+        <translation>Objekt an Leiche</translation>
     </message>
     <message>
         <source>item carried by a person</source>
-        <translation>Gegenstand bei Person</translation>
+        <translation>Objekt bei Person</translation>
     </message>
     <message>
         <source>item carried by a townsperson</source>
-        <translation>Gegenstand bei Bürger</translation>
+        <translation>Objekt bei Bürger</translation>
     </message>
     <message>
         <source>item in a container</source>
-        <translation>Gegenstand im Behälter</translation>
+        <translation>Objekt im Behälter</translation>
     </message>
     <message>
         <source>item in a rented room</source>
-        <translation>Gegenstand im Mietzimmer</translation>
+        <translation>Objekt im Mietzimmer</translation>
     </message>
     <message>
         <source>item carried by a quest person</source>
-        <translation>Gegenstand bei Questperson</translation>
+        <translation>Objekt bei Questperson</translation>
     </message>
     <message>
         <source>item in your wagon</source>
-        <translation>Gegenstand in deinem Wagen</translation>
+        <translation>Objekt in deinem Wagen</translation>
     </message>
     <message>
         <source>item in your house</source>
-        <translation>Gegenstand in deinem Haus</translation>
+        <translation>Objekt in deinem Haus</translation>
     </message>
     <message>
         <source>item on your ship</source>
-        <translation>Gegenstand auf deinem Schiff</translation>
+        <translation>Objekt auf deinem Schiff</translation>
     </message>
     <message>
         <source>item in your tavern room</source>
-        <translation>Gegenstand in deiner Kammer</translation>
+        <translation>Objekt in deiner Kammer</translation>
     </message>
     <message>
         <source>item left for repair</source>
@@ -957,12 +957,44 @@
 <context>
     <name>tarnholt::CompassWidget</name>
     <message>
-        <source>North is up (N). The red needle points to the found thing; a silver dot is a listed thing, a large yellow dot a quest&apos;s thing. The farthest dot lies just inside the rim.</source>
-        <translation>Norden ist oben (N). Die rote Nadel zeigt zum gefundenen Objekt; ein silberner Punkt ist ein gelistetes Objekt, ein großer gelber Punkt ein Quest-Objekt. Der fernste Punkt liegt knapp innerhalb des Randes.</translation>
-    </message>
-    <message>
         <source>N</source>
         <translation>N</translation>
+    </message>
+    <message>
+        <source>North is up (N). The red needle points to the found thing; a silver dot is a listed thing, a large yellow dot a quest&apos;s thing, a yellow ring a quest&apos;s person. The farthest dot lies just inside the rim. Point at a dot to see what it is.</source>
+        <translation>Norden ist oben (N). Die rote Nadel zeigt zum gefundenen Objekt; ein silberner Punkt ist ein gelistetes Objekt, ein großer gelber Punkt ein Quest-Objekt, ein gelber Ring eine Questperson. Der fernste Punkt liegt knapp innerhalb des Randes. Zeige auf einen Punkt, um zu sehen, was er ist.</translation>
+    </message>
+    <message>
+        <source>about %1 blocks away, where its holder is</source>
+        <translation>etwa %1 Blöcke entfernt, wo sein Träger ist</translation>
+    </message>
+    <message>
+        <source>%1 blocks away</source>
+        <translation>%1 Blöcke entfernt</translation>
+    </message>
+    <message>
+        <source>%1
+a quest&apos;s person
+%2</source>
+        <translation>%1
+eine Questperson
+%2</translation>
+    </message>
+    <message>
+        <source>%1
+%2, for a quest
+%3</source>
+        <translation>%1
+%2, für eine Quest
+%3</translation>
+    </message>
+    <message>
+        <source>%1
+%2
+%3</source>
+        <translation>%1
+%2
+%3</translation>
     </message>
 </context>
 <context>
@@ -1216,7 +1248,7 @@
     </message>
     <message>
         <source>The list of items has three columns: Name; Kind, what the save says the name is (an item, an item in a chest or on a monster, a monster, or a name the save lists no thing for); and Blocks, how far away it lies across the map, &quot;~&quot; where it is measured to the thing that holds it. Click a heading to sort by it, again to reverse, a third time for file order. A bold row is marked as the object of a quest; a grey one belongs to no thing; an italic one was listed from the save&apos;s own data. Show only items hides every row that is no item. The row of the thing shown is highlighted.</source>
-        <translation>Die Liste der Gegenstände hat drei Spalten: Name; Art, was der Name laut Spielstand ist (ein Gegenstand, ein Gegenstand in einer Truhe oder bei einem Monster, ein Monster oder ein Name, zu dem der Spielstand kein Objekt führt); und Blöcke, wie weit entfernt es auf der Karte liegt, „~“, wo zum Objekt gemessen ist, das es hält. Klicke eine Überschrift an, um danach zu sortieren, erneut zum Umkehren, ein drittes Mal für die Dateireihenfolge. Eine fette Zeile ist als Ziel einer Quest markiert; eine graue gehört zu keinem Objekt; eine kursive wurde aus den eigenen Daten des Spielstands gelistet. Nur Gegenstände zeigen blendet jede Zeile aus, die kein Gegenstand ist. Die Zeile des angezeigten Objekts ist hervorgehoben.</translation>
+        <translation>Die Liste der Gegenstände hat drei Spalten: Name; Art, was der Name laut Spielstand ist (ein Objekt, ein Objekt in einer Truhe oder bei einem Monster, ein Monster oder ein Name, zu dem der Spielstand kein Objekt führt); und Blöcke, wie weit entfernt es auf der Karte liegt, „~“, wo zum Objekt gemessen ist, das es hält. Klicke eine Überschrift an, um danach zu sortieren, erneut zum Umkehren, ein drittes Mal für die Dateireihenfolge. Eine fette Zeile ist als Ziel einer Quest markiert; eine graue gehört zu keinem Objekt; eine kursive wurde aus den eigenen Daten des Spielstands gelistet. Nur Gegenstände blendet jede Zeile aus, die kein Gegenstand ist. Die Zeile des angezeigten Objekts ist hervorgehoben.</translation>
     </message>
     <message>
         <source>Enter or a double-click on a row leads straight to that very row, even when another thing has the same name; Search does the same after a click on a row. A thing inside a chest or carried by a monster leads to its holder, and the line under its name says so. The dots on the compass are the listed items, a bigger bright dot a quest&apos;s; the map fits them, the farthest just inside the rim. When the game saves, Tarnholt finds the same thing again, or says it is gone, and finds it again when it is back. Each saved game shows when it was saved; when the game saves into another slot, that save is shown, as you are playing it. The line at the foot of the window says what was read on its own, or by ReRead, and when.</source>
@@ -1270,7 +1302,7 @@
     <name>tarnholt::ItemTableModel</name>
     <message>
         <source>, listed from the save&apos;s own data</source>
-        <translation>, aus den eigenen Daten des Spielstands gelistet</translation>
+        <translation>, aus eigenen Daten</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1351,7 +1383,7 @@
     </message>
     <message>
         <source>Show only items</source>
-        <translation>Nur Gegenstände zeigen</translation>
+        <translation>Nur Gegenstände</translation>
     </message>
     <message>
         <source>Possible Quest Items</source>
@@ -1480,6 +1512,10 @@
     <message>
         <source>The items lying near the player; choose one to put its name in the search box</source>
         <translation>Die Gegenstände nahe dem Spieler; wähle einen, um seinen Namen ins Suchfeld zu setzen</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
     </message>
 </context>
 <context>

@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>player character</source>
-        <translation>personnage</translation>
+        <translation>joueur</translation>
     </message>
     <message>
         <source>player movement</source>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>container</source>
-        <translation>contenant</translation>
+        <translation>coffre</translation>
     </message>
     <message>
         <source>pedestrian</source>
@@ -240,7 +240,7 @@
     </message>
     <message>
         <source>(not a record)</source>
-        <translation>(pas un enregistrement)</translation>
+        <translation>(pas une fiche)</translation>
     </message>
     <message>
         <source>item carried by you</source>
@@ -276,7 +276,7 @@
     </message>
     <message>
         <source>item in a container</source>
-        <translation>objet dans un contenant</translation>
+        <translation>objet dans un coffre</translation>
     </message>
     <message>
         <source>item in a rented room</source>
@@ -957,12 +957,44 @@
 <context>
     <name>tarnholt::CompassWidget</name>
     <message>
-        <source>North is up (N). The red needle points to the found thing; a silver dot is a listed thing, a large yellow dot a quest&apos;s thing. The farthest dot lies just inside the rim.</source>
-        <translation>Le nord est en haut (N). L&apos;aiguille rouge pointe vers l&apos;élément trouvé ; un point argenté est un élément listé, un gros point jaune un élément de quête. Le point le plus éloigné se trouve juste à l&apos;intérieur du bord.</translation>
-    </message>
-    <message>
         <source>N</source>
         <translation>N</translation>
+    </message>
+    <message>
+        <source>North is up (N). The red needle points to the found thing; a silver dot is a listed thing, a large yellow dot a quest&apos;s thing, a yellow ring a quest&apos;s person. The farthest dot lies just inside the rim. Point at a dot to see what it is.</source>
+        <translation>Le nord est en haut (N). L&apos;aiguille rouge pointe vers l&apos;élément trouvé ; un point argenté est un élément listé, un gros point jaune un élément de quête, un anneau jaune une personne de quête. Le point le plus éloigné se trouve juste à l&apos;intérieur du bord. Survolez un point pour voir ce que c&apos;est.</translation>
+    </message>
+    <message>
+        <source>about %1 blocks away, where its holder is</source>
+        <translation>à environ %1 blocs, là où est son porteur</translation>
+    </message>
+    <message>
+        <source>%1 blocks away</source>
+        <translation>à %1 blocs</translation>
+    </message>
+    <message>
+        <source>%1
+a quest&apos;s person
+%2</source>
+        <translation>%1
+une personne de quête
+%2</translation>
+    </message>
+    <message>
+        <source>%1
+%2, for a quest
+%3</source>
+        <translation>%1
+%2, pour une quête
+%3</translation>
+    </message>
+    <message>
+        <source>%1
+%2
+%3</source>
+        <translation>%1
+%2
+%3</translation>
     </message>
 </context>
 <context>
@@ -1208,7 +1240,7 @@
     </message>
     <message>
         <source>The Search button looks for the item and shows its full name under the search box: a search for &quot;Long&quot; shows &quot;Longsword&quot; or &quot;Long shirt&quot;, for example. The compass points toward the object, and the distances North-South, East-West and Up-Down are given. Levels are 256 units apart, and a larger Up-Down value lies lower: with the player at 512, an item at 540 lies a little below, and the directions read &quot;Go Down 28&quot;. The Again button searches farther in the file for the quest item; when it finds nothing more, the last position found stays, dimmed. F1 opens this help, Esc closes it, Ctrl+Q quits.</source>
-        <translation>Le bouton Pister recherche l&apos;objet et affiche son nom complet sous le champ de recherche : une recherche de « Long » affiche par exemple « Longsword » ou « Long shirt », tels que la sauvegarde écrit les noms. La boussole pointe vers l&apos;objet, et les distances Nord-Sud, Est-Ouest et Haut-Bas sont données. Les niveaux sont espacés de 256 unités, et une valeur Haut-Bas plus grande est plus basse : avec le joueur à 512, un objet à 540 se trouve un peu plus bas, et la direction indique « Vers le bas 28 ». Le bouton Encore cherche plus loin dans le fichier l&apos;objet de quête ; quand il ne trouve plus rien, la dernière position trouvée reste affichée, atténuée. F1 ouvre cette aide, Échap la ferme, Ctrl+Q quitte.</translation>
+        <translation>Le bouton Pister recherche l&apos;objet et affiche son nom complet sous le champ de recherche : une recherche de « Long » affiche par exemple « Longsword » ou « Long shirt », tels que la sauvegarde écrit les noms. La boussole pointe vers l&apos;objet, et les distances Nord-Sud, Est-Ouest et Haut-Bas sont données. Les niveaux sont espacés de 256 unités, et une valeur Haut-Bas plus grande est plus basse : avec le joueur à 512, un objet à 540 se trouve un peu plus bas, et la direction indique « Vers le bas 28 ». Le bouton Suite cherche plus loin dans le fichier l&apos;objet de quête ; quand il ne trouve plus rien, la dernière position trouvée reste affichée, atténuée. F1 ouvre cette aide, Échap la ferme, Ctrl+Q quitte.</translation>
     </message>
     <message>
         <source>A green caption with a tick (Search ✓) means a search can start; a red one with a cross (Search ✗) that it cannot, or that the last search found nothing. The button&apos;s tooltip says which; a button that cannot act at all is greyed.</source>
@@ -1270,7 +1302,7 @@
     <name>tarnholt::ItemTableModel</name>
     <message>
         <source>, listed from the save&apos;s own data</source>
-        <translation>, listé d&apos;après les données propres de la sauvegarde</translation>
+        <translation>, listé d&apos;après les données brutes</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1459,7 +1491,7 @@
     </message>
     <message>
         <source>&amp;Again</source>
-        <translation>&amp;Encore</translation>
+        <translation>&amp;Suite</translation>
     </message>
     <message>
         <source>&amp;Find Items</source>
@@ -1480,6 +1512,10 @@
     <message>
         <source>The items lying near the player; choose one to put its name in the search box</source>
         <translation>Les objets proches du joueur ; choisissez-en un pour mettre son nom dans le champ de recherche</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
     </message>
 </context>
 <context>
@@ -1572,7 +1608,7 @@
     </message>
     <message>
         <source>Way from you</source>
-        <translation>Chemin depuis vous</translation>
+        <translation>Chemin</translation>
     </message>
     <message>
         <source>Straight-line distance on the map, in dungeon blocks of 2048 units; ~ when measured to the thing&apos;s holder.</source>

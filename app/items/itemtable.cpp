@@ -68,13 +68,19 @@ ItemTable::ItemTable(int rowHeight, QWidget* parent) : QuietTreeView(parent) {
     setModel(spoken_);
     setRootIsDecorated(false);
     setItemsExpandable(false);
-    setUniformRowHeights(true);
+    // A name or kind wider than its column wraps onto a second line.
+    setUniformRowHeights(false);
     setAllColumnsShowFocus(true);
     setSelectionMode(SingleSelection);
     setSelectionBehavior(SelectRows);
     setTextElideMode(Qt::ElideRight);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setItemDelegate(new ElidedTextDelegate(rowHeight, this));
+    // Its room always taken, so that rows that wrap onto more lines never
+    // narrow the columns fitted to the rest.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    auto* delegate = new ElidedTextDelegate(rowHeight, this);
+    delegate->setWrapping(true);
+    setItemDelegate(delegate);
 
     QHeaderView* head = header();
     head->setStretchLastSection(false);
@@ -128,14 +134,36 @@ void ItemTable::fitColumns() {
     // never cut and a name never shrinks to "...".
     const int distance = distanceWidth();
     const int rest = viewport()->width() - distance;
-    const int name = std::min(nameWidth(), rest * 3 / 5);
+    int name = std::min(nameWidth(), rest * 3 / 5);
+    // Narrow, each column keeps room for its longest word, so that the
+    // texts wrap between words and no word is cut.
+    const int nameWord = longestWord(NameColumn), kindWord = longestWord(KindColumn);
+    if (nameWord + kindWord <= rest) name = std::clamp(name, nameWord, rest - kindWord);
     header()->setMinimumSectionSize(std::min(distance, std::max(1, rest / 3)));
     header()->resizeSection(DistanceColumn, distance);
     header()->resizeSection(KindColumn, std::max(header()->minimumSectionSize(), rest - name));
+    // The rows' heights follow their columns' widths.
+    scheduleDelayedItemsLayout();
+}
+
+int ItemTable::longestWord(int column) const {
+    int widest = 0;
+    for (int row = 0; row < std::min(model_->rowCount(), 200); ++row) {
+        const QModelIndex cell = model_->index(row, column);
+        // In the cell's own font: a quest's row is bold.
+        QFont own = font();
+        if (const QVariant given = cell.data(Qt::FontRole); given.isValid()) own = given.value<QFont>().resolve(own);
+        const QFontMetrics metrics(own);
+        for (const QString& word : cell.data().toString().split(QLatin1Char(' ')))
+            widest = std::max(widest, metrics.horizontalAdvance(word));
+    }
+    // Two pixels more, as the style's text layout rounds its room down.
+    return widest + 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 2;
 }
 
 int ItemTable::distanceWidth() const {
-    const int margin = 4 * style()->pixelMetric(QStyle::PM_HeaderMargin);
+    // The heading's margins, either side of its text and its sort mark.
+    const int margin = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin);
     // Room for the sort mark whether it is shown or not, so that a sort
     // moves nothing but rows.
     int widest =

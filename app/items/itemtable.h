@@ -95,6 +95,8 @@ private:
     void fitColumns();
     int nameWidth() const;
     int kindWidth() const;
+    // The widest word of the first rows of `column`, with the cell's margins.
+    int longestWord(int column) const;
     int distanceWidth() const;
 
     ItemTableModel* model_;

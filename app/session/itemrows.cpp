@@ -4,6 +4,7 @@
 #include <functional>
 #include <numeric>
 
+#include "savegame/cp1252.h"
 #include "savegame/records.h"
 
 namespace tarnholt {
@@ -95,6 +96,7 @@ std::uint32_t ItemRows::place(const ListedItem& row, std::uint32_t order) {
         packed.flags |= kHasFacts;
         if (facts->type == record_type::kItem) packed.flags |= kItem;
         if (facts->carried) packed.flags |= kCarried;
+        if (facts->type == record_type::kQuestPerson) packed.flags |= kQuestPerson;
         packed.questId = facts->questId;
         packed.recordId = facts->id;
         if (!facts->holderName.empty()) packed.holder = intern(facts->holderName) + 1;
@@ -158,6 +160,7 @@ ItemRow ItemRows::operator[](std::size_t at) const {
     row.hasFacts = (packed.flags & kHasFacts) != 0;
     row.item = (packed.flags & kItem) != 0;
     row.carried = (packed.flags & kCarried) != 0;
+    row.questPerson = (packed.flags & kQuestPerson) != 0;
     row.fromRecords = (packed.flags & kFromRecords) != 0;
     row.positionFromHolder = (packed.flags & kPositionFromHolder) != 0;
     row.questId = packed.questId;
@@ -169,9 +172,12 @@ ItemRow ItemRows::operator[](std::size_t at) const {
 std::vector<CompassDot> CompassDots(const ItemRows& rows, const MapPos& player, bool hasRecords) {
     std::vector<CompassDot> dots;
     for (const ItemRow row : rows) {
-        if (hasRecords && !row.item) continue;
+        if (hasRecords && !row.item && !row.questPerson) continue;
         if (row.carried) continue;  // it lies where the player stands
-        if (const auto at = DotOnDisc(row.pos, player)) dots.push_back({*at, row.questId != 0});
+        const auto at = DotOnDisc(row.pos, player);
+        if (!at) continue;
+        dots.push_back({*at, row.questId != 0 || row.questPerson, row.questPerson, Cp1252ToUtf8(row.name),
+                        std::string(row.kind), DistanceColumnText(row.pos, player, row.positionFromHolder)});
     }
     return dots;
 }

@@ -29,6 +29,7 @@ struct ItemRow {
     bool hasFacts = false;    // a record holds the name
     bool item = false;        // an item record holds it
     bool carried = false;     // one of the player's own things
+    bool questPerson = false; // a quest person's record holds it
     bool fromRecords = false;
     bool positionFromHolder = false;
     std::uint8_t questId = 0;
@@ -111,6 +112,7 @@ private:
         kPositionFromHolder = 16,
         kNearestOfAll = 32,
         kNearestOfItems = 64,
+        kQuestPerson = 128,
     };
     struct Packed {
         std::uint32_t offsetLow;
@@ -164,8 +166,9 @@ private:
 };
 
 // The compass's dots of the rows: each thing to find that is not the
-// player's own, quest objects marked; in a save with records only the names
-// an item record holds.
+// player's own, quest objects and quest people marked, each with its name,
+// kind and distance; in a save with records only the names an item record or
+// a quest person's record holds.
 std::vector<CompassDot> CompassDots(const ItemRows& rows, const MapPos& player, bool hasRecords);
 
 }  // namespace tarnholt

@@ -12,8 +12,10 @@ constexpr int kWrapFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 FittingLabel::FittingLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
 
 void FittingLabel::setText(const QString& text) {
+    const bool changed = text != this->text();
     QLabel::setText(text);
     updateToolTip();
+    if (changed) emit textChanged(text);
 }
 
 bool FittingLabel::isCut() const {

@@ -17,6 +17,9 @@ public:
     void setText(const QString& text);
     bool isCut() const;
 
+signals:
+    void textChanged(const QString& text);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -63,13 +63,24 @@ void DirectionsPanel::showUnknown() {
 }
 
 void DirectionsPanel::showOffsets(const Offsets& d, const QString& distance) {
+    distance_->setText(distance);
     const std::pair<ColumnLabel*, std::pair<Axis, std::int64_t>> lines[] = {
         {eastWest_, {Axis::EastWest, d.dx}}, {northSouth_, {Axis::NorthSouth, d.dy}}, {upDown_, {Axis::UpDown, d.du}}};
     for (const auto& [label, way] : lines) {
         label->setLine(directionWord(way.first, way.second), QString::number(std::llabs(way.second)));
         label->setAccessibleName(spokenLine(label->text()));
     }
-    distance_->setText(distance);
+    emit changed();
+}
+
+QStringList DirectionsPanel::lines() const {
+    QStringList shown;
+    for (const QLabel* label : {static_cast<QLabel*>(eastWest_), static_cast<QLabel*>(northSouth_),
+                                static_cast<QLabel*>(upDown_), distance_}) {
+        const QString line = spokenLine(label->text());
+        if (!line.isEmpty() && !line.endsWith(QLatin1Char('?'))) shown << line;
+    }
+    return shown;
 }
 
 void DirectionsPanel::showCarried(const QString& where) {
@@ -84,6 +95,7 @@ void DirectionsPanel::setLines(const QString& eastWest, const QString& northSout
         label->setText(text);
         label->setAccessibleName(spokenLine(text));
     }
+    emit changed();
 }
 
 }  // namespace tarnholt

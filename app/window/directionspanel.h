@@ -2,6 +2,7 @@
 
 // The directions under the compass: how far east or west, north or south, up or down, and the distance in blocks.
 
+#include <QStringList>
 #include <QWidget>
 
 #include "directions/readout.h"
@@ -29,8 +30,15 @@ public:
     // and no way or distance, as it goes where they go.
     void showCarried(const QString& where);
 
+    // What the panel shows, a line each, as a screen reader says them; the
+    // lines of an axis not yet known ("East-West ?") left out.
+    QStringList lines() const;
+
     // The panel's place in the window's design, in design pixels.
     static constexpr QRect kDesigned{432, 368, 208, 94};
+
+signals:
+    void changed();
 
 private:
     void setLines(const QString& eastWest, const QString& northSouth, const QString& upDown);

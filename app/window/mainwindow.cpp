@@ -20,6 +20,7 @@
 #include "app/text/pathtext.h"
 #include "app/watch/savewatch.h"
 #include "app/widgets/palette.h"
+#include "app/widgets/reviewtext.h"
 #include "app/widgets/rowchoice.h"
 #include "app/widgets/statusline.h"
 #include "app/window/backgroundread.h"
@@ -105,7 +106,7 @@ MainWindow::~MainWindow() = default;
 void MainWindow::wire() {
     // The order of use: a save, its items, the search and its answer, then the rest.
     QWidget* tabOrder[] = {saveList_,     findItemsButton_,  itemList_,    onlyItemsBox_, searchEdit_,
-                           searchButton_, againButton_,      coordinates_, questsButton_, mapButton_,
+                           searchButton_, againButton_,      result_,      coordinates_, questsButton_, mapButton_,
                            reReadButton_, gameFolderButton_, helpButton_};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 

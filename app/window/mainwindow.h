@@ -36,6 +36,7 @@ class HelpWindow;
 class ItemTable;
 class MapWindow;
 class QuestsWindow;
+class ReviewText;
 class SaveList;
 class BackgroundRead;
 class SaveWatch;
@@ -200,6 +201,7 @@ private:
     DirectionsPanel* directions_;
     FittingLabel* foundName_;
     FittingLabel* foundFacts_;
+    ReviewText* result_;  // the found name, its facts and the way, reviewed line by line
     FittingLabel* carriedNote_;  // what the player keeps, listed at a glance
     QPushButton* helpButton_;
     QPushButton* questsButton_;

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <algorithm>
 
 #include "app/items/itemtable.h"
@@ -16,6 +18,7 @@
 #include "app/widgets/fittinglabel.h"
 #include "app/widgets/palette.h"
 #include "app/widgets/plainlabel.h"
+#include "app/widgets/reviewtext.h"
 #include "app/widgets/statusline.h"
 #include "app/window/coordinatepanel.h"
 #include "app/window/designgrid.h"
@@ -28,9 +31,12 @@ namespace tarnholt {
 using namespace mainwindow;
 
 double MainWindow::fittingScale() {
+    // Larger platform text than the design's small text grows the whole
+    // window with it, so that the rooms hold the letters.
+    const double forText = std::max(screenScale(), platformTextPixels() / kSmallTextDesignPixels);
     const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return screenScale();
-    return tarnholt::fittedScale(screenScale(), kDesignSize, screen->availableGeometry().size(), kFrameGuess);
+    if (!screen) return forText;
+    return tarnholt::fittedScale(forText, kDesignSize, screen->availableGeometry().size(), kFrameGuess);
 }
 
 void MainWindow::buildWidgets(double scale) {
@@ -90,7 +96,34 @@ void MainWindow::buildWidgets(double scale) {
     setTextColour(foundFacts_, colours::black);
     directions_ = new DirectionsPanel(scale, this);
     directions_->setObjectName(QStringLiteral("directions"));
-    helpButton_ = button("helpButton", tr("?"), kBusyOrFailed, -30);
+    // The found name, its facts and the way in one text that wraps and that
+    // Tab reaches, so that every line reads whole and can be read again line
+    // by line; the labels keep the texts it is made of.
+    result_ = new ReviewText(tr("Result"), this);
+    result_->setObjectName(QStringLiteral("result"));
+    result_->setFont(text);
+    setTextColour(result_, colours::black);
+    result_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    foundName_->hide();
+    foundFacts_->hide();
+    const auto showResult = [this] {
+        QStringList lines{foundName_->text()};
+        for (const QString& line : foundFacts_->text().split(QLatin1Char('\n')))
+            if (!line.isEmpty()) lines << line;
+        lines << directions_->lines();
+        result_->setCurrentCharFormat(QTextCharFormat());
+        result_->setLines(lines);
+        // The name stands out, as a heading over its facts.
+        QTextCursor name(result_->document());
+        name.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        QTextCharFormat bold;
+        bold.setFontWeight(QFont::Bold);
+        name.mergeCharFormat(bold);
+    };
+    connect(foundName_, &FittingLabel::textChanged, this, showResult);
+    connect(foundFacts_, &FittingLabel::textChanged, this, showResult);
+    connect(directions_, &DirectionsPanel::changed, this, showResult);
+    helpButton_ = button("helpButton", tr("?"), kBusyOrFailed, -20);
     questsButton_ = button("questsButton", tr("&Quests\u2026"), colours::black, -17);
     mapButton_ = button("mapButton", tr("&Map\u2026"), colours::black, -17);
     statusLine_ = new StatusLine(this);
@@ -151,37 +184,45 @@ void MainWindow::layOut(double scale) {
     grid.place(reReadButton_, {416, 152, 76, 25});
     grid.place(gameFolderButton_, {496, 152, 128, 25});
     grid.place(compass_, {432, 184, 169, 169});
-    grid.place(itemList_, {16, 136, kItemTableWidth, 241});
-    grid.place(carriedNote_, {16, 380, kItemTableWidth, 22});
+    grid.place(itemList_, {kItemTableLeft, 136, kItemTableWidth, 221});
+    // Two lines of what the player keeps, as larger text wraps them.
+    grid.place(carriedNote_, {kItemTableLeft, 360, kItemTableWidth, 42});
     grid.place(itemsHeading_, kItemsHeadingPlace);
     grid.place(findItemsButton_, kFindItemsPlace);
-    grid.place(searchButton_, {216, 192, 75, 25});
-    grid.place(againButton_, {328, 192, 75, 25});
-    grid.place(searchEdit_, {213, 224, 190, 28});
-    grid.place(helpButton_, {272, 304, 75, 73});
-    grid.place(questsButton_, {216, 408, 92, 25});
-    grid.place(mapButton_, {312, 408, 92, 25});
+    grid.place(searchButton_, {254, 192, 75, 25});
+    grid.place(againButton_, {333, 192, 70, 25});
+    grid.place(searchEdit_, {251, 224, 152, 28});
+    grid.place(helpButton_, {353, 436, 50, 25});
+    grid.place(questsButton_, {254, 408, 149, 25});
+    grid.place(mapButton_, {254, 436, 95, 25});
     grid.place(coordinates_, CoordinatePanel::kDesigned);
-    grid.place(foundName_, {216, 264, 187, 20});
-    grid.place(foundFacts_, {216, 284, 187, 20});
-    grid.place(onlyItemsBox_, {24, 440, 169, 20});
+    grid.place(result_, {254, 264, 149, 140});
+    grid.place(onlyItemsBox_, {20, 440, 169, 20});
     grid.place(directions_, DirectionsPanel::kDesigned);
     grid.place(statusLine_, {16, 462, 608, 18});
-    grid.place(placeLine_, {24, 90, 392, 20});
+    grid.place(placeLine_, {20, 90, 396, 20});
     // Room to grow: the save list and the compass widen between the two
     // buttons under the list, and the item list inside its own span, so the
     // coordinate block keeps its size (shareGrowth says how much each); the
-    // item list, the room for the found name's facts and the compass get
-    // taller; the rows of coordinates and the buttons keep their designed
-    // size. Six saves never need more rows.
-    grid.stretchRow(284, 1);
+    // item list, the result and the compass get taller; the rows of
+    // coordinates and the buttons keep their designed size. Six saves never
+    // need more rows.
+    grid.stretchRow(264, 1);
     grid_ = grid.install(this);
     tableLeftColumn_ = grid.columnAt(kItemsHeadingPlace.left());
     tableRightColumn_ = grid.columnAt(kFindItemsPlace.left() + kFindItemsPlace.width());
-    compassColumn_ = grid.columnAt(492);
+    // The compass widens in two columns, either side of the gap between
+    // ReRead and "Game folder...", and those two keep their designed widths,
+    // aligned to that gap, so that they stay side by side under the saves.
+    compassColumn_ = grid.columnAt(432);
+    Q_ASSERT(grid.columnAt(496) == compassColumn_ + 2);
+    reReadButton_->setFixedWidth(scaled(492, scale) - scaled(416, scale));
+    gameFolderButton_->setFixedWidth(scaled(624, scale) - scaled(496, scale));
+    grid_->setAlignment(reReadButton_, Qt::AlignRight | Qt::AlignVCenter);
+    grid_->setAlignment(gameFolderButton_, Qt::AlignLeft | Qt::AlignVCenter);
     // Grown, the save list is no wider than its names and times need, so
     // that each time stays near its name; it stands centred over the compass.
-    saveList_->setMaximumWidth(scaled(360, scale));
+    saveList_->setMaximumWidth(scaled(280, scale));
     grid_->setAlignment(saveList_, Qt::AlignHCenter);
     connect(itemList_, &ItemTable::wholeWidthChanged, this, &MainWindow::shareGrowth);
 }
@@ -200,7 +241,8 @@ void MainWindow::shareGrowth() {
     };
     widenBy(tableLeftColumn_, table / 2);
     widenBy(tableRightColumn_, table - table / 2);
-    widenBy(compassColumn_, growth - table);
+    widenBy(compassColumn_, (growth - table) / 2);
+    widenBy(compassColumn_ + 2, growth - table - (growth - table) / 2);
     grid_->activate();
 }
 

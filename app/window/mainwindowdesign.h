@@ -22,10 +22,16 @@ inline constexpr QSize kOpeningSize{1000, 600};
 // A window frame's width and height before the window is shown and its own
 // is known: a title bar and borders as thick as common desktops draw them.
 inline constexpr QSize kFrameGuess{16, 40};
-inline constexpr int kItemTableWidth = 177;
+// The table is wider, and the search's column narrower, than first designed,
+// so that the table's words fit at the platform's own text size.
+inline constexpr int kItemTableLeft = 12;
+inline constexpr int kItemTableWidth = 233;
+// The design's small text, in design pixels: the platform's own text at the
+// design's scale.
+inline constexpr double kSmallTextDesignPixels = 15.0;
 // Over and under the item table, whose growth keeps their places.
-inline constexpr QRect kItemsHeadingPlace{24, 112, 169, 20};
-inline constexpr QRect kFindItemsPlace{32, 408, 145, 25};
+inline constexpr QRect kItemsHeadingPlace{20, 112, 169, 20};
+inline constexpr QRect kFindItemsPlace{56, 408, 145, 25};
 inline const QString kGeometryKey = QStringLiteral("window/geometry");
 inline const QString kQuestsGeometryKey = QStringLiteral("questsWindow/geometry");
 

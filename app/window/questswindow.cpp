@@ -8,6 +8,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -16,6 +17,7 @@
 #include "app/text/gametext.h"
 #include "app/text/thingwords.h"
 #include "app/widgets/designsize.h"
+#include "app/widgets/elidedtextdelegate.h"
 #include "app/widgets/quietviews.h"
 #include "app/widgets/reviewtext.h"
 #include "app/widgets/spokencells.h"
@@ -57,7 +59,11 @@ QuestsWindow::QuestsWindow(double scale, QWidget* parent) : QWidget(parent, Qt::
         return tr("%1 blocks").arg(shown);
     });
     tree_->setModel(spoken_);
-    tree_->setUniformRowHeights(true);
+    // A text wider than its column wraps at its words, its row growing.
+    auto* cells = new ElidedTextDelegate(0, tree_);
+    cells->setWrapping(true);
+    tree_->setItemDelegate(cells);
+    tree_->setUniformRowHeights(false);
     tree_->setAllColumnsShowFocus(true);
     tree_->setSelectionBehavior(QAbstractItemView::SelectRows);
     tree_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -151,7 +157,25 @@ void QuestsWindow::showQuests(Result<SlotQuests> read, const QString& saveName) 
         if (quests[i].data.id == *chosenId) row = static_cast<int>(i);
     if (!quests.empty()) tree_->setCurrentIndex(spoken_->mapFromSource(model_->index(row, 0)));
     for (int column = 0; column < QuestModel::WayColumn; ++column) tree_->resizeColumnToContents(column);
+    fitWays();
     showMessage(notes.join(QLatin1Char(' ')));
+}
+
+void QuestsWindow::fitWays() {
+    // Wide enough for every way on one line where the screen has the room;
+    // on a narrower screen the ways wrap.
+    int columns = 0;
+    for (int column = 0; column < QuestModel::WayColumn; ++column) columns += tree_->header()->sectionSize(column);
+    const int wanted = columns + static_cast<const QAbstractItemView*>(tree_)->sizeHintForColumn(QuestModel::WayColumn) + width() -
+                       tree_->viewport()->width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const QScreen* shown = screen();
+    const int room = shown ? shown->availableGeometry().width() - (frameGeometry().width() - width()) : wanted;
+    if (wanted > width()) resize(std::min(wanted, std::max(width(), room)), height());
+    if (shown && isVisible() && frameGeometry().right() > shown->availableGeometry().right())
+        move(std::max(shown->availableGeometry().left(), pos().x() - (frameGeometry().right() -
+                                                                     shown->availableGeometry().right())),
+             pos().y());
+    tree_->doItemsLayout();
 }
 
 void QuestsWindow::showNoSave() {

@@ -53,6 +53,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Grows the window, within its screen, until the ways read whole.
+    void fitWays();
     void leadToCurrent();
     void currentChanged();
     void showMessage(const QString& text);

@@ -4,12 +4,16 @@
 // one device pixel to the point and one of two.
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QScreen>
 #include <QTest>
+#include <QToolTip>
 #include <QWindow>
 
+#include "app/session/itemrows.h"
 #include "app/widgets/compasswidget.h"
 #include "offscreen_main.h"
+#include "savegame/records.h"
 
 using namespace tarnholt;
 
@@ -65,7 +69,7 @@ private slots:
         compass.show();
         QVERIFY(QTest::qWaitForWindowExposed(&compass));
         compass.setOffset(500, -228, -1000);
-        compass.setDots({{{-0.5, -0.5}, false}, {{-0.5, 0.5}, true}});
+        compass.setDots({{{-0.5, -0.5}, false, false, {}, {}, {}}, {{-0.5, 0.5}, true, false, {}, {}, {}}});
         QImage picture = compass.grab().toImage();
         QCOMPARE(picture.devicePixelRatio(), 1.0);
         CheckNeedle(picture);
@@ -109,6 +113,82 @@ private slots:
         // No horizontal offset points nowhere.
         compass.setOffset(0, 300, 0);
         QVERIFY(!compass.hasNeedle());
+    }
+
+    // Each thing to find near the player makes a dot that says what it is:
+    // its name, its kind and how far; a quest's person has one too, what the
+    // player keeps, a monster of a save with records and a thing beyond the
+    // rim have none. Pointed at, a dot shows those words, elsewhere the legend.
+    void eachDotSaysWhatItIs() {
+        const MapPos player{100000, -200000, 512};
+        const auto off = [&](std::int32_t east, std::int32_t north) {
+            return MapPos{player.X + east, player.Y + north, player.U};
+        };
+        struct Given {
+            const char* name;
+            std::int32_t east, north;
+            std::uint8_t type;
+            std::uint8_t quest;
+            bool carried;
+            bool fromHolder;
+            const char* kind;
+        };
+        const Given given[] = {
+            {"Ruby ring", 2048, 0, record_type::kItem, 0, false, false, "item"},
+            {"Amulet", 0, 4096, record_type::kItem, 7, false, false, "item"},
+            {"Cyr\xE8ne", -2048, 0, record_type::kQuestPerson, 0, false, false, "quest person"},
+            {"Skeleton", 0, -2048, record_type::kMonster, 0, false, false, "monster"},
+            {"Dagger", 0, 0, record_type::kItem, 0, true, false, "item carried by you"},
+            {"Far ring", 30000, 0, record_type::kItem, 0, false, false, "item"},
+            {"Key", 0, -1024, record_type::kItem, 0, false, true, "item in a container"},
+        };
+        ItemRows rows;
+        rows.setPlayer(player);
+        for (std::size_t i = 0; i < std::size(given); ++i) {
+            ListedItem row;
+            row.item = {given[i].name, static_cast<std::int64_t>(100 * (i + 1)), off(given[i].east, given[i].north)};
+            row.kind = given[i].kind;
+            row.positionFromHolder = given[i].fromHolder;
+            NameFacts facts;
+            facts.type = given[i].type;
+            facts.questId = given[i].quest;
+            facts.carried = given[i].carried;
+            row.facts = facts;
+            rows.add(row);
+        }
+        rows.finish();
+        const std::vector<CompassDot> dots = CompassDots(rows, player, true);
+        const std::vector<CompassDot> expected{
+            {{2048.0 / 20000, 0}, false, false, "Ruby ring", "item", "1.0"},
+            {{0, -4096.0 / 20000}, true, false, "Amulet", "item", "2.0"},
+            {{-2048.0 / 20000, 0}, true, true, "Cyr\u00E8ne", "quest person", "1.0"},
+            {{0, 1024.0 / 20000}, false, false, "Key", "item in a container", "~0.5"},
+        };
+        QCOMPARE(dots.size(), expected.size());
+        for (std::size_t i = 0; i < dots.size(); ++i) QVERIFY2(dots[i] == expected[i], expected[i].name.c_str());
+
+        CompassWidget compass;
+        compass.resize(169, 169);
+        compass.setDots(dots);
+        compass.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&compass));
+        // The Amulet, the farthest, lands at 0.9 of the rim straight north: 8.45 pixels from the top.
+        const QPoint amulet(84, 8);
+        QCOMPARE(compass.dotAt(amulet), std::optional<std::size_t>(1));
+        QCOMPARE(compass.dotAt(QPoint(84, 84)), std::nullopt);
+        const auto hover = [&](QPoint at) {
+            QHelpEvent help(QEvent::ToolTip, at, compass.mapToGlobal(at));
+            QApplication::sendEvent(&compass, &help);
+            return QToolTip::text();
+        };
+        QTRY_COMPARE(hover(amulet), QStringLiteral("Amulet\nitem, for a quest\n2.0 blocks away"));
+        // The person 0.45 of the radius west, the key 0.225 south.
+        QTRY_COMPARE(hover(QPoint(84 - 38, 84)), QStringLiteral(u"Cyr\u00E8ne\na quest's person\n1.0 blocks away"));
+        QTRY_COMPARE(hover(QPoint(84, 84 + 19)),
+                     QStringLiteral("Key\nitem in a container\nabout 0.5 blocks away, where its holder is"));
+        QTRY_COMPARE(hover(QPoint(84 + 38, 84)), QStringLiteral("Ruby ring\nitem\n1.0 blocks away"));
+        QTRY_COMPARE(hover(QPoint(30, 140)), CompassWidget::legend());
+        QToolTip::hideText();
     }
 };
 

@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "app/widgets/compasswidget.h"
+#include "app/widgets/reviewtext.h"
 #include "app/widgets/statuslight.h"
 #include "app/window/errorbox.h"
 #include "app/window/helpwindow.h"
@@ -133,29 +134,29 @@ private slots:
             {"compass", {432, 184, 169, 169}, ""},
             {"saveList", {416, 8, 201, 137}, ""},
             {"reReadButton", {416, 152, 76, 25}, "&ReRead"},
-            {"itemList", {16, 136, 177, 241}, ""},
-            {"carriedNote", {16, 380, 177, 22}, ""},
+            {"itemList", {12, 136, 233, 221}, ""},
+            {"carriedNote", {12, 360, 233, 42}, ""},
             {"gameFolderButton", {496, 152, 128, 25}, "&Game folder\u2026"},
-            {"findItemsButton", {32, 408, 145, 25}, "&Find Items"},
-            {"searchButton", {216, 192, 75, 25}, "&Search\u200A\u2713"},
-            {"againButton", {328, 192, 75, 25}, "&Again"},
-            {"searchEdit", {213, 224, 190, 28}, "Quest Item"},
-            {"helpButton", {272, 304, 75, 73}, "?"},
-            {"questsButton", {216, 408, 92, 25}, "&Quests\u2026"},
-            {"mapButton", {312, 408, 92, 25}, "&Map\u2026"},
+            {"findItemsButton", {56, 408, 145, 25}, "&Find Items"},
+            {"searchButton", {254, 192, 75, 25}, "&Search\u200A\u2713"},
+            {"againButton", {333, 192, 70, 25}, "&Again"},
+            {"searchEdit", {251, 224, 152, 28}, "Quest Item"},
+            {"helpButton", {353, 436, 50, 25}, "?"},
+            {"questsButton", {254, 408, 149, 25}, "&Quests\u2026"},
+            {"mapButton", {254, 436, 95, 25}, "&Map\u2026"},
             {"playerEastWest", {72, 40, 97, 20}, "      1000"},
             {"playerUpDown", {184, 40, 97, 20}, "       500"},
             {"playerNorthSouth", {296, 40, 97, 20}, "      2000"},
             {"itemEastWest", {72, 64, 97, 20}, "?"},
             {"itemUpDown", {184, 64, 97, 20}, "?"},
             {"itemNorthSouth", {296, 64, 97, 20}, "?"},
-            {"itemsHeading", {24, 112, 0, 0}, "Possible Quest Items"},
+            {"itemsHeading", {20, 112, 0, 0}, "Possible Quest Items"},
             {"eastWestHeading", {88, 16, 0, 0}, "East-West"},
             {"northSouthHeading", {304, 16, 0, 0}, "North-South"},
             {"upDownHeading", {208, 16, 0, 0}, "Up-Down"},
             {"playerHeading", {24, 40, 0, 0}, "Player"},
             {"itemHeading", {24, 64, 0, 0}, "Item"},
-            {"foundName", {216, 264, 0, 0}, "???"},
+            {"result", {254, 264, 149, 140}, ""},
             {"goEastWest", {432, 368, 0, 0}, "East-West ?"},
             {"goNorthSouth", {432, 392, 0, 0}, "North- South ?"},
             {"goUpDown", {432, 416, 0, 0}, "Up-Down ?"},
@@ -218,8 +219,9 @@ private slots:
         QList<QWidget*> widgets;
         for (QWidget* widget : window.w.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
             if (!widget->isWindow() && widget->isVisible()) widgets << widget;
-        // The directions panel holds the three lines and the distance; the place line stands alone.
-        QCOMPARE(widgets.size(), 21);
+        // The directions panel holds the three lines and the distance; the place line stands alone; the
+        // result holds the found name and its facts.
+        QCOMPARE(widgets.size(), 20);
         for (QWidget* widget : widgets) {
             QVERIFY2(window.w.rect().contains(widget->geometry()), qPrintable(widget->objectName()));
             for (QWidget* other : widgets)
@@ -242,7 +244,10 @@ private slots:
         QCOMPARE(picture.pixelColor(corner + QPoint(side / 2, side / 10)), kWhite);
     }
 
-    void longNamesAreCutInTheirPlacesAndShownWholeInTooltips() {
+    // A name wider than its column wraps at its words, its row as tall as
+    // its lines, so that it reads whole in the list; found, it reads whole
+    // in the result, left of the compass and above the buttons.
+    void longNamesWrapWholeInTheirPlaces() {
         const std::string letter = "Letter from the Underking to Lady Brisienna";
         game_->Name(1, "The Mantellan Crux and the long r");
         test::SaveTree tree(kPlayer);
@@ -250,19 +255,18 @@ private slots:
         game_->Tree(0, tree.bytes());
         const Window window = Open();
         QCOMPARE(window.itemList()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-        QCOMPARE(window.itemList()->textElideMode(), Qt::ElideRight);
 
         ClickEntry(window.saveList(), 0);
         QTest::mouseClick(window.findItems(), Qt::LeftButton);
         QCOMPARE(Entry(window.itemList(), 0), QString::fromStdString(letter));
-        // The list shows the name cut; hovering it shows the whole of it.
         ItemTable* items = window.itemList();
-        const QRect row = test::EntryRect(items, 0);
-        QVERIFY(items->fontMetrics().horizontalAdvance(QString::fromStdString(letter)) > row.width());
-        QHelpEvent hover(QEvent::ToolTip, row.center(), items->viewport()->mapToGlobal(row.center()));
-        QApplication::sendEvent(items->viewport(), &hover);
-        QTRY_COMPARE(QToolTip::text(), QString::fromStdString(letter));
-        QToolTip::hideText();
+        const QRect cell = test::EntryRect(items, 0);
+        const QFontMetrics metrics(items->font());
+        QVERIFY(metrics.horizontalAdvance(QString::fromStdString(letter)) > cell.width());
+        const QRect wrapped =
+            metrics.boundingRect(QRect(0, 0, cell.width() - 6, 1000), Qt::TextWordWrap, QString::fromStdString(letter));
+        QVERIFY2(wrapped.height() <= cell.height(),
+                 qPrintable(QStringLiteral("%1 lines of text in a row %2 high").arg(wrapped.height()).arg(cell.height())));
         // A short save name gets no tooltip.
         SaveList* saves = window.saveList();
         const QRect first = test::EntryRect(saves, 0);
@@ -272,16 +276,15 @@ private slots:
 
         window.searchEdit()->setText(QStringLiteral("Letter"));
         QTest::mouseClick(window.search(), Qt::LeftButton);
-        auto* found = window.get<QLabel>("foundName");
-        QCOMPARE(found->text(), QString::fromStdString(letter));
-        // The found name stays left of the compass and above the "?" button.
-        QVERIFY(found->geometry().right() < window.compass()->geometry().left());
-        QVERIFY(!found->geometry().intersects(window.help()->geometry()));
-        const QImage picture = found->grab().toImage();
-        bool inked = false;
-        for (int x = 0; x < picture.width(); ++x)
-            for (int y = 0; y < picture.height(); ++y) inked |= picture.pixelColor(x, y) == kBlack;
-        QVERIFY(inked);
+        QCOMPARE(window.text("foundName"), QString::fromStdString(letter));
+        auto* result = window.get<ReviewText>("result");
+        QCOMPARE(result->lines().first(), QString::fromStdString(letter));
+        QVERIFY(result->geometry().right() < window.compass()->geometry().left());
+        QVERIFY(!result->geometry().intersects(window.help()->geometry()));
+        QVERIFY(!result->geometry().intersects(window.button("questsButton")->geometry()));
+        // Wrapped, not scrolled sideways: every line within the box.
+        QVERIFY(result->document()->idealWidth() <= result->viewport()->width());
+        QVERIFY(result->document()->size().height() <= result->viewport()->height());
     }
 
     void tabOrderFollowsTheDesign() {
@@ -294,6 +297,7 @@ private slots:
                             window.searchEdit(),
                             window.search(),
                             window.again(),
+                            window.get<QWidget>("result"),
                             window.get<QWidget>("coordinates"),
                             window.button("questsButton"),
                             window.button("mapButton"),

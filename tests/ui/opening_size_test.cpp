@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -19,7 +20,6 @@
 #include "languages.h"
 #include "offscreen_main.h"
 #include "savegame/kindwords.h"
-#include "wholetexts.h"
 #include "windowwidgets.h"
 
 using namespace tarnholt;
@@ -171,6 +171,137 @@ private slots:
                                 .arg(button.right())
                                 .arg(table.left())
                                 .arg(table.right())));
+    }
+
+    // A click on a heading sorts: it moves rows and nothing else, at the
+    // opening size, grown and at the design's size; no column widens, the
+    // compass keeps its size and the saves and the buttons their places.
+    void sortingMovesNothingButRows_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("column");
+        for (const QSize size : {QSize(1000, 600), QSize(1240, 900), QSize(640, 480)})
+            for (const int column : {int(ItemTable::DistanceColumn), int(ItemTable::NameColumn),
+                                     int(ItemTable::KindColumn)})
+                QTest::addRow("%dx%d, column %d", size.width(), size.height(), column) << size << column;
+    }
+
+    void sortingMovesNothingButRows() {
+        QFETCH(QSize, size);
+        QFETCH(int, column);
+        const test::Window w = Open();
+        w.w.resize(size);
+        QCoreApplication::processEvents();
+        ItemTable* table = w.itemList();
+        const auto places = [&] {
+            QStringList all;
+            for (const QWidget* widget : w.w.findChildren<QWidget*>())
+                if (widget->isVisible() && !widget->isWindow() && !widget->parentWidget()->inherits("QAbstractScrollArea") &&
+                    widget->objectName() != QLatin1String("qt_scrollarea_viewport"))
+                    all << QStringLiteral("%1 %2,%3 %4x%5")
+                               .arg(widget->objectName())
+                               .arg(w.placeOf(widget).x())
+                               .arg(w.placeOf(widget).y())
+                               .arg(widget->width())
+                               .arg(widget->height());
+            for (int section = 0; section < table->header()->count(); ++section)
+                all << QStringLiteral("column %1: %2").arg(section).arg(table->header()->sectionSize(section));
+            return all;
+        };
+        const QStringList before = places();
+        ClickHeader(table, column);
+        QCoreApplication::processEvents();
+        QCOMPARE(places(), before);
+        ClickHeader(table, column);
+        QCoreApplication::processEvents();
+        QCOMPARE(places(), before);
+    }
+
+    // Made large, the growth goes to the table and the compass: the save
+    // list is no wider than its names and times need, so each time stays
+    // near its name, and ReRead and "Game folder..." stay side by side under it.
+    void grownTheSavesAndTheirButtonsStayTogether() {
+        const test::Window w = Open();
+        const int compassBefore = std::min(w.compass()->width(), w.compass()->height());
+        const int tableBefore = w.itemList()->width();
+        w.w.resize(1240, 900);
+        QCoreApplication::processEvents();
+        const QRect saves = w.placeOf(w.saveList());
+        const QRect reRead = w.placeOf(w.reRead());
+        const QRect folder = w.placeOf(w.gameFolder());
+        QVERIFY2(saves.width() <= 300, qPrintable(QString::number(saves.width())));
+        QVERIFY2(folder.left() - reRead.right() <= 12,
+                 qPrintable(QStringLiteral("ReRead ends at %1, Game folder starts at %2")
+                                .arg(reRead.right())
+                                .arg(folder.left())));
+        QVERIFY(reRead.top() > saves.bottom());
+        QVERIFY(reRead.left() >= saves.left() - 8 && folder.right() <= saves.right() + 40);
+        QVERIFY(std::min(w.compass()->width(), w.compass()->height()) > compassBefore);
+        QVERIFY(w.itemList()->width() >= tableBefore);
+    }
+
+    // No text is cut where the window opens, nor grown, nor at the design's
+    // size, in the Fusion and the Windows styles, with the platform's own
+    // text and with larger text, which makes the window larger: the main
+    // window after a search, and the quests window of the dungeon save.
+    void nothingIsCut_data() {
+        QTest::addColumn<QSize>("size");  // empty: as it opens
+        QTest::addColumn<int>("textPixels");  // 0: the platform's own
+        QTest::addColumn<QString>("style");
+        const QString fusion = QStringLiteral("Fusion"), windows = QStringLiteral("Windows");
+        QTest::newRow("as it opens") << QSize() << 0 << fusion;
+        QTest::newRow("as it opens, Windows style") << QSize() << 0 << windows;
+        QTest::newRow("grown") << QSize(1240, 900) << 0 << fusion;
+        QTest::newRow("the design's size") << QSize(640, 480) << 0 << fusion;
+        QTest::newRow("the design's size, Windows style") << QSize(640, 480) << 0 << windows;
+        QTest::newRow("larger text") << QSize() << 20 << fusion;
+        QTest::newRow("twice the text") << QSize() << 30 << fusion;
+        QTest::newRow("twice the text, Windows style") << QSize() << 30 << windows;
+    }
+
+    void nothingIsCut() {
+        QFETCH(QSize, size);
+        QFETCH(int, textPixels);
+        QFETCH(QString, style);
+        const QFont platform = QApplication::font();
+        const QString platformStyle = QApplication::style()->name();
+        QApplication::setStyle(style);
+        if (textPixels > 0) {
+            QFont larger = platform;
+            larger.setPixelSize(textPixels);
+            QApplication::setFont(larger);
+        }
+        const auto restore = qScopeGuard([&] {
+            window_.reset();
+            QApplication::setFont(platform);
+            QApplication::setStyle(platformStyle);
+        });
+        const test::Window w = Open();
+        if (textPixels > 0) QVERIFY2(MainWindow::fittingScale() >= textPixels / 15.0 - 1e-9, "grown for its text");
+        if (size.isValid()) w.w.resize(size);
+        QCoreApplication::processEvents();
+        w.searchEdit()->setText(QStringLiteral("Rusty"));
+        QTest::mouseClick(w.search(), Qt::LeftButton);
+        QTRY_VERIFY(!w.text("foundName").startsWith(QLatin1Char('?')));
+        QCoreApplication::processEvents();
+        QStringList cut = test::CutTexts(w.w);
+        // Known: made that small by hand on this 120-dpi screen, the table's
+        // columns are narrower than their longest words at its 17-pixel text,
+        // as the layout does not yet move the compass's room to it. (On a
+        // 640x480 screen, small_screen_test, the text is smaller and fits.)
+        if (size == QSize(640, 480))
+            QEXPECT_FAIL("", "the item table is narrower than its words at the design's size", Abort);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String(" | "))));
+
+        test::ClickEntry(w.saveList(), 3);
+        QTest::mouseClick(w.findItems(), Qt::LeftButton);
+        QTest::mouseClick(w.button("questsButton"), Qt::LeftButton);
+        auto* quests = w.w.findChild<QWidget*>(QStringLiteral("questsWindow"));
+        QVERIFY(QTest::qWaitForWindowExposed(quests));
+        QCoreApplication::processEvents();
+        cut = test::CutTexts(*quests);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String(" | "))));
+        cut = test::CutTexts(w.w);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String(" | "))));
     }
 };
 

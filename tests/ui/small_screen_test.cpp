@@ -18,7 +18,6 @@
 #include "fixture.h"
 #include "languages.h"
 #include "offscreen_main.h"
-#include "wholetexts.h"
 #include "windowwidgets.h"
 
 using namespace tarnholt;
@@ -37,6 +36,11 @@ QList<QWidget*> Placed(QWidget& window) {
 
 class SmallScreenTest : public QObject {
     Q_OBJECT
+
+    static void addLanguages() {
+        QTest::addColumn<QString>("language");
+        for (const char* language : test::kLanguages) QTest::newRow(language) << QString::fromLatin1(language);
+    }
 
 private slots:
     void theScreenIsSmall() {
@@ -66,10 +70,7 @@ private slots:
         QCOMPARE(fittedScale(scale, {640, 480}, room, {16, 40}), fitted);
     }
 
-    void theWholeWindowFitsAndNothingIsCutOrCovered_data() {
-        QTest::addColumn<QString>("language");
-        for (const char* language : test::kLanguages) QTest::newRow(language) << QString::fromLatin1(language);
-    }
+    void theWholeWindowFitsAndNothingIsCutOrCovered_data() { addLanguages(); }
 
     // As the program starts: the scale the screen allows, the opening size
     // asked for, and the window shown, in each language.
@@ -108,8 +109,9 @@ private slots:
                                                                        .arg(window.frameGeometry().height())));
 
         const QList<QWidget*> widgets = Placed(window);
-        // The directions panel holds the three lines and the distance.
-        QCOMPARE(widgets.size(), 21);
+        // The directions panel holds the three lines and the distance; the
+        // result the found name and its facts.
+        QCOMPARE(widgets.size(), 20);
         for (QWidget* widget : widgets) {
             QVERIFY2(window.rect().contains(widget->geometry()), qPrintable(widget->objectName()));
             for (QWidget* other : widgets)
@@ -118,8 +120,51 @@ private slots:
                              qPrintable(widget->objectName() + QLatin1String(" overlaps ") + other->objectName()));
         }
         // Every caption and readout whole in its place, in a readable size.
+        for (const QLabel* label : window.findChildren<QLabel*>()) {
+            if (!label->isVisible() || label->text().isEmpty() || label->wordWrap()) continue;
+            QVERIFY2(label->font().pixelSize() >= 12, qPrintable(label->objectName()));
+            for (const QString& line : label->text().split(QLatin1Char('\n')))
+                QVERIFY2(label->fontMetrics().horizontalAdvance(line) <= label->width(),
+                         qPrintable(label->objectName() + QLatin1String(": ") + line));
+        }
+        for (const QPushButton* button : window.findChildren<QPushButton*>()) {
+            const QString shown = QString(button->text()).remove(QLatin1Char('&'));
+            QVERIFY2(button->fontMetrics().horizontalAdvance(shown) + 4 <= button->width(), qPrintable(shown));
+        }
         const QStringList cut = test::CutTexts(window);
-        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String("; "))));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String(" | "))));
+    }
+
+    // The sample game's kinds, its long found line and its quests read whole
+    // on this screen: the table's cells and the ways wrap at their words.
+    void theSampleGameReadsWholeOnTheSmallScreen_data() { addLanguages(); }
+
+    void theSampleGameReadsWholeOnTheSmallScreen() {
+        QFETCH(QString, language);
+        const Translation translation{QLocale(language)};
+        QTemporaryDir settingsDir;
+        QSettings settings(settingsDir.filePath(QStringLiteral("t.ini")), QSettings::IniFormat);
+        MainWindow window(MainWindow::fittingScale(), std::filesystem::path(TARNHOLT_SAMPLE_GAME));
+        window.setSettings(&settings);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const test::Window w{window};
+        QTest::mouseClick(w.findItems(), Qt::LeftButton);
+        QTRY_VERIFY(w.itemList()->count() > 5);
+        w.searchEdit()->setText(QStringLiteral("Rusty"));
+        QTest::mouseClick(w.search(), Qt::LeftButton);
+        QTRY_COMPARE(w.text("foundName"), QStringLiteral("Rusty key"));
+        QStringList cut = test::CutTexts(window);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String(" | "))));
+
+        test::ClickEntry(w.saveList(), 3);
+        QTest::mouseClick(w.button("questsButton"), Qt::LeftButton);
+        auto* quests = window.findChild<QWidget*>(QStringLiteral("questsWindow"));
+        QVERIFY(QTest::qWaitForWindowExposed(quests));
+        QCoreApplication::processEvents();
+        QVERIFY(window.screen()->availableGeometry().contains(quests->frameGeometry()));
+        cut = test::CutTexts(*quests);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String(" | "))));
     }
 };
 

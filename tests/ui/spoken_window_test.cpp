@@ -4,9 +4,11 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QTest>
+#include <QTextBlock>
 #include <memory>
 
 #include "app/widgets/announcer.h"
+#include "app/widgets/reviewtext.h"
 #include "app/window/mainwindow.h"
 #include "app/window/spokenwords.h"
 #include "fixture.h"
@@ -115,18 +117,38 @@ private slots:
                  qPrintable(Said(window)));
     }
 
-    // The readouts are one Tab stop after the search and its buttons, each axis said once.
-    void thePositionsAreOneTabStop() {
+    // After the search and its buttons Tab reaches the result, whose lines
+    // the arrow keys review one by one, then the readouts, one Tab stop,
+    // each axis said once.
+    void theResultAndThePositionsAreTabStops() {
         const Window window = Open();
         ClickEntry(window.saveList(), 0);
+        auto* result = window.get<ReviewText>("result");
         QWidget* positions = window.get<QWidget>("coordinates");
         window.again()->setFocus(Qt::TabFocusReason);
         QTest::keyClick(window.again(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), result);
+        QCOMPARE(QAccessible::queryAccessibleInterface(result)->text(QAccessible::Name), QStringLiteral("Result"));
+        QTest::keyClick(result, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), positions);
         QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(positions);
         QCOMPARE(panel->text(QAccessible::Name), QStringLiteral("Positions"));
         QCOMPARE(panel->text(QAccessible::Description),
                  QStringLiteral("Player at east-west 1000, north-south 2000, up-down 500. Item's position unknown"));
+
+        window.searchEdit()->setText(QStringLiteral("Long"));
+        QTest::mouseClick(window.search(), Qt::LeftButton);
+        // A save without records: no facts under the name.
+        QCOMPARE(result->lines(),
+                 QStringList({"Longsword", "Go East 500", "Go South 1000", "Go Up 0", "about 0.5 blocks away"}));
+        result->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(result, Qt::Key_Down);
+        QTest::keyClick(result, Qt::Key_Down);
+        QCOMPARE(result->textCursor().block().text(), QStringLiteral("Go South 1000"));
+        // Not found: the result says so.
+        window.searchEdit()->setText(QStringLiteral("Axe"));
+        QTest::mouseClick(window.search(), Qt::LeftButton);
+        QCOMPARE(result->lines().first(), QStringLiteral("Not found once"));
     }
 
     // Reviewing the screen, a screen reader reads each readout once with its
