@@ -242,23 +242,30 @@ private slots:
     // No text is cut where the window opens, nor grown, nor at the design's
     // size, in the Fusion and the Windows styles, with the platform's own
     // text and with larger text, which makes the window larger: the main
-    // window after a search, and the quests window of the dungeon save.
+    // window after a search, and the quests window of the dungeon save; in
+    // each language.
     void nothingIsCut_data() {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QSize>("size");  // empty: as it opens
         QTest::addColumn<int>("textPixels");  // 0: the platform's own
         QTest::addColumn<QString>("style");
         const QString fusion = QStringLiteral("Fusion"), windows = QStringLiteral("Windows");
-        QTest::newRow("as it opens") << QSize() << 0 << fusion;
-        QTest::newRow("as it opens, Windows style") << QSize() << 0 << windows;
-        QTest::newRow("grown") << QSize(1240, 900) << 0 << fusion;
-        QTest::newRow("the design's size") << QSize(640, 480) << 0 << fusion;
-        QTest::newRow("the design's size, Windows style") << QSize(640, 480) << 0 << windows;
-        QTest::newRow("larger text") << QSize() << 20 << fusion;
-        QTest::newRow("twice the text") << QSize() << 30 << fusion;
-        QTest::newRow("twice the text, Windows style") << QSize() << 30 << windows;
+        for (const char* language : test::kLanguages) {
+            const QString l = QString::fromLatin1(language);
+            QTest::addRow("%s, as it opens", language) << l << QSize() << 0 << fusion;
+            QTest::addRow("%s, as it opens, Windows style", language) << l << QSize() << 0 << windows;
+            QTest::addRow("%s, grown", language) << l << QSize(1240, 900) << 0 << fusion;
+            QTest::addRow("%s, the design's size", language) << l << QSize(640, 480) << 0 << fusion;
+            QTest::addRow("%s, the design's size, Windows style", language) << l << QSize(640, 480) << 0 << windows;
+            QTest::addRow("%s, larger text", language) << l << QSize() << 20 << fusion;
+            QTest::addRow("%s, twice the text", language) << l << QSize() << 30 << fusion;
+            QTest::addRow("%s, twice the text, Windows style", language) << l << QSize() << 30 << windows;
+        }
     }
 
     void nothingIsCut() {
+        QFETCH(QString, language);
+        const Translation translation{QLocale(language)};
         QFETCH(QSize, size);
         QFETCH(int, textPixels);
         QFETCH(QString, style);
