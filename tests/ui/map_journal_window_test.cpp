@@ -208,7 +208,8 @@ private slots:
         Search(window, QStringLiteral("Totem of Mauloch"));
         QTRY_COMPARE(window.text("foundName"), QStringLiteral("Totem of Mauloch"));
         QVERIFY2(window.text("foundFacts")
-                     .contains(QStringLiteral("quest The Mages Guild, in Harrowmere Keep (K0C00Y06, not rewarded)")),
+                     .contains(QStringLiteral("quest item; for \u201CThe Mages Guild, in Harrowmere Keep\u201D (K0C00Y06, "
+                                                 "not rewarded)")),
                  qPrintable(window.text("foundFacts")));
 
         const QByteArray shots = qgetenv("TARNHOLT_WINDOW_SCREENSHOTS");
