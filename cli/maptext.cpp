@@ -100,7 +100,8 @@ std::vector<std::string> MapTextLines(const DungeonMap& map, const MapMarks& mar
         const char mark = t.mark.onABlock && letter != letters.end() ? letter->second : kOffTheGrid;
         std::string what = t.kind;
         if (t.quest) what += what.empty() ? "quest" : ", quest";
-        std::string line = std::string(1, mark) + " " + WithoutItMacro(t.name) + (what.empty() ? "" : " (" + what + ")") + ": ";
+        std::string line =
+            std::string(1, mark) + " " + WithoutItMacro(t.name) + (what.empty() ? "" : " (" + what + ")") + ": ";
         line += BlockWayText(t.mark.block, you.block) + ", " + LevelText(t.levelsBelow) + "; block " +
                 Pair(t.mark.block.x, t.mark.block.z) + " at " + Pair(t.mark.inBlock.x, t.mark.inBlock.z);
         if (!t.mark.onABlock) line += ", outside the dungeon's blocks";

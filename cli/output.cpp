@@ -227,12 +227,8 @@ public:
 
     void Item(const ListedItem& row) override {
         const FoundItem& item = row.item;
-        Json line{{"name", nullptr},
-                  {"offset", item.offset},
-                  {"x", item.pos.X},
-                  {"u", item.pos.U},
-                  {"y", item.pos.Y},
-                  {"record", RecordJson(row.facts)}};
+        Json line{{"name", nullptr}, {"offset", item.offset}, {"x", item.pos.X},
+                  {"u", item.pos.U}, {"y", item.pos.Y},       {"record", RecordJson(row.facts)}};
         NameJson(line, item.name);
         if (row.fromRecords) line["from_records"] = true;
         if (row.positionFromHolder) line["position_from_holder"] = true;

@@ -176,8 +176,9 @@ void QuestsWindow::tellJournalChanged(const Quest& quest, const std::optional<Jo
         const JournalEntry& entry = entries.front();
         const QString date = fromUtf8(entry.date);
         const QString when = entry.place ? tr("%1, in %2").arg(date, fromUtf8(*entry.place)) : date;
-        phrase = entry.lines.empty() ? tr("New in the journal of %1: %2.").arg(title, when)
-                                     : tr("New in the journal of %1: %2. %3").arg(title, when, fromUtf8(entry.lines.front()));
+        phrase = entry.lines.empty()
+                     ? tr("New in the journal of %1: %2.").arg(title, when)
+                     : tr("New in the journal of %1: %2. %3").arg(title, when, fromUtf8(entry.lines.front()));
         journalHeading_->setText(tr("&Journal of %1, a new entry since the game saved").arg(title));
     } else {
         phrase = tr("The journal of %1 reads otherwise now.").arg(title);

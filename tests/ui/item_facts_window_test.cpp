@@ -123,8 +123,9 @@ private slots:
         const QString quest = Role(list, 1, Qt::ToolTipRole).toString();
         QVERIFY2(quest.contains(QStringLiteral("quest item")) && !quest.contains(QStringLiteral("quest 3")),
                  qPrintable(quest));
-        QVERIFY2(Role(list, 5, Qt::ToolTipRole).toString().startsWith(QStringLiteral("Letter of credit\na name only: ")),
-                 qPrintable(Role(list, 5, Qt::ToolTipRole).toString()));
+        QVERIFY2(
+            Role(list, 5, Qt::ToolTipRole).toString().startsWith(QStringLiteral("Letter of credit\na name only: ")),
+            qPrintable(Role(list, 5, Qt::ToolTipRole).toString()));
         QVERIFY(!Role(list, 2, Qt::FontRole).value<QFont>().bold());
         QCOMPARE(Role(list, 5, Qt::ForegroundRole).value<QColor>(), QColor(0x80, 0x80, 0x80));
         QVERIFY(!Role(list, 4, Qt::ForegroundRole).isValid());
