@@ -227,9 +227,13 @@ public:
 
     void Item(const ListedItem& row) override {
         const FoundItem& item = row.item;
-        Json line{{"name", nullptr}, {"offset", item.offset}, {"x", item.pos.X},
-                  {"u", item.pos.U}, {"y", item.pos.Y},       {"record", RecordJson(row.facts)}};
+        Json line;
         NameJson(line, item.name);
+        line.update({{"offset", item.offset},
+                     {"x", item.pos.X},
+                     {"u", item.pos.U},
+                     {"y", item.pos.Y},
+                     {"record", RecordJson(row.facts)}});
         if (row.fromRecords) line["from_records"] = true;
         if (row.positionFromHolder) line["position_from_holder"] = true;
         Print(line);
@@ -240,12 +244,9 @@ public:
         // x, u, y: the position stored before the name. For a thing in a
         // holder, "to" is the holder's, which the directions lead to.
         const Offsets d = OffsetsBetween(found.directionsTo, player);
-        Json line{{"name", nullptr},
-                  {"search_pos", match.searchPos},
-                  {"x", match.pos.X},
-                  {"u", match.pos.U},
-                  {"y", match.pos.Y}};
+        Json line;
         NameJson(line, match.name);
+        line.update({{"search_pos", match.searchPos}, {"x", match.pos.X}, {"u", match.pos.U}, {"y", match.pos.Y}});
         if (const auto carried = CarriedPlaceOf(found.facts)) {
             // Where the player keeps it, in place of a way to it.
             line.update({{"carried", std::string(carried->key)}, {"record", RecordJson(found.facts)}});

@@ -143,7 +143,8 @@ void QuestsWindow::showQuests(Result<SlotQuests> read, const QString& saveName) 
     // The quest read is still the chosen one after the game saved; what its
     // journal said, to tell the player when the save changed it.
     const Quest* before = model_->quest(spoken_->mapToSource(tree_->currentIndex()));
-    const std::optional<std::int16_t> chosenId = before ? std::optional(before->data.id) : std::nullopt;
+    const bool wasChosen = before != nullptr;
+    const std::int16_t chosenId = before ? before->data.id : 0;
     const std::optional<JournalEntry> newestBefore =
         before && !before->journal.entries.empty() ? std::optional(before->journal.entries.front()) : std::nullopt;
     const QStringList journalBefore = journal_->lines();
@@ -154,13 +155,13 @@ void QuestsWindow::showQuests(Result<SlotQuests> read, const QString& saveName) 
     for (int row = 0; row < tree_->model()->rowCount(); ++row) tree_->expand(tree_->model()->index(row, 0));
     int row = 0;
     const auto& quests = model_->quests().quests;
-    for (std::size_t i = 0; chosenId && i < quests.size(); ++i)
-        if (quests[i].data.id == *chosenId) row = static_cast<int>(i);
+    for (std::size_t i = 0; wasChosen && i < quests.size(); ++i)
+        if (quests[i].data.id == chosenId) row = static_cast<int>(i);
     if (!quests.empty()) tree_->setCurrentIndex(spoken_->mapFromSource(model_->index(row, 0)));
     for (int column = 0; column < QuestModel::WayColumn; ++column) tree_->resizeColumnToContents(column);
     showMessage(notes.join(QLatin1Char(' ')));
     const Quest* now = model_->quest(spoken_->mapToSource(tree_->currentIndex()));
-    if (sameSave && now && chosenId == now->data.id && journal_->lines() != journalBefore)
+    if (sameSave && wasChosen && now && now->data.id == chosenId && journal_->lines() != journalBefore)
         tellJournalChanged(*now, newestBefore);
 }
 
