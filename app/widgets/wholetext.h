@@ -35,8 +35,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == edit_ && event->type() == QEvent::WindowActivate)
-            QTimer::singleShot(0, edit_,
-                               [edit = edit_] { QTimer::singleShot(0, edit, [edit] { selectForReading(edit); }); });
+            QTimer::singleShot(0, edit_, [edit = edit_] {
+                QTimer::singleShot(0, edit, [edit] { selectForReading(edit); });
+            });
         return QObject::eventFilter(watched, event);
     }
 
