@@ -32,7 +32,6 @@
 #include "app/widgets/palette.h"
 #include "app/widgets/rowchoice.h"
 #include "app/widgets/statusline.h"
-#include "app/widgets/wholetext.h"
 #include "app/window/backgroundread.h"
 #include "app/window/besideplace.h"
 #include "app/window/coordinatepanel.h"
@@ -87,7 +86,6 @@ MainWindow::MainWindow(double scale, std::optional<std::filesystem::path> gameDi
     placeReads_ = new BackgroundRead(this);
     wire();
     game_.setSearchText(searchEdit_->text().toStdString());
-    new SelectedForReading(searchEdit_);
 
     runGuarded(errorBox_, [&] {
         if (!gameDir) {
@@ -272,7 +270,6 @@ void MainWindow::findItems() {
 void MainWindow::chooseItem() {
     supersedeReads();
     searchEdit_->setText(itemList_->currentName());
-    selectForReading(searchEdit_);
     editSearchText();
     if (const auto row = itemList_->currentItem()) game_.pick(TargetOf(*row));
     showOnMap();
@@ -547,7 +544,6 @@ void MainWindow::presentSearch(const SearchShown& shown) {
         if (shown.textChanged) {
             const QSignalBlocker quiet(searchEdit_);
             searchEdit_->setText(fromUtf8(game_.searchText()));
-            selectForReading(searchEdit_);
         }
         showFound(*answer.found);
         itemList_->showThing(answer.found->match.match.nameStart);

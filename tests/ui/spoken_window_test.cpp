@@ -2,10 +2,7 @@
 // the roles and names a screen reader finds, and the focus staying put.
 
 #include <QAccessible>
-#include <QAccessibleTextInterface>
 #include <QApplication>
-#include <QLineEdit>
-#include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
@@ -165,45 +162,6 @@ private slots:
         // With the hint under the name.
         QCOMPARE(Said(window), QStringLiteral("Not found once. The search needs at least 2 characters."));
         QCOMPARE(QApplication::focusWidget(), edit);
-    }
-
-    // The search box's name is heard whole and once when the keyboard brings
-    // the focus: selected while the box has none, the caret at its start
-    // (the line a screen reader reads at a caret at the end lacks its last
-    // character), so that the focus selects nothing anew.
-    void theSearchBoxIsHeardWholeAndOnce() {
-        const Window window = Open();
-        ClickEntry(window.saveList(), 0);
-        QLineEdit* edit = window.searchEdit();
-        const auto heardWhole = [&](const QString& name) {
-            QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(edit)->textInterface();
-            QVERIFY(text);
-            int start = -1, end = -1;
-            text->selection(0, &start, &end);
-            QCOMPARE(start, 0);
-            QCOMPARE(end, static_cast<int>(name.size()));
-            QCOMPARE(text->cursorPosition(), 0);
-            QCOMPARE(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end), name);
-        };
-        heardWhole(QStringLiteral("Quest Item"));
-        QTest::mouseClick(window.findItems(), Qt::LeftButton);
-        QTRY_COMPARE(window.itemList()->count(), 2);
-        ClickEntry(window.itemList(), 1);
-        QVERIFY(!edit->hasFocus());
-        QCOMPARE(edit->text(), QStringLiteral("Long shirt"));
-        heardWhole(QStringLiteral("Long shirt"));
-        // The window made active, the box keeps its text selected.
-        QEvent activate(QEvent::WindowActivate);
-        QCoreApplication::sendEvent(edit, &activate);
-        QTest::qWait(20);
-        heardWhole(QStringLiteral("Long shirt"));
-        QSignalSpy selected(edit, &QLineEdit::selectionChanged);
-        edit->setFocus(Qt::TabFocusReason);
-        QCOMPARE(selected.size(), 0);
-        heardWhole(QStringLiteral("Long shirt"));
-        // Typing still replaces the name.
-        QTest::keyClicks(edit, QStringLiteral("Lo"));
-        QCOMPARE(edit->text(), QStringLiteral("Lo"));
     }
 
     // The table's cells say their column, the quest mark and the row's place.
