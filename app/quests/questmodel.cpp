@@ -75,11 +75,19 @@ QString QuestModel::questCell(const Quest& q, int column) const {
 QString QuestModel::thingCell(const QuestThing& t, int column) const {
     switch (column) {
     case NameColumn: {
+        // Named as the player meets it: a quest person by their faction, a
+        // place by its town; record ids are tarnholt-cli records' to tell.
         const QString role = fromUtf8(QuestRoleWord(t.slot.role));
-        if (t.record && t.record->hasName()) return tr("%1: %2").arg(role, fromGameText(t.record->name()));
-        return tr("%1: record %2").arg(role).arg(t.slot.objectId);
+        if (!t.record) return tr("%1 not in this save").arg(role);
+        const ThingRecord& r = *t.record;
+        if (r.hasName()) return tr("%1: %2").arg(role, fromGameText(r.name()));
+        if (!r.factionName().empty()) return tr("%1: %2").arg(role, fromGameText(r.factionName()));
+        if (!r.placeName().empty()) return tr("%1 in %2").arg(role, fromGameText(r.placeName()));
+        return tr("%1 without a name").arg(role);
     }
-    case KindColumn: return fromUtf8(t.kind);
+    case KindColumn:
+        if (!t.record) return tr("its %1 is not in this save").arg(fromUtf8(QuestRoleWord(t.slot.role)));
+        return fromUtf8(t.kind);
     case DistanceColumn: {
         // What the player carries goes with them: no distance to give.
         if (!t.record || t.carried || !player_) return {};
@@ -95,15 +103,15 @@ QString QuestModel::thingCell(const QuestThing& t, int column) const {
 
 QString QuestModel::questToolTip(const Quest& q) const {
     QStringList lines{questCell(q, NameColumn), questCell(q, KindColumn), factionAndReward(q, list_.factionsRead)};
-    // Records and offsets are tarnholt-cli records' to tell, not the player's.
-    lines << tr("quest %1, text file %2").arg(q.data.id).arg(q.data.textFile);
+    // One name for the quest: its numbers are tarnholt-cli records' to tell.
+    if (!q.journal.textFile.empty()) lines << tr("Its texts: %1").arg(fromUtf8(q.journal.textFile));
     return lines.join(QLatin1Char('\n'));
 }
 
 QString QuestModel::thingToolTip(const QuestThing& t) const {
     QStringList lines{thingCell(t, NameColumn)};
     if (!t.record) {
-        lines << tr("it is not in this save");
+        lines << thingCell(t, KindColumn);
         return lines.join(QLatin1Char('\n'));
     }
     lines << fromUtf8(t.kind);
@@ -114,7 +122,7 @@ QString QuestModel::thingToolTip(const QuestThing& t) const {
         if (t.positionFromHolder) lines << measuredToHolderWords();
         if (player_) lines << fromUtf8(BlockDistanceText(t.pos, *player_));
     }
-    if (NameOffset(t)) lines << tr("Double-click, or press Enter, to be led to this very record");
+    if (NameOffset(t)) lines << tr("Double-click, or press Enter, to be led to this very thing");
     return lines.join(QLatin1Char('\n'));
 }
 

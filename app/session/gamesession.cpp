@@ -350,9 +350,12 @@ void GameSession::setSearchText(std::string utf8) {
 }
 
 void GameSession::pick(const Target& row) {
-    setSearchText(text_);
+    // The box shows the name as the table does; Again looks for it as saved.
+    setSearchText(Cp1252ToUtf8(row.name));
     picked_ = row;
 }
+
+std::string GameSession::searchText() const { return WithoutItMacro(text_); }
 
 const ListAnswer& GameSession::apply(const ListAnswer& answer) {
     listShown_ = false;

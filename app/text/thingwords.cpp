@@ -36,8 +36,8 @@ QString questDetail(const Quest& quest, bool factionsRead) {
 
 QString questUsingText(const Quest& quest, const std::string& title, bool factionsRead) {
     const std::string code = QuestCode(quest);
-    if (title.empty() || title == "Quest " + code) return tr("quest %1").arg(questDetail(quest, factionsRead));
-    return tr("quest %1 (%2)").arg(fromUtf8(title), questDetail(quest, factionsRead));
+    if (title.empty() || title == "Quest " + code) return tr("for quest %1").arg(questDetail(quest, factionsRead));
+    return tr("for \u201C%1\u201D (%2)").arg(fromUtf8(title), questDetail(quest, factionsRead));
 }
 
 QString measuredToHolderWords() {

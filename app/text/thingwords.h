@@ -20,8 +20,8 @@ QString questTitle(const Quest& quest, const QuestList& list);
 // not rewarded", with the faction's number, and why, where the title cannot
 // name the faction.
 QString questDetail(const Quest& quest, bool factionsRead);
-// "quest TITLE (CODE), rewarded": the quest that uses a found item, `title`
-// its QuestTitle (UTF-8); "quest CODE, ..." where the title tells no more.
+// "for “TITLE” (CODE, rewarded)": the quest that uses a found item, `title`
+// its QuestTitle (UTF-8); "for quest CODE, ..." where the title tells no more.
 QString questUsingText(const Quest& quest, const std::string& title, bool factionsRead);
 
 // The line of a tooltip that says a distance is measured to the holder.

@@ -82,9 +82,8 @@ void SessionView::presentList(ListAnswer answer) {
     itemList_->setItems(std::move(answer.rows), list.scan.player, list.hasRecords());
     compass_->setDots(CompassDots(itemList_->items(), itemList_->player(), itemList_->hasRecords()));
     showCarriedNote(fromUtf8(CarriedNote(answer.carried)));
-    onlyItemsBox_->setToolTip(list.hasRecords() ? tr("Hide the names that no item record of the save holds.")
-                                                : tr("This save's %1: no name is known to be an item or not.")
-                                                      .arg(fromUtf8(list.recordsUnreadable->Text())));
+    onlyItemsBox_->setToolTip(list.hasRecords() ? tr("Hide the names that are not items of this save.")
+                                                : tr("This save's data is damaged: no name is known to be an item."));
 }
 
 void SessionView::presentSearch(const SearchShown& shown) {
