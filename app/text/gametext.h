@@ -14,7 +14,8 @@ QString fromUtf8(std::string_view utf8);
 // game's `%it` (which it fills with an item's kind) said plainly, never raw.
 QString fromGameText(std::string_view bytes);
 // The same bytes as a search takes them, `%it` and all: for matching what the
-// player typed, never for display.
+// player typed, and for showing what the player named (a save), never for a
+// name the game made.
 QString fromSavedText(std::string_view bytes);
 
 }  // namespace tarnholt

@@ -64,6 +64,8 @@ void MakeGame(test::GameDir& game) {
     named.Close();
     game.Tree(5, named.bytes());
     test::WriteFile(game.SlotDir(5) / "SAVEVARS.DAT", test::SaveVars(test::kQuestFactions));
+    // A save the player named with the game's own mark keeps it as typed.
+    game.Name(4, "Before %it");
 }
 
 // A row's four cells as shown.
@@ -277,6 +279,7 @@ private slots:
         QCOMPARE(model->index(0, 0, quest).data().toString(), QStringLiteral("item: [item] of Fire"));
         QCOMPARE(model->index(1, 0, quest).data().toString(), QStringLiteral("person: The Fighters Guild"));
         QCOMPARE(model->index(2, 0, quest).data().toString(), QStringLiteral("place in Castle Wayrest"));
+        QCOMPARE(test::Entry(window.saveList(), 4), QStringLiteral("Before %it"));
 
         window_->activateWindow();
         QTest::mouseClick(window.findItems(), Qt::LeftButton);
