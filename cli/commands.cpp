@@ -3,6 +3,7 @@
 #include "cli/commands.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -73,7 +74,22 @@ int Find(ByteSource& tree, const std::string& text, bool all, Output& out) {
     return kAnswered;
 }
 
-int Records(ByteSource& tree, Output& out) {
+namespace {
+
+// A quest person keeps no name: the faction whose id is at root +25 names it.
+std::string_view PersonsFaction(ByteSource& tree, const tarnholt::Record& r,
+                                const std::optional<FactionTable>& factions) {
+    if (!factions || r.type != record_type::kQuestPerson || !r.hasRoot) return {};
+    std::array<std::uint8_t, 2> id{};
+    const auto got = tree.ReadAt(r.dataOffset() + 25, id);
+    if (!got || *got != id.size()) return {};
+    const Faction* f = factions->ById(static_cast<std::uint16_t>(id[0] | (id[1] << 8)));
+    return f ? std::string_view(f->name) : std::string_view();
+}
+
+}  // namespace
+
+int Records(ByteSource& tree, const std::optional<FactionTable>& factions, Output& out) {
     // A walk that keeps nothing says first whether the file has records, so
     // that the rows can then be printed as the second walk passes them.
     const RecordFilter none = [](const tarnholt::Record&) { return false; };
@@ -84,7 +100,8 @@ int Records(ByteSource& tree, Output& out) {
         return kNotFound;
     }
     out.RecordsHeading();
-    const auto walk = WalkRecords(tree, [&](const tarnholt::Record& record) { out.Record(record); });
+    const auto walk = WalkRecords(
+        tree, [&](const tarnholt::Record& record) { out.Record(record, PersonsFaction(tree, record, factions)); });
     if (!walk) return CannotRead(walk.error());
     // Changed between the two walks: what was printed is no answer.
     if (walk->unreadable) {

@@ -23,7 +23,9 @@ int Player(ByteSource& tree, Output& out);
 int Items(ByteSource& tree, Output& out);
 // "Search", then with `all` "Again" until it fails, as the window's buttons go.
 int Find(ByteSource& tree, const std::string& text, bool all, Output& out);
-int Records(ByteSource& tree, Output& out);
+// Every record of the tree, a quest person (0x41) named by the faction whose
+// id it holds, from `factions` (SlotFactions).
+int Records(ByteSource& tree, const std::optional<FactionTable>& factions, Output& out);
 
 // Each quest of the save tree with what it uses and where each thing lies
 // from the player, and its journal with the texts from `gameDir`'s ARENA2;

@@ -235,7 +235,8 @@ int Run(int argc, char** argv) {
     if (player->parsed()) onTree = Player;
     if (items->parsed()) onTree = Items;
     if (find->parsed()) onTree = [&](ByteSource& tree, Output& out) { return Find(tree, text, all, out); };
-    if (records->parsed()) onTree = Records;
+    if (records->parsed())
+        onTree = [&](ByteSource& tree, Output& out) { return Records(tree, SlotFactions(*gameDir, slot), out); };
     if (quests->parsed())
         onTree = [&](ByteSource& tree, Output& out) {
             return Quests(tree, SlotFactions(*gameDir, slot), *gameDir, out);

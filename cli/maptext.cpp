@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "savegame/cp1252.h"
+#include "savegame/journal.h"
 
 namespace tarnholt::cli {
 
@@ -99,7 +100,8 @@ std::vector<std::string> MapTextLines(const DungeonMap& map, const MapMarks& mar
         const char mark = t.mark.onABlock && letter != letters.end() ? letter->second : kOffTheGrid;
         std::string what = t.kind;
         if (t.quest) what += what.empty() ? "quest" : ", quest";
-        std::string line = std::string(1, mark) + " " + t.name + (what.empty() ? "" : " (" + what + ")") + ": ";
+        std::string line =
+            std::string(1, mark) + " " + WithoutItMacro(t.name) + (what.empty() ? "" : " (" + what + ")") + ": ";
         line += BlockWayText(t.mark.block, you.block) + ", " + LevelText(t.levelsBelow) + "; block " +
                 Pair(t.mark.block.x, t.mark.block.z) + " at " + Pair(t.mark.inBlock.x, t.mark.inBlock.z);
         if (!t.mark.onABlock) line += ", outside the dungeon's blocks";
@@ -143,7 +145,7 @@ std::string MapJson(const DungeonMap& map, const MapMarks& marks) {
     }
     Json things = Json::array();
     for (const MapThing& t : marks.things) {
-        Json thing{{"name", Cp1252ToUtf8(t.name)}, {"kind", t.kind}, {"quest", t.quest}};
+        Json thing{{"name", ShownItemName(t.name)}, {"kind", t.kind}, {"quest", t.quest}};
         thing.update(Pos(t.mark.pos));
         thing.update({{"block", Grid(t.mark.block)},
                       {"in_block", Inside(t.mark.inBlock)},

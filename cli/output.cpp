@@ -131,7 +131,7 @@ public:
         std::cout << heading << '\n';
     }
 
-    void Record(const tarnholt::Record& r) override {
+    void Record(const tarnholt::Record& r, std::string_view faction) override {
         const std::string_view word = RecordTypeWord(r.type);
         char head[64];
         std::snprintf(head, sizeof head, "%8lld %7lld  0x%02X %-18s", static_cast<long long>(r.offset),
@@ -145,6 +145,7 @@ public:
                           static_cast<long>(r.pos.X), static_cast<long>(r.pos.U), static_cast<long>(r.pos.Y));
             line += root;
             if (r.hasName()) line += "  " + ForTerminal(WithoutItMacro(r.name()));
+            if (!faction.empty()) line += "  " + ForTerminal(std::string(faction));
         }
         std::cout << line << '\n';
     }
@@ -208,6 +209,13 @@ private:
     bool questShown_ = false;
 };
 
+// "name" as shown, `%it` said plainly; where that differs from the bytes a
+// search takes, "name_as_saved" holds those too, so that a script can search for it.
+void NameJson(Json& line, std::string_view raw) {
+    line["name"] = ShownItemName(raw);
+    if (raw.find("%it") != std::string_view::npos) line["name_as_saved"] = Cp1252ToUtf8(raw);
+}
+
 class JsonOutput final : public Output {
 public:
     void Slot(const SaveSlot& slot) override {
@@ -219,12 +227,13 @@ public:
 
     void Item(const ListedItem& row) override {
         const FoundItem& item = row.item;
-        Json line{{"name", Cp1252ToUtf8(item.name)},
-                  {"offset", item.offset},
-                  {"x", item.pos.X},
-                  {"u", item.pos.U},
-                  {"y", item.pos.Y},
-                  {"record", RecordJson(row.facts)}};
+        Json line;
+        NameJson(line, item.name);
+        line.update({{"offset", item.offset},
+                     {"x", item.pos.X},
+                     {"u", item.pos.U},
+                     {"y", item.pos.Y},
+                     {"record", RecordJson(row.facts)}});
         if (row.fromRecords) line["from_records"] = true;
         if (row.positionFromHolder) line["position_from_holder"] = true;
         Print(line);
@@ -235,11 +244,9 @@ public:
         // x, u, y: the position stored before the name. For a thing in a
         // holder, "to" is the holder's, which the directions lead to.
         const Offsets d = OffsetsBetween(found.directionsTo, player);
-        Json line{{"name", Cp1252ToUtf8(match.name)},
-                  {"search_pos", match.searchPos},
-                  {"x", match.pos.X},
-                  {"u", match.pos.U},
-                  {"y", match.pos.Y}};
+        Json line;
+        NameJson(line, match.name);
+        line.update({{"search_pos", match.searchPos}, {"x", match.pos.X}, {"u", match.pos.U}, {"y", match.pos.Y}});
         if (const auto carried = CarriedPlaceOf(found.facts)) {
             // Where the player keeps it, in place of a way to it.
             line.update({{"carried", std::string(carried->key)}, {"record", RecordJson(found.facts)}});
@@ -259,7 +266,7 @@ public:
     void NotFoundAgain() override {}
     void RecordsHeading() override {}
 
-    void Record(const tarnholt::Record& r) override {
+    void Record(const tarnholt::Record& r, std::string_view faction) override {
         const std::string_view word = RecordTypeWord(r.type);
         Json line{{"offset", r.offset}, {"length", r.length}, {"type", r.type}};
         line["type_name"] = word.empty() ? Json(nullptr) : Json(std::string(word));
@@ -271,7 +278,8 @@ public:
                          {"x", r.pos.X},
                          {"u", r.pos.U},
                          {"y", r.pos.Y}});
-            if (r.hasName()) line["name"] = Cp1252ToUtf8(std::string(r.name()));
+            if (r.hasName()) NameJson(line, r.name());
+            if (!faction.empty()) line["faction"] = Cp1252ToUtf8(faction);
         }
         Print(line);
     }
@@ -290,7 +298,7 @@ public:
             const ThingRecord& r = *t.record;
             Json record{{"offset", r.offset}, {"type", r.type}};
             if (r.hasName()) {
-                record["name"] = ShownItemName(r.name());
+                NameJson(record, r.name());
                 record["name_offset"] = r.nameOffset();
             }
             if (!r.placeName().empty()) record["place"] = Cp1252ToUtf8(r.placeName());

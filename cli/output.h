@@ -41,7 +41,8 @@ public:
     virtual void NotFoundOnce() = 0;
     virtual void NotFoundAgain() = 0;
     virtual void RecordsHeading() = 0;
-    virtual void Record(const tarnholt::Record& record) = 0;
+    // `faction`: a quest person's faction, which names it (raw bytes; empty for none).
+    virtual void Record(const tarnholt::Record& record, std::string_view faction) = 0;
     // One quest of "quests" of `list`, with the way to each thing it uses
     // from `player`, and its journal.
     virtual void QuestRow(const Quest& quest, const QuestList& list, const MapPos& player) = 0;

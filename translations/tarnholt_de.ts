@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>item left for repair</source>
-        <translation>in Reparatur gegeben</translation>
+        <translation>Objekt in Reparatur</translation>
     </message>
     <message>
         <source>You carry it</source>
@@ -359,6 +359,70 @@
         <source>, </source>
         <comment>between the names of kept things</comment>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>carried by you</source>
+        <translation>bei dir</translation>
+    </message>
+    <message>
+        <source>carried by a monster</source>
+        <translation>bei einem Monster</translation>
+    </message>
+    <message>
+        <source>in a treasure pile</source>
+        <translation>in einem Schatz</translation>
+    </message>
+    <message>
+        <source>at a marker</source>
+        <translation>an einer Markierung</translation>
+    </message>
+    <message>
+        <source>among goods</source>
+        <translation>unter Waren</translation>
+    </message>
+    <message>
+        <source>on a corpse</source>
+        <translation>an einer Leiche</translation>
+    </message>
+    <message>
+        <source>carried by a person</source>
+        <translation>bei einer Person</translation>
+    </message>
+    <message>
+        <source>carried by a townsperson</source>
+        <translation>bei einem Bürger</translation>
+    </message>
+    <message>
+        <source>in a container</source>
+        <translation>in einem Behälter</translation>
+    </message>
+    <message>
+        <source>in a rented room</source>
+        <translation>in einem Mietzimmer</translation>
+    </message>
+    <message>
+        <source>carried by a quest person</source>
+        <translation>bei einer Questperson</translation>
+    </message>
+    <message>
+        <source>in your wagon</source>
+        <translation>in deinem Wagen</translation>
+    </message>
+    <message>
+        <source>in your house</source>
+        <translation>in deinem Haus</translation>
+    </message>
+    <message>
+        <source>on your ship</source>
+        <translation>auf deinem Schiff</translation>
+    </message>
+    <message>
+        <source>in your tavern room</source>
+        <translation>in deiner Kammer</translation>
+    </message>
+    <message>
+        <source>left for repair</source>
+        <translation>in Reparatur</translation>
     </message>
 </context>
 <context>
@@ -462,6 +526,51 @@
     <message>
         <source>its own position is 0,0,0: measured to its holder, assumed to lie where it lies</source>
         <translation>seine eigene Position ist 0,0,0: gemessen zu seinem Träger, von dem angenommen wird, dass er dort liegt</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1; its own position is %2,%3,%4</source>
+        <translation>%1; seine eigene Position ist %2,%3,%4</translation>
+    </message>
+    <message>
+        <source>a name only</source>
+        <translation>nur ein Name</translation>
+    </message>
+    <message>
+        <source>quest %1, listed from the save&apos;s own data</source>
+        <translation>Quest-%1, aus eigenen Daten</translation>
+    </message>
+    <message>
+        <source>%1, listed from the save&apos;s own data</source>
+        <translation>%1, aus eigenen Daten</translation>
+    </message>
+    <message>
+        <source>quest %1</source>
+        <translation>Quest-%1</translation>
+    </message>
+    <message>
+        <source>a name only: no thing of this save holds it, so its position is only a guess</source>
+        <translation>nur ein Name: kein Objekt dieses Spielstands hält ihn, seine Position ist also nur geschätzt</translation>
+    </message>
+    <message>
+        <source>listed from the save&apos;s own data: its name is not stored as the others are</source>
+        <translation>aus den eigenen Daten des Spielstands gelistet: sein Name ist nicht wie die anderen gespeichert</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <comment>what it is; the quest that uses it</comment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Directions to its holder: %1</source>
+        <translation>Richtung zu seinem Träger: %1</translation>
+    </message>
+    <message>
+        <source>Letter case counts: the list has “%1”.</source>
+        <translation>Groß- und Kleinschreibung zählt: die Liste hat „%1“.</translation>
     </message>
 </context>
 <context>
@@ -728,6 +837,46 @@
     </message>
 </context>
 <context>
+    <name>QuestWords</name>
+    <message>
+        <source>faction %1 (not in SAVEVARS.DAT)</source>
+        <translation>Fraktion %1 (nicht in SAVEVARS.DAT)</translation>
+    </message>
+    <message>
+        <source>faction %1 (SAVEVARS.DAT does not read)</source>
+        <translation>Fraktion %1 (SAVEVARS.DAT lässt sich nicht lesen)</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(kein Name)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, in %2</source>
+        <comment>the faction, in the place</comment>
+        <translation>%1, in %2</translation>
+    </message>
+    <message>
+        <source>A quest in %1</source>
+        <translation>Eine Quest in %1</translation>
+    </message>
+    <message>
+        <source>Quest %1</source>
+        <translation>Quest %1</translation>
+    </message>
+    <message>
+        <source>for quest %1</source>
+        <translation>für Quest %1</translation>
+    </message>
+    <message>
+        <source>for “%1” (%2)</source>
+        <translation>für „%1“ (%2)</translation>
+    </message>
+</context>
+<context>
     <name>QuietView</name>
     <message>
         <source>empty</source>
@@ -905,46 +1054,6 @@
 </context>
 <context>
     <name>tarnholt</name>
-    <message>
-        <source>, quest %1</source>
-        <translation>, Quest %1</translation>
-    </message>
-    <message>
-        <source>a quest&apos;s thing</source>
-        <translation>ein Quest-Objekt</translation>
-    </message>
-    <message>
-        <source>(not a record): the save holds no thing of this name, so its position is only a guess</source>
-        <translation>(kein Datensatz): der Spielstand hält kein Objekt dieses Namens, die Position ist also nur geschätzt</translation>
-    </message>
-    <message>
-        <source>listed from the save&apos;s own data: its name is not stored as the others are</source>
-        <translation>aus den eigenen Daten des Spielstands gelistet: sein Name ist nicht wie die anderen gespeichert</translation>
-    </message>
-    <message>
-        <source>Directions to its holder: %1</source>
-        <translation>Richtung zu seinem Träger: %1</translation>
-    </message>
-    <message>
-        <source>Letter case counts: the list has “%1”.</source>
-        <translation>Groß- und Kleinschreibung zählt: die Liste hat „%1“.</translation>
-    </message>
-    <message>
-        <source>(no name)</source>
-        <translation>(kein Name)</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>quest %1</source>
-        <translation>Quest %1</translation>
-    </message>
-    <message>
-        <source>quest %1 (%2)</source>
-        <translation>Quest %1 (%2)</translation>
-    </message>
     <message>
         <source>Tarnholt</source>
         <translation>Tarnholt</translation>
@@ -1278,10 +1387,6 @@ eine Questperson
 <context>
     <name>tarnholt::ItemTable</name>
     <message>
-        <source>quest thing</source>
-        <translation>Quest-Objekt</translation>
-    </message>
-    <message>
         <source>%1 blocks</source>
         <translation>%1 Blöcke</translation>
     </message>
@@ -1300,10 +1405,6 @@ eine Questperson
 </context>
 <context>
     <name>tarnholt::ItemTableModel</name>
-    <message>
-        <source>, listed from the save&apos;s own data</source>
-        <translation>, aus eigenen Daten</translation>
-    </message>
     <message>
         <source>Name</source>
         <translation>Name</translation>
@@ -1368,10 +1469,6 @@ eine Questperson
     <message>
         <source>the chosen save&apos;s items could not be read</source>
         <translation>die Gegenstände des gewählten Spielstands ließen sich nicht lesen</translation>
-    </message>
-    <message>
-        <source>Hide the names that no item record of the save holds.</source>
-        <translation>Blendet die Namen aus, die kein Gegenstandsdatensatz des Spielstands hält.</translation>
     </message>
     <message>
         <source>&amp;ReRead</source>
@@ -1517,6 +1614,10 @@ eine Questperson
         <source>Result</source>
         <translation>Ergebnis</translation>
     </message>
+    <message>
+        <source>Hide the names that are not items of this save.</source>
+        <translation>Blendet die Namen aus, die keine Gegenstände dieses Spielstands sind.</translation>
+    </message>
 </context>
 <context>
     <name>tarnholt::MapMarkList</name>
@@ -1571,28 +1672,12 @@ eine Questperson
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>%1: record %2</source>
-        <translation>%1: Datensatz %2</translation>
-    </message>
-    <message>
-        <source>quest %1, text file %2</source>
-        <translation>Quest %1, Textdatei %2</translation>
-    </message>
-    <message>
-        <source>it is not in this save</source>
-        <translation>es ist nicht in diesem Spielstand</translation>
-    </message>
-    <message>
         <source>%1: it goes where you go</source>
         <translation>%1: es geht mit dir, wohin du gehst</translation>
     </message>
     <message>
         <source>East-West %1, Up-Down %2, North-South %3</source>
         <translation>Ost-West %1, Oben-Unten %2, Nord-Süd %3</translation>
-    </message>
-    <message>
-        <source>Double-click, or press Enter, to be led to this very record</source>
-        <translation>Doppelklick oder Eingabe führt zu genau diesem Datensatz</translation>
     </message>
     <message>
         <source>Quest, and what it uses</source>
@@ -1613,6 +1698,38 @@ eine Questperson
     <message>
         <source>Straight-line distance on the map, in dungeon blocks of 2048 units; ~ when measured to the thing&apos;s holder.</source>
         <translation>Luftlinie auf der Karte, in Dungeonblöcken zu 2048 Einheiten; ~ wenn zum Träger des Objekts gemessen.</translation>
+    </message>
+    <message>
+        <source>%1 not in this save</source>
+        <translation>%1 nicht in diesem Spielstand</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>%1 without a name</source>
+        <translation>%1 ohne Namen</translation>
+    </message>
+    <message>
+        <source>its item is not in this save</source>
+        <translation>ihr Gegenstand ist nicht in diesem Spielstand</translation>
+    </message>
+    <message>
+        <source>its person is not in this save</source>
+        <translation>ihre Person ist nicht in diesem Spielstand</translation>
+    </message>
+    <message>
+        <source>its place is not in this save</source>
+        <translation>ihr Ort ist nicht in diesem Spielstand</translation>
+    </message>
+    <message>
+        <source>Its texts: %1</source>
+        <translation>Ihre Texte: %1</translation>
+    </message>
+    <message>
+        <source>Double-click, or press Enter, to be led to this very thing</source>
+        <translation>Doppelklick oder Eingabe führt zu genau diesem Objekt</translation>
     </message>
 </context>
 <context>
@@ -1658,10 +1775,6 @@ eine Questperson
         <translation>&amp;Hinführen</translation>
     </message>
     <message>
-        <source>Show the chosen thing&apos;s record in the main window: its name, the directions and the compass, for this very record even where another has the same name</source>
-        <translation>Den Datensatz des gewählten Objekts im Hauptfenster zeigen: Name, Richtungen und Kompass, für genau diesen Datensatz, auch wo ein anderer denselben Namen hat</translation>
-    </message>
-    <message>
         <source>Journal</source>
         <translation>Tagebuch</translation>
     </message>
@@ -1684,10 +1797,6 @@ eine Questperson
     <message>
         <source>This save cannot be read: %1</source>
         <translation>Dieser Spielstand lässt sich nicht lesen: %1</translation>
-    </message>
-    <message>
-        <source>This save&apos;s %1: no quest can be read.</source>
-        <translation>%1 dieses Spielstands: keine Quest lässt sich lesen.</translation>
     </message>
     <message>
         <source>This save holds no quests.</source>
@@ -1740,6 +1849,34 @@ eine Questperson
         <source>(text %1: not at hand)</source>
         <translation>(Text %1: nicht zur Hand)</translation>
     </message>
+    <message>
+        <source>Show the chosen thing in the main window: its name, the directions and the compass, for this very thing even where another has the same name</source>
+        <translation>Das gewählte Objekt im Hauptfenster zeigen: Name, Richtungen und Kompass, für genau dieses Objekt, auch wo ein anderes denselben Namen hat</translation>
+    </message>
+    <message>
+        <source>This save&apos;s data is damaged: no quest can be read.</source>
+        <translation>Die Daten dieses Spielstands sind beschädigt: keine Quest lässt sich lesen.</translation>
+    </message>
+    <message>
+        <source>New in the journal of %1: %2.</source>
+        <translation>Neu im Tagebuch von %1: %2.</translation>
+    </message>
+    <message>
+        <source>New in the journal of %1: %2. %3</source>
+        <translation>Neu im Tagebuch von %1: %2. %3</translation>
+    </message>
+    <message>
+        <source>&amp;Journal of %1, a new entry since the game saved</source>
+        <translation>&amp;Tagebuch von %1, ein neuer Eintrag, seit das Spiel gespeichert hat</translation>
+    </message>
+    <message>
+        <source>The journal of %1 reads otherwise now.</source>
+        <translation>Das Tagebuch von %1 lautet jetzt anders.</translation>
+    </message>
+    <message>
+        <source>&amp;Journal of %1, changed since the game saved</source>
+        <translation>&amp;Tagebuch von %1, geändert, seit das Spiel gespeichert hat</translation>
+    </message>
 </context>
 <context>
     <name>tarnholt::SaveListModel</name>
@@ -1765,14 +1902,6 @@ eine Questperson
     <message>
         <source>This slot holds no saved game</source>
         <translation>Dieser Platz enthält keinen Spielstand</translation>
-    </message>
-    <message>
-        <source>Hide the names that no item record of the save holds.</source>
-        <translation>Blendet die Namen aus, die kein Gegenstandsdatensatz des Spielstands hält.</translation>
-    </message>
-    <message>
-        <source>This save&apos;s records are unreadable from offset %1: no name is known to be an item or not.</source>
-        <translation>Die Datensätze dieses Spielstands sind ab Offset %1 unlesbar: bei keinem Namen ist bekannt, ob er ein Gegenstand ist.</translation>
     </message>
     <message>
         <source>Gone from this save: %1</source>
@@ -1833,6 +1962,14 @@ eine Questperson
     <message>
         <source>Reading the save… (Esc cancels)</source>
         <translation>Spielstand wird gelesen … (Esc bricht ab)</translation>
+    </message>
+    <message>
+        <source>Hide the names that are not items of this save.</source>
+        <translation>Blendet die Namen aus, die keine Gegenstände dieses Spielstands sind.</translation>
+    </message>
+    <message>
+        <source>This save&apos;s data is damaged: no name is known to be an item.</source>
+        <translation>Die Daten dieses Spielstands sind beschädigt: von keinem Namen ist bekannt, dass er ein Gegenstand ist.</translation>
     </message>
 </context>
 </TS>

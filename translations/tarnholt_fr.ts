@@ -360,6 +360,70 @@
         <comment>between the names of kept things</comment>
         <translation>, </translation>
     </message>
+    <message>
+        <source>carried by you</source>
+        <translation>sur vous</translation>
+    </message>
+    <message>
+        <source>carried by a monster</source>
+        <translation>porté par un monstre</translation>
+    </message>
+    <message>
+        <source>in a treasure pile</source>
+        <translation>dans un tas de trésor</translation>
+    </message>
+    <message>
+        <source>at a marker</source>
+        <translation>à un repère</translation>
+    </message>
+    <message>
+        <source>among goods</source>
+        <translation>parmi des marchandises</translation>
+    </message>
+    <message>
+        <source>on a corpse</source>
+        <translation>sur un cadavre</translation>
+    </message>
+    <message>
+        <source>carried by a person</source>
+        <translation>porté par une personne</translation>
+    </message>
+    <message>
+        <source>carried by a townsperson</source>
+        <translation>porté par un citadin</translation>
+    </message>
+    <message>
+        <source>in a container</source>
+        <translation>dans un coffre</translation>
+    </message>
+    <message>
+        <source>in a rented room</source>
+        <translation>dans une chambre louée</translation>
+    </message>
+    <message>
+        <source>carried by a quest person</source>
+        <translation>porté par une personne de quête</translation>
+    </message>
+    <message>
+        <source>in your wagon</source>
+        <translation>dans votre chariot</translation>
+    </message>
+    <message>
+        <source>in your house</source>
+        <translation>dans votre maison</translation>
+    </message>
+    <message>
+        <source>on your ship</source>
+        <translation>sur votre navire</translation>
+    </message>
+    <message>
+        <source>in your tavern room</source>
+        <translation>dans votre chambre</translation>
+    </message>
+    <message>
+        <source>left for repair</source>
+        <translation>laissé en réparation</translation>
+    </message>
 </context>
 <context>
     <name>Directions</name>
@@ -462,6 +526,51 @@
     <message>
         <source>its own position is 0,0,0: measured to its holder, assumed to lie where it lies</source>
         <translation>sa propre position est 0,0,0 : mesurée jusqu’à son porteur, supposé se trouver au même endroit</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1; its own position is %2,%3,%4</source>
+        <translation>%1 ; sa propre position est %2,%3,%4</translation>
+    </message>
+    <message>
+        <source>a name only</source>
+        <translation>un nom seulement</translation>
+    </message>
+    <message>
+        <source>quest %1, listed from the save&apos;s own data</source>
+        <translation>%1 (quête), listé d&apos;après les données brutes</translation>
+    </message>
+    <message>
+        <source>%1, listed from the save&apos;s own data</source>
+        <translation>%1, listé d&apos;après les données brutes</translation>
+    </message>
+    <message>
+        <source>quest %1</source>
+        <translation>%1 (quête)</translation>
+    </message>
+    <message>
+        <source>a name only: no thing of this save holds it, so its position is only a guess</source>
+        <translation>un nom seulement : aucun élément de cette sauvegarde ne le porte, sa position n&apos;est donc qu&apos;une estimation</translation>
+    </message>
+    <message>
+        <source>listed from the save&apos;s own data: its name is not stored as the others are</source>
+        <translation>listé d&apos;après les données propres de la sauvegarde : son nom n&apos;est pas enregistré comme les autres</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <comment>what it is; the quest that uses it</comment>
+        <translation>%1 ; %2</translation>
+    </message>
+    <message>
+        <source>Directions to its holder: %1</source>
+        <translation>Direction jusqu&apos;à son porteur : %1</translation>
+    </message>
+    <message>
+        <source>Letter case counts: the list has “%1”.</source>
+        <translation>La casse compte : la liste contient « %1 ».</translation>
     </message>
 </context>
 <context>
@@ -728,6 +837,46 @@
     </message>
 </context>
 <context>
+    <name>QuestWords</name>
+    <message>
+        <source>faction %1 (not in SAVEVARS.DAT)</source>
+        <translation>faction %1 (absente de SAVEVARS.DAT)</translation>
+    </message>
+    <message>
+        <source>faction %1 (SAVEVARS.DAT does not read)</source>
+        <translation>faction %1 (SAVEVARS.DAT ne se lit pas)</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(sans nom)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, in %2</source>
+        <comment>the faction, in the place</comment>
+        <translation>%1, à %2</translation>
+    </message>
+    <message>
+        <source>A quest in %1</source>
+        <translation>Une quête à %1</translation>
+    </message>
+    <message>
+        <source>Quest %1</source>
+        <translation>Quête %1</translation>
+    </message>
+    <message>
+        <source>for quest %1</source>
+        <translation>pour la quête %1</translation>
+    </message>
+    <message>
+        <source>for “%1” (%2)</source>
+        <translation>pour « %1 » (%2)</translation>
+    </message>
+</context>
+<context>
     <name>QuietView</name>
     <message>
         <source>empty</source>
@@ -905,46 +1054,6 @@
 </context>
 <context>
     <name>tarnholt</name>
-    <message>
-        <source>, quest %1</source>
-        <translation>, quête %1</translation>
-    </message>
-    <message>
-        <source>a quest&apos;s thing</source>
-        <translation>un élément de quête</translation>
-    </message>
-    <message>
-        <source>(not a record): the save holds no thing of this name, so its position is only a guess</source>
-        <translation>(pas un enregistrement) : la sauvegarde ne contient aucun élément de ce nom, sa position n&apos;est donc qu&apos;une estimation</translation>
-    </message>
-    <message>
-        <source>listed from the save&apos;s own data: its name is not stored as the others are</source>
-        <translation>listé d&apos;après les données propres de la sauvegarde : son nom n&apos;est pas enregistré comme les autres</translation>
-    </message>
-    <message>
-        <source>Directions to its holder: %1</source>
-        <translation>Direction jusqu&apos;à son porteur : %1</translation>
-    </message>
-    <message>
-        <source>Letter case counts: the list has “%1”.</source>
-        <translation>La casse compte : la liste contient « %1 ».</translation>
-    </message>
-    <message>
-        <source>(no name)</source>
-        <translation>(sans nom)</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>quest %1</source>
-        <translation>quête %1</translation>
-    </message>
-    <message>
-        <source>quest %1 (%2)</source>
-        <translation>quête %1 (%2)</translation>
-    </message>
     <message>
         <source>Tarnholt</source>
         <translation>Tarnholt</translation>
@@ -1278,10 +1387,6 @@ une personne de quête
 <context>
     <name>tarnholt::ItemTable</name>
     <message>
-        <source>quest thing</source>
-        <translation>élément de quête</translation>
-    </message>
-    <message>
         <source>%1 blocks</source>
         <translation>%1 blocs</translation>
     </message>
@@ -1300,10 +1405,6 @@ une personne de quête
 </context>
 <context>
     <name>tarnholt::ItemTableModel</name>
-    <message>
-        <source>, listed from the save&apos;s own data</source>
-        <translation>, listé d&apos;après les données brutes</translation>
-    </message>
     <message>
         <source>Name</source>
         <translation>Nom</translation>
@@ -1368,10 +1469,6 @@ une personne de quête
     <message>
         <source>the chosen save&apos;s items could not be read</source>
         <translation>les objets de la sauvegarde choisie n&apos;ont pas pu être lus</translation>
-    </message>
-    <message>
-        <source>Hide the names that no item record of the save holds.</source>
-        <translation>Masque les noms qu&apos;aucun enregistrement d&apos;objet de la sauvegarde ne contient.</translation>
     </message>
     <message>
         <source>&amp;ReRead</source>
@@ -1517,6 +1614,10 @@ une personne de quête
         <source>Result</source>
         <translation>Résultat</translation>
     </message>
+    <message>
+        <source>Hide the names that are not items of this save.</source>
+        <translation>Masque les noms qui ne sont pas des objets de cette sauvegarde.</translation>
+    </message>
 </context>
 <context>
     <name>tarnholt::MapMarkList</name>
@@ -1571,28 +1672,12 @@ une personne de quête
         <translation>%1 : %2</translation>
     </message>
     <message>
-        <source>%1: record %2</source>
-        <translation>%1 : enregistrement %2</translation>
-    </message>
-    <message>
-        <source>quest %1, text file %2</source>
-        <translation>quête %1, fichier de texte %2</translation>
-    </message>
-    <message>
-        <source>it is not in this save</source>
-        <translation>il n&apos;est pas dans cette sauvegarde</translation>
-    </message>
-    <message>
         <source>%1: it goes where you go</source>
         <translation>%1 : il va où vous allez</translation>
     </message>
     <message>
         <source>East-West %1, Up-Down %2, North-South %3</source>
         <translation>Est-Ouest %1, Haut-Bas %2, Nord-Sud %3</translation>
-    </message>
-    <message>
-        <source>Double-click, or press Enter, to be led to this very record</source>
-        <translation>Double-cliquez, ou appuyez sur Entrée, pour être mené à cet enregistrement précis</translation>
     </message>
     <message>
         <source>Quest, and what it uses</source>
@@ -1613,6 +1698,38 @@ une personne de quête
     <message>
         <source>Straight-line distance on the map, in dungeon blocks of 2048 units; ~ when measured to the thing&apos;s holder.</source>
         <translation>Distance en ligne droite sur la carte, en blocs de donjon de 2048 unités ; ~ quand elle est mesurée jusqu&apos;au porteur de l&apos;élément.</translation>
+    </message>
+    <message>
+        <source>%1 not in this save</source>
+        <translation>%1 absent de cette sauvegarde</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>%1 without a name</source>
+        <translation>%1 sans nom</translation>
+    </message>
+    <message>
+        <source>its item is not in this save</source>
+        <translation>son objet n&apos;est pas dans cette sauvegarde</translation>
+    </message>
+    <message>
+        <source>its person is not in this save</source>
+        <translation>sa personne n&apos;est pas dans cette sauvegarde</translation>
+    </message>
+    <message>
+        <source>its place is not in this save</source>
+        <translation>son lieu n&apos;est pas dans cette sauvegarde</translation>
+    </message>
+    <message>
+        <source>Its texts: %1</source>
+        <translation>Ses textes : %1</translation>
+    </message>
+    <message>
+        <source>Double-click, or press Enter, to be led to this very thing</source>
+        <translation>Double-cliquez, ou appuyez sur Entrée, pour être mené à cet élément précis</translation>
     </message>
 </context>
 <context>
@@ -1658,10 +1775,6 @@ une personne de quête
         <translation>&amp;Y mener</translation>
     </message>
     <message>
-        <source>Show the chosen thing&apos;s record in the main window: its name, the directions and the compass, for this very record even where another has the same name</source>
-        <translation>Montrer l&apos;enregistrement de l&apos;élément choisi dans la fenêtre principale : son nom, les directions et la boussole, pour cet enregistrement précis même si un autre porte le même nom</translation>
-    </message>
-    <message>
         <source>Journal</source>
         <translation>Journal</translation>
     </message>
@@ -1684,10 +1797,6 @@ une personne de quête
     <message>
         <source>This save cannot be read: %1</source>
         <translation>Cette sauvegarde ne peut pas être lue : %1</translation>
-    </message>
-    <message>
-        <source>This save&apos;s %1: no quest can be read.</source>
-        <translation>%1 de cette sauvegarde : aucune quête ne peut être lue.</translation>
     </message>
     <message>
         <source>This save holds no quests.</source>
@@ -1740,6 +1849,34 @@ une personne de quête
         <source>(text %1: not at hand)</source>
         <translation>(texte %1 : pas sous la main)</translation>
     </message>
+    <message>
+        <source>Show the chosen thing in the main window: its name, the directions and the compass, for this very thing even where another has the same name</source>
+        <translation>Montrer l&apos;élément choisi dans la fenêtre principale : son nom, les directions et la boussole, pour cet élément précis même si un autre porte le même nom</translation>
+    </message>
+    <message>
+        <source>This save&apos;s data is damaged: no quest can be read.</source>
+        <translation>Les données de cette sauvegarde sont endommagées : aucune quête ne peut être lue.</translation>
+    </message>
+    <message>
+        <source>New in the journal of %1: %2.</source>
+        <translation>Nouveau dans le journal de %1 : %2.</translation>
+    </message>
+    <message>
+        <source>New in the journal of %1: %2. %3</source>
+        <translation>Nouveau dans le journal de %1 : %2. %3</translation>
+    </message>
+    <message>
+        <source>&amp;Journal of %1, a new entry since the game saved</source>
+        <translation>&amp;Journal de %1, une nouvelle entrée depuis la sauvegarde du jeu</translation>
+    </message>
+    <message>
+        <source>The journal of %1 reads otherwise now.</source>
+        <translation>Le journal de %1 dit autre chose maintenant.</translation>
+    </message>
+    <message>
+        <source>&amp;Journal of %1, changed since the game saved</source>
+        <translation>&amp;Journal de %1, modifié depuis la sauvegarde du jeu</translation>
+    </message>
 </context>
 <context>
     <name>tarnholt::SaveListModel</name>
@@ -1765,14 +1902,6 @@ une personne de quête
     <message>
         <source>This slot holds no saved game</source>
         <translation>Cet emplacement ne contient aucune sauvegarde</translation>
-    </message>
-    <message>
-        <source>Hide the names that no item record of the save holds.</source>
-        <translation>Masque les noms qu&apos;aucun enregistrement d&apos;objet de la sauvegarde ne contient.</translation>
-    </message>
-    <message>
-        <source>This save&apos;s records are unreadable from offset %1: no name is known to be an item or not.</source>
-        <translation>Les enregistrements de cette sauvegarde sont illisibles à partir du décalage %1 : on ne sait d&apos;aucun nom s&apos;il est un objet ou non.</translation>
     </message>
     <message>
         <source>Gone from this save: %1</source>
@@ -1833,6 +1962,14 @@ une personne de quête
     <message>
         <source>Reading the save… (Esc cancels)</source>
         <translation>Lecture de la sauvegarde… (Échap annule)</translation>
+    </message>
+    <message>
+        <source>Hide the names that are not items of this save.</source>
+        <translation>Masque les noms qui ne sont pas des objets de cette sauvegarde.</translation>
+    </message>
+    <message>
+        <source>This save&apos;s data is damaged: no name is known to be an item.</source>
+        <translation>Les données de cette sauvegarde sont endommagées : aucun nom n&apos;est connu pour être un objet.</translation>
     </message>
 </context>
 </TS>

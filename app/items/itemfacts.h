@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "app/session/gamesession.h"
 #include "app/session/itemrows.h"
@@ -14,8 +15,16 @@
 
 namespace tarnholt {
 
-// The kind with the holder's name and the quest: "item carried by a monster
-// (Skeletal warrior), quest 3".
+// What a kind says to the player: the core's words, "a name only" where no
+// thing of the save holds the name.
+QString kindWords(std::string_view kind);
+// The table's Kind cell: "quest item in a container" for a quest's thing, with ",
+// listed from the save's own data" for a name found through the save's data
+// rather than where names are stored.
+QString kindCell(std::string_view kind, bool questThing, bool fromRecords);
+
+// The kind with the holder's name, and whether a quest uses it: "quest item
+// carried by a monster (Skeletal warrior)".
 QString factsLine(const NameFacts& facts);
 // The same for a listed row, from what the list keeps of its facts.
 QString factsLine(const ItemRow& row);
@@ -28,9 +37,9 @@ QString distanceCell(const ItemRow& row, const MapPos& player);
 // records did not parse, where nothing but the name is known.
 QString rowToolTip(const ItemRow& row, const MapPos& player, bool hasRecords);
 
-// The line under a found name: its facts, "(not a record)", or nothing in a
-// save without readable records; "; quest NAME, FACTION, rewarded" for an
-// item a quest uses; and where the directions lead to a holder, a line that
+// The line under a found name: its facts, "a name only", or nothing in a
+// save without readable records; "; QUEST (CODE, rewarded)" for an item a
+// quest uses; and where the directions lead to a holder, a line that
 // says so.
 QString foundThingLine(const FoundThing& found);
 

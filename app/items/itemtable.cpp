@@ -8,7 +8,7 @@
 #include <QSortFilterProxyModel>
 #include <QStyleOptionFocusRect>
 
-#include "app/text/corewords.h"
+#include "app/items/itemfacts.h"
 #include "app/text/gametext.h"
 #include "app/widgets/elidedtextdelegate.h"
 #include "app/widgets/rowchoice.h"
@@ -57,7 +57,6 @@ ItemTable::ItemTable(int rowHeight, QWidget* parent) : QuietTreeView(parent) {
     spoken_ = new SpokenCells(this);
     spoken_->setSourceModel(proxy_);
     spoken_->setNameColumn(NameColumn);
-    spoken_->setRowWords(wordsWhenBold(tr("quest thing")));
     spoken_->setColumnPattern(DistanceColumn, tr("%1 blocks"));
     spoken_->setColumnValue(DistanceColumn, [](const QModelIndex& source) {
         QString shown = source.data().toString().simplified();
@@ -187,15 +186,16 @@ int ItemTable::kindWidth() const {
     QFont bold = font();
     bold.setBold(true);
     const QFontMetrics metrics(bold);
-    int widest = metrics.horizontalAdvance(coreWords(kNotARecord));
-    const auto measure = [&](std::string_view word) {
-        widest = std::max(widest, metrics.horizontalAdvance(coreWords(word)));
+    int widest = metrics.horizontalAdvance(kindCell(kNotARecord, false, false));
+    // A quest marks its items: their words with the mark, the others without.
+    const auto measure = [&](std::string_view word, bool questThing) {
+        widest = std::max(widest, metrics.horizontalAdvance(kindCell(word, questThing, false)));
     };
     for (int type = 0; type < 256; ++type) {
-        measure(RecordTypeWord(static_cast<std::uint8_t>(type)));
-        measure(HeldItemWord(static_cast<std::uint8_t>(type)));
+        measure(RecordTypeWord(static_cast<std::uint8_t>(type)), type == record_type::kItem);
+        measure(HeldItemWord(static_cast<std::uint8_t>(type)), true);
     }
-    for (std::uint16_t container = 0; container < 16; ++container) measure(CarriedWord(container));
+    for (std::uint16_t container = 0; container < 16; ++container) measure(CarriedWord(container), true);
     kindWidth_ = widest + 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 2;
     return kindWidth_;
 }

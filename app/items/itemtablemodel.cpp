@@ -8,7 +8,6 @@
 #include <numeric>
 
 #include "app/items/itemfacts.h"
-#include "app/text/corewords.h"
 #include "app/text/gametext.h"
 #include "savegame/records.h"
 
@@ -35,12 +34,12 @@ QString ItemTableModel::name(int at) const { return fromGameText(item(at).name);
 
 QString ItemTableModel::kind(int at) const {
     const auto row = static_cast<std::size_t>(at);
-    if (kindTexts_.empty()) kindTexts_.resize(2 * rows_.kindCount());
-    const bool fromRecords = item(at).fromRecords;
-    QString& kind = kindTexts_[2 * rows_.kindId(row) + (fromRecords ? 1 : 0)];
+    if (kindTexts_.empty()) kindTexts_.resize(4 * rows_.kindCount());
+    const ItemRow r = item(at);
+    const bool quest = r.hasFacts && r.questId != 0;
+    QString& kind = kindTexts_[4 * rows_.kindId(row) + (r.fromRecords ? 1 : 0) + (quest ? 2 : 0)];
     if (kind.isNull()) {
-        kind = coreWords(rows_.kindText(rows_.kindId(row)));
-        if (fromRecords) kind += tr(", listed from the save's own data");
+        kind = kindCell(rows_.kindText(rows_.kindId(row)), quest, r.fromRecords);
     }
     return kind;
 }

@@ -54,7 +54,8 @@ private:
 
     ItemRows rows_;
     // Made when first needed: a text for each distinct kind (with and without
-    // "found by the records"), and each distinct name's place when sorting by
+    // "a quest thing" and "listed from the save's own data"), and each
+    // distinct name's place when sorting by
     // name. Never one for every row.
     mutable std::vector<QString> kindTexts_;
     mutable std::vector<std::uint32_t> nameRanks_;

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include "app/text/corewords.h"
 #include "app/text/gametext.h"
 #include "app/text/thingwords.h"
 #include "directions/mapdots.h"
@@ -75,11 +76,26 @@ QString QuestModel::questCell(const Quest& q, int column) const {
 QString QuestModel::thingCell(const QuestThing& t, int column) const {
     switch (column) {
     case NameColumn: {
-        const QString role = fromUtf8(QuestRoleWord(t.slot.role));
-        if (t.record && t.record->hasName()) return tr("%1: %2").arg(role, fromGameText(t.record->name()));
-        return tr("%1: record %2").arg(role).arg(t.slot.objectId);
+        // Named as the player meets it: a quest person by their faction, a
+        // place by its town; record ids are tarnholt-cli records' to tell.
+        const QString role = coreWords(QuestRoleWord(t.slot.role));
+        if (!t.record) return tr("%1 not in this save").arg(role);
+        const ThingRecord& r = *t.record;
+        if (r.hasName()) return tr("%1: %2").arg(role, fromGameText(r.name()));
+        if (!r.factionName().empty()) return tr("%1: %2").arg(role, fromGameText(r.factionName()));
+        if (!r.placeName().empty()) return tr("%1 in %2").arg(role, fromGameText(r.placeName()));
+        return tr("%1 without a name").arg(role);
     }
-    case KindColumn: return fromUtf8(t.kind);
+    case KindColumn:
+        if (!t.record) {
+            switch (t.slot.role) {
+            case QuestRole::Item: return tr("its item is not in this save");
+            case QuestRole::Person: return tr("its person is not in this save");
+            case QuestRole::Place: return tr("its place is not in this save");
+            }
+            return {};
+        }
+        return coreWords(t.kind);
     case DistanceColumn: {
         // What the player carries goes with them: no distance to give.
         if (!t.record || t.carried || !player_) return {};
@@ -87,34 +103,34 @@ QString QuestModel::thingCell(const QuestThing& t, int column) const {
     }
     case WayColumn:
         if (!t.record || !player_) return {};
-        if (t.carried) return fromUtf8(CarriedPlaceOf(t.container).words);
-        return fromUtf8(WayText(OffsetsBetween(t.pos, *player_)));
+        if (t.carried) return coreWords(CarriedPlaceOf(t.container).words);
+        return wayText(OffsetsBetween(t.pos, *player_));
     default: return {};
     }
 }
 
 QString QuestModel::questToolTip(const Quest& q) const {
     QStringList lines{questCell(q, NameColumn), questCell(q, KindColumn), factionAndReward(q, list_.factionsRead)};
-    // Records and offsets are tarnholt-cli records' to tell, not the player's.
-    lines << tr("quest %1, text file %2").arg(q.data.id).arg(q.data.textFile);
+    // One name for the quest: its numbers are tarnholt-cli records' to tell.
+    if (!q.journal.textFile.empty()) lines << tr("Its texts: %1").arg(fromUtf8(q.journal.textFile));
     return lines.join(QLatin1Char('\n'));
 }
 
 QString QuestModel::thingToolTip(const QuestThing& t) const {
     QStringList lines{thingCell(t, NameColumn)};
     if (!t.record) {
-        lines << tr("it is not in this save");
+        lines << thingCell(t, KindColumn);
         return lines.join(QLatin1Char('\n'));
     }
-    lines << fromUtf8(t.kind);
+    lines << coreWords(t.kind);
     if (t.carried) {
-        lines << tr("%1: it goes where you go").arg(fromUtf8(CarriedPlaceOf(t.container).words));
+        lines << tr("%1: it goes where you go").arg(coreWords(CarriedPlaceOf(t.container).words));
     } else {
         lines << tr("East-West %1, Up-Down %2, North-South %3").arg(t.pos.X).arg(t.pos.U).arg(t.pos.Y);
         if (t.positionFromHolder) lines << measuredToHolderWords();
-        if (player_) lines << fromUtf8(BlockDistanceText(t.pos, *player_));
+        if (player_) lines << blockDistanceText(t.pos, *player_);
     }
-    if (NameOffset(t)) lines << tr("Double-click, or press Enter, to be led to this very record");
+    if (NameOffset(t)) lines << tr("Double-click, or press Enter, to be led to this very thing");
     return lines.join(QLatin1Char('\n'));
 }
 

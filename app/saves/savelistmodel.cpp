@@ -27,7 +27,7 @@ void SaveListModel::setSlots(const std::vector<SaveSlot>& saveSlots, const SaveT
     for (const SaveSlot& slot : saveSlots) {
         Entry entry;
         if (slot.name) {
-            entry.text = fromGameText(*slot.name);
+            entry.text = fromSavedText(*slot.name);
             if (const SaveTime written = IsSlot(slot.slot) ? times[slot.slot] : SaveTime{}) {
                 const QDateTime when = QDateTime::fromMSecsSinceEpoch(
                     std::chrono::duration_cast<std::chrono::milliseconds>(written->time_since_epoch()).count());

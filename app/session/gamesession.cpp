@@ -115,7 +115,8 @@ void AddQuest(FoundThing& found, const RecordIndex& records, const SearchRequest
     if (const Quest* quest = QuestUsing(read->quests, *record)) {
         found.quest = *quest;
         found.factionsRead = read->quests.factionsRead;
-        found.questTitle = QuestTitle(*quest, read->quests);
+        if (const Logbook* logbook = read->quests.logbook ? &*read->quests.logbook : nullptr)
+            if (const LogbookSlot* slot = logbook->ForQuest(quest->data.id)) found.questPlace = slot->place;
     }
 }
 
@@ -147,7 +148,6 @@ SearchAnswer ReadSearch(const SearchRequest& request) {
         thing.recordsReadable = true;
         AddQuest(thing, *records, request, answer);
     }
-    if (thing.match.positionFromHolder) thing.holderLine = HolderLine(thing.match);
     thing.carried = CarriedPlaceOf(thing.match.facts);
     answer.found = std::move(thing);
     return answer;
@@ -330,9 +330,12 @@ void GameSession::setSearchText(std::string utf8) {
 }
 
 void GameSession::pick(const Target& row) {
-    setSearchText(text_);
+    // The box shows the name as the table does; Again looks for it as saved.
+    setSearchText(Cp1252ToUtf8(row.name));
     picked_ = row;
 }
+
+std::string GameSession::searchText() const { return WithoutItMacro(text_); }
 
 const ListAnswer& GameSession::apply(const ListAnswer& answer) {
     listShown_ = false;

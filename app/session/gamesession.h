@@ -148,8 +148,7 @@ struct FoundThing {
     bool recordsReadable = false;  // the save's records parse: the facts are known
     std::optional<Quest> quest;    // the quest that uses its item record
     bool factionsRead = false;
-    std::string questTitle;  // the quest as the player knows it (QuestTitle), UTF-8
-    std::string holderLine;  // HolderLine, when the directions lead to its holder
+    std::string questPlace;  // where its latest journal entry was made (raw bytes), for its title; empty: none
     // One of the player's own things: where they keep it, said in place of
     // any way to it (it goes where they go).
     std::optional<CarriedPlace> carried;
@@ -284,7 +283,10 @@ public:
     const std::vector<SaveSlot>& saveSlots() const { return slots_; }
     const SearchState& state() const { return state_; }
     int chosenSlot() const { return state_.slot; }
-    const std::string& searchText() const { return text_; }
+    // The search text as the box shows it (UTF-8): a name led to or picked
+    // has the game's `%it` said plainly, while Search and Again still look for
+    // the name as it is saved.
+    std::string searchText() const;
     SearchMark searchMark() const { return searchMark_; }
     SearchMark againMark() const { return againMark_; }
     ListMark listMark() const { return listMark_; }
@@ -314,7 +316,7 @@ public:
     // What the player typed: the search starts afresh, and a chosen row no
     // longer stands for the text.
     void setSearchText(std::string utf8);
-    // A listed row chosen: its name is the text, and Search leads to it.
+    // A listed row chosen: its name as saved is the text, and Search leads to it.
     void pick(const Target& row);
 
     // Find Items for the chosen save; beginList() is its first half, for a

@@ -10,7 +10,12 @@ namespace tarnholt {
 
 QString fromUtf8(std::string_view utf8);
 
-// A name from a save file, in the game's code page, for display.
+// A name or text from a save file, in the game's code page, for display: the
+// game's `%it` (which it fills with an item's kind) said plainly, never raw.
 QString fromGameText(std::string_view bytes);
+// The same bytes as a search takes them, `%it` and all: for matching what the
+// player typed, and for showing what the player named (a save), never for a
+// name the game made.
+QString fromSavedText(std::string_view bytes);
 
 }  // namespace tarnholt

@@ -72,7 +72,7 @@ void MainWindow::buildWidgets(double scale) {
     setTextColour(carriedNote_, colours::black);
     onlyItemsBox_ = new QCheckBox(tr("Show only items"), this);
     onlyItemsBox_->setObjectName(QStringLiteral("onlyItemsBox"));
-    onlyItemsBox_->setToolTip(tr("Hide the names that no item record of the save holds."));
+    onlyItemsBox_->setToolTip(tr("Hide the names that are not items of this save."));
     itemsHeading_ = label("itemsHeading", tr("Possible Quest Items"), colours::black, false);
     // Their captions, colours and tips are their status lights' (describeWidgets).
     findItemsButton_ = button("findItemsButton", findItemsCaption(), kResting, -17);

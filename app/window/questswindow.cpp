@@ -16,6 +16,7 @@
 #include "app/quests/questmodel.h"
 #include "app/text/gametext.h"
 #include "app/text/thingwords.h"
+#include "app/widgets/announcer.h"
 #include "app/widgets/designsize.h"
 #include "app/widgets/elidedtextdelegate.h"
 #include "app/widgets/quietviews.h"
@@ -78,8 +79,8 @@ QuestsWindow::QuestsWindow(double scale, QWidget* parent) : QWidget(parent, Qt::
     leadButton_->setObjectName(QStringLiteral("leadButton"));
     leadButton_->setAutoDefault(false);
     leadButton_->setToolTip(
-        tr("Show the chosen thing's record in the main window: its name, the directions and "
-           "the compass, for this very record even where another has the same name"));
+        tr("Show the chosen thing in the main window: its name, the directions and "
+           "the compass, for this very thing even where another has the same name"));
     leadButton_->setEnabled(false);
 
     journal_ = new ReviewText(tr("Journal"), this);
@@ -137,7 +138,7 @@ void QuestsWindow::showQuests(Result<SlotQuests> read, const QString& saveName) 
     QuestList list = std::move(read->quests);
     QStringList notes;
     if (list.recordsUnreadable)
-        notes << tr("This save's %1: no quest can be read.").arg(fromUtf8(list.recordsUnreadable->Text()));
+        notes << tr("This save's data is damaged: no quest can be read.");
     else if (list.quests.empty())
         notes << tr("This save holds no quests.");
     else if (!list.factionsRead)
@@ -145,20 +146,63 @@ void QuestsWindow::showQuests(Result<SlotQuests> read, const QString& saveName) 
     if (list.rejectedCount > 0)
         notes << tr("This save's data for %n quest(s) is damaged: they are left out.", nullptr,
                     static_cast<int>(list.rejectedCount));
-    // The quest read is still the chosen one after the game saved.
+    // The quest read is still the chosen one after the game saved; what its
+    // journal said, to tell the player when the save changed it.
     const Quest* before = model_->quest(spoken_->mapToSource(tree_->currentIndex()));
-    const std::optional<std::int16_t> chosenId = before ? std::optional(before->data.id) : std::nullopt;
+    const bool wasChosen = before != nullptr;
+    const std::int16_t chosenId = before ? before->data.id : 0;
+    const std::optional<JournalEntry> newestBefore =
+        before && !before->journal.entries.empty() ? std::optional(before->journal.entries.front()) : std::nullopt;
+    const QStringList journalBefore = journal_->lines();
+    const bool sameSave = saveName == shownSave_;
+    shownSave_ = saveName;
     model_->setQuests(std::move(list), player ? std::optional(*player) : std::nullopt);
     // Only quests open: a thing's row has nothing to open and says nothing of it.
     for (int row = 0; row < tree_->model()->rowCount(); ++row) tree_->expand(tree_->model()->index(row, 0));
     int row = 0;
     const auto& quests = model_->quests().quests;
-    for (std::size_t i = 0; chosenId && i < quests.size(); ++i)
-        if (quests[i].data.id == *chosenId) row = static_cast<int>(i);
+    for (std::size_t i = 0; wasChosen && i < quests.size(); ++i)
+        if (quests[i].data.id == chosenId) row = static_cast<int>(i);
     if (!quests.empty()) tree_->setCurrentIndex(spoken_->mapFromSource(model_->index(row, 0)));
     for (int column = 0; column < QuestModel::WayColumn; ++column) tree_->resizeColumnToContents(column);
     fitWays();
     showMessage(notes.join(QLatin1Char(' ')));
+    const Quest* now = model_->quest(spoken_->mapToSource(tree_->currentIndex()));
+    if (sameSave && wasChosen && now && now->data.id == chosenId && journal_->lines() != journalBefore)
+        tellJournalChanged(*now, newestBefore);
+}
+
+// One phrase, and the heading says it too: the newest entry when the game
+// logged one, else only that the journal reads otherwise now.
+void QuestsWindow::tellJournalChanged(const Quest& quest, const std::optional<JournalEntry>& newestBefore) {
+    const QString title = questTitle(quest, model_->quests());
+    const auto& entries = quest.journal.entries;
+    const bool newEntry = !entries.empty() && (!newestBefore || entries.front().minute != newestBefore->minute ||
+                                               entries.front().messageId != newestBefore->messageId);
+    QString phrase;
+    if (newEntry) {
+        const JournalEntry& entry = entries.front();
+        const QString date = fromUtf8(entry.date);
+        const QString when = entry.place ? tr("%1, in %2").arg(date, fromUtf8(*entry.place)) : date;
+        phrase = entry.lines.empty()
+                     ? tr("New in the journal of %1: %2.").arg(title, when)
+                     : tr("New in the journal of %1: %2. %3").arg(title, when, fromUtf8(entry.lines.front()));
+        journalHeading_->setText(tr("&Journal of %1, a new entry since the game saved").arg(title));
+    } else {
+        phrase = tr("The journal of %1 reads otherwise now.").arg(title);
+        journalHeading_->setText(tr("&Journal of %1, changed since the game saved").arg(title));
+    }
+    tellNews(phrase);
+}
+
+// From whichever of this window and the main window the player is in: a
+// screen reader speaks news from the active window only, and there the main
+// window's news of the same save is spoken with it as one phrase.
+void QuestsWindow::tellNews(const QString& phrase) {
+    Announcer* main = parentWidget() && !isActiveWindow()
+                          ? parentWidget()->findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly)
+                          : nullptr;
+    (main ? main : announcer_)->say(phrase);
 }
 
 void QuestsWindow::fitWays() {
@@ -181,6 +225,7 @@ void QuestsWindow::fitWays() {
 void QuestsWindow::showNoSave() {
     setWindowTitle(tr("Tarnholt quests"));
     heading_->setText(tr("Quests"));
+    shownSave_.clear();
     model_->clear();
     showJournal(nullptr);
     showMessage(tr("Choose a saved game in the main window to see its quests."));

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 
 #include "savegame/quests.h"
 #include "savegame/result.h"
@@ -59,6 +60,8 @@ private:
     void currentChanged();
     void showMessage(const QString& text);
     void showJournal(const Quest* quest);
+    void tellJournalChanged(const Quest& quest, const std::optional<JournalEntry>& newestBefore);
+    void tellNews(const QString& phrase);
     // The thing on the current row; on a quest's own row, its first thing with a record to lead to.
     const QuestThing* currentThing() const;
 
@@ -71,6 +74,7 @@ private:
     QPushButton* leadButton_;
     QLabel* journalHeading_;
     ReviewText* journal_;
+    QString shownSave_;  // the save whose quests are shown, by name; empty for none
 };
 
 }  // namespace tarnholt

@@ -83,11 +83,8 @@ void SessionView::presentList(ListAnswer answer) {
     itemList_->setItems(std::move(answer.rows), list.scan.player, list.hasRecords());
     compass_->setDots(CompassDots(itemList_->items(), itemList_->player(), itemList_->hasRecords()));
     showCarriedNote(carriedNote(answer.carried));
-    onlyItemsBox_->setToolTip(list.hasRecords()
-                                  ? tr("Hide the names that no item record of the save holds.")
-                                  : tr("This save's records are unreadable from offset %1: no name is known to be an "
-                                       "item or not.")
-                                        .arg(list.recordsUnreadable->offset));
+    onlyItemsBox_->setToolTip(list.hasRecords() ? tr("Hide the names that are not items of this save.")
+                                                : tr("This save's data is damaged: no name is known to be an item."));
 }
 
 void SessionView::presentSearch(const SearchShown& shown) {

@@ -658,6 +658,25 @@ INSTANTIATE_TEST_SUITE_P(
              0,
              {R"({"offset":49,"length":111,"type":2,"type_name":"item","id":4,"quest_id":0,"parent_id":0,)"
               R"("parent_type":0,"x":0,"u":0,"y":0,"name":"Cyr\u00e8ne's \u20ac \u0153"})"}},
+        // The game fills %it with the item's kind: said plainly, the bytes as
+        // saved beside it for a search; a quest person named by their faction.
+        Case{"names as the player reads them",
+             [](test::GameDir& game) {
+                 SixSaves(game);
+                 test::RecordTree tree(kPlayer);
+                 tree.Item("%it of Fire", {}, 4);
+                 const std::size_t person = tree.Record({0x41, {}, 5});
+                 tree.bytes()[person + 4 + 25] = 41;
+                 tree.Close();
+                 game.Tree(2, tree.bytes());
+                 test::WriteFile(game.SlotDir(2) / "SAVEVARS.DAT", test::SaveVars(test::kQuestFactions));
+             },
+             {"records", "2", "--json"},
+             0,
+             {R"({"offset":49,"length":111,"type":2,"type_name":"item","id":4,"quest_id":0,"parent_id":0,)"
+              R"("parent_type":0,"x":0,"u":0,"y":0,"name":"[item] of Fire","name_as_saved":"%it of Fire"})",
+              R"({"offset":164,"length":79,"type":65,"type_name":"quest person","id":5,"quest_id":0,"parent_id":0,)"
+              R"("parent_type":0,"x":0,"u":0,"y":0,"faction":"The Fighters Guild"})"}},
         Case{"a save tree without records",
              SixSaves,
              {"records", "1"},

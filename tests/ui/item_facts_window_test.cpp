@@ -109,17 +109,23 @@ private slots:
         const Window window = OpenAndFindItems();
         ItemTable* list = window.itemList();
         QCOMPARE(Column(list, 0), kFileOrder);
-        QCOMPARE(Column(list, 1), (QStringList{"player character", "item", "item in a treasure pile", "monster",
-                                               "item carried by a monster", "(not a record)",
+        QCOMPARE(Column(list, 1), (QStringList{"player character", "quest item", "item in a treasure pile", "monster",
+                                               "item carried by a monster", "a name only",
                                                "item in a container, listed from the save's own data",
                                                "item, listed from the save's own data"}));
         // sqrt(2) * 10000 / 2048 = 6.9; the key is measured to its chest.
         QCOMPARE(Column(list, 2), (QStringList{"0.0", "6.9", "5.5", "4.0", "4.0", "10.4", "~1.4", "1.5"}));
 
-        // The quest object is bold, with its quest in the tooltip; the name no
-        // record holds is grey; the rows only the records found are italic.
+        // The quest object is bold and says so, with no record's numbers in
+        // its tooltip; the name no record holds is grey; the rows only the
+        // records found are italic.
         QVERIFY(Role(list, 1, Qt::FontRole).value<QFont>().bold());
-        QVERIFY(Role(list, 1, Qt::ToolTipRole).toString().contains(QStringLiteral("quest 3")));
+        const QString quest = Role(list, 1, Qt::ToolTipRole).toString();
+        QVERIFY2(quest.contains(QStringLiteral("quest item")) && !quest.contains(QStringLiteral("quest 3")),
+                 qPrintable(quest));
+        QVERIFY2(
+            Role(list, 5, Qt::ToolTipRole).toString().startsWith(QStringLiteral("Letter of credit\na name only: ")),
+            qPrintable(Role(list, 5, Qt::ToolTipRole).toString()));
         QVERIFY(!Role(list, 2, Qt::FontRole).value<QFont>().bold());
         QCOMPARE(Role(list, 5, Qt::ForegroundRole).value<QColor>(), QColor(0x80, 0x80, 0x80));
         QVERIFY(!Role(list, 4, Qt::ForegroundRole).isValid());
@@ -146,7 +152,8 @@ private slots:
         // Nothing is known to be other than an item, so nothing is hidden.
         window.onlyItems()->setChecked(true);
         QCOMPARE(list->count(), 2);
-        QVERIFY(window.onlyItems()->toolTip().contains(QStringLiteral("records are unreadable from offset 0")));
+        QCOMPARE(window.onlyItems()->toolTip(),
+                 QStringLiteral("This save's data is damaged: no name is known to be an item."));
     }
 
     void showOnlyItemsHidesEveryNameNoItemRecordHolds() {
@@ -180,9 +187,9 @@ private slots:
                                                "Gold pieces", "Longsword", "Letter of credit"}));
         ClickHeader(list, ItemTable::KindColumn);
         QCOMPARE(Column(list, 1),
-                 (QStringList{"(not a record)", "item", "item carried by a monster",
+                 (QStringList{"a name only", "item carried by a monster",
                               "item in a container, listed from the save's own data", "item in a treasure pile",
-                              "item, listed from the save's own data", "monster", "player character"}));
+                              "item, listed from the save's own data", "monster", "player character", "quest item"}));
         // A new "Find Items" keeps the order chosen.
         QTest::mouseClick(window.findItems(), Qt::LeftButton);
         QCOMPARE(Entry(list, 0), QStringLiteral("Letter of credit"));
@@ -265,7 +272,7 @@ private slots:
         QTest::addColumn<QString>("blocks");
         QTest::newRow("quest item") << "Longsword"
                                     << "Longsword"
-                                    << "item, quest 3"
+                                    << "quest item"
                                     << "about 6.9 blocks away";
         QTest::newRow("held") << "Long shirt"
                               << "Long shirt"
@@ -273,7 +280,7 @@ private slots:
                               << "about 4.0 blocks away";
         QTest::newRow("not a record") << "Letter"
                                       << "Letter of credit"
-                                      << "(not a record)"
+                                      << "a name only"
                                       << "about 10.4 blocks away";
         QTest::newRow("monster") << "Skel"
                                  << "Skeleton"
@@ -303,7 +310,7 @@ private slots:
     void theFactsAndTheBlocksGoWithTheSearch() {
         const Window window = OpenAndFindItems();
         Search(window, "Long");
-        QCOMPARE(window.text("foundFacts"), QStringLiteral("item, quest 3"));
+        QCOMPARE(window.text("foundFacts"), QStringLiteral("quest item"));
         QTest::mouseClick(window.again(), Qt::LeftButton);
         QCOMPARE(window.text("foundName"), QStringLiteral("Long shirt"));
         QCOMPARE(window.text("foundFacts"), QStringLiteral("item carried by a monster (Skeleton)"));

@@ -10,15 +10,23 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <vector>
 
 #include "app/map/dungeonmapwidget.h"
 #include "app/map/mapmarklist.h"
+#include "app/quests/questmodel.h"
+#include "app/widgets/announcer.h"
 #include "app/window/mainwindow.h"
 #include "app/window/mapwindow.h"
 #include "app/window/questswindow.h"
 #include "offscreen_main.h"
+#include "savegame/bytesource.h"
+#include "savegame/records.h"
 #include "windowwidgets.h"
 
 using namespace tarnholt;
@@ -207,13 +215,88 @@ private slots:
 
         Search(window, QStringLiteral("Totem of Mauloch"));
         QTRY_COMPARE(window.text("foundName"), QStringLiteral("Totem of Mauloch"));
-        QVERIFY2(window.text("foundFacts")
-                     .contains(QStringLiteral("quest The Mages Guild, in Harrowmere Keep (K0C00Y06, not rewarded)")),
-                 qPrintable(window.text("foundFacts")));
+        QVERIFY2(
+            window.text("foundFacts")
+                .contains(QStringLiteral("quest item; for \u201CThe Mages Guild, in Harrowmere Keep\u201D (K0C00Y06, "
+                                         "not rewarded)")),
+            qPrintable(window.text("foundFacts")));
 
         const QByteArray shots = qgetenv("TARNHOLT_WINDOW_SCREENSHOTS");
         if (!shots.isEmpty())
             view->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/screenshot-journal.png"));
+    }
+
+    // The game saves a new entry in the chosen quest's journal: the journal
+    // shows it at the top, its heading says it is new, and a screen reader
+    // hears it once.
+    void aNewEntryTheGameSavedIsShownAndSaidOnce() {
+        const std::filesystem::path game = Game(true);
+        const Window window = Open(game);
+        QuestsWindow* view = OpenQuests(window);
+        QCOMPARE(view->journalLines().at(0), QStringLiteral("6th of Morning Star, in Harrowmere Keep"));
+        const std::int16_t questId = view->model().quests().quests.at(0).data.id;
+
+        // The quest's logbook slot gains the newest text again, two days later.
+        const std::filesystem::path treePath = game / "SAVE3" / "SAVETREE.DAT";
+        std::vector<std::uint8_t> bytes;
+        {
+            std::ifstream in(treePath, std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        std::int64_t logbook = -1;
+        MemorySource source(bytes);
+        QVERIFY(WalkRecords(source, [&](const Record& r) {
+            if (r.type == record_type::kLogbook && logbook < 0) logbook = r.dataOffset() + kRecordRootSize;
+        }));
+        QVERIFY(logbook > 0);
+        const auto at = [&](std::int64_t offset) {
+            return bytes.begin() + static_cast<std::ptrdiff_t>(logbook + offset);
+        };
+        const auto i16 = [&](std::int64_t offset) {
+            return static_cast<std::int16_t>(at(offset)[0] | (at(offset)[1] << 8));
+        };
+        const auto u32 = [&](std::int64_t offset) {
+            std::uint32_t v = 0;
+            for (int b = 3; b >= 0; --b) v = (v << 8) | at(offset)[b];
+            return v;
+        };
+        int slot = 0;
+        while (i16(2 * slot) != questId) ++slot;
+        int newest = 0, free = -1;
+        for (int m = 0; m < 10; ++m) {
+            const int e = slot * 10 + m;
+            if (i16(64 + 2 * e) == 0) {
+                if (free < 0) free = m;
+            } else if (u32(704 + 4 * e) > u32(704 + 4 * (slot * 10 + newest))) {
+                newest = m;
+            }
+        }
+        QVERIFY(free >= 0);
+        const int from = slot * 10 + newest, to = slot * 10 + free;
+        std::copy_n(at(64 + 2 * from), 2, at(64 + 2 * to));
+        const std::uint32_t minute = u32(704 + 4 * from) + 2 * 1440;
+        for (int b = 0; b < 4; ++b) at(704 + 4 * to)[b] = static_cast<std::uint8_t>(minute >> (8 * b));
+        std::ofstream(treePath, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+
+        QTest::mouseClick(window.button("reReadButton"), Qt::LeftButton);
+        QTRY_COMPARE(view->journalLines().at(0), QStringLiteral("8th of Morning Star, in Harrowmere Keep"));
+        QCOMPARE(view->findChild<QLabel*>(QStringLiteral("journalHeading"))->text(),
+                 QStringLiteral("&Journal of The Mages Guild, in Harrowmere Keep, a new entry since the game saved"));
+        const QString news = QStringLiteral(
+            "New in the journal of The Mages Guild, in Harrowmere Keep: "
+            "8th of Morning Star, in Harrowmere Keep.");
+        const auto heard = [&] {
+            return window.w.announcer().lastPhrase() + QLatin1Char('|') +
+                   view->findChild<Announcer*>(QStringLiteral("announcer"))->lastPhrase();
+        };
+        QTRY_VERIFY2(heard().contains(news), qPrintable(heard()));
+        QCOMPARE(heard().count(QStringLiteral("New in the journal")), 1);
+
+        // Read again unchanged, it is news no more.
+        QTest::mouseClick(window.button("reReadButton"), Qt::LeftButton);
+        QTRY_COMPARE(view->findChild<QLabel*>(QStringLiteral("journalHeading"))->text(),
+                     QStringLiteral("&Journal of The Mages Guild, in Harrowmere Keep"));
     }
 
     // Without ARENA2 the quest keeps its things, dates and place, and says

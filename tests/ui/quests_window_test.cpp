@@ -48,6 +48,24 @@ void MakeGame(test::GameDir& game) {
     test::SaveTree plain(test::kQuestPlayer);
     plain.Item("Longsword", test::kQuestPlayer);
     game.Tree(1, plain.bytes());
+    // Slot 5: a quest's "%it of Fire" (the game fills %it with the item's
+    // kind) a block east, beside a plain ring; its person keeps no name but
+    // their faction's id (41), its place the town it lies in.
+    test::RecordTree named(test::kQuestPlayer);
+    named.Item("Gold ring", {.X = -1048, .Y = -2000, .U = 512}, 12);
+    named.Item("%it of Fire", {.X = 3048, .Y = -2000, .U = 512}, 21, 0, 0, 5);
+    const std::size_t person = named.Record({0x41, {.X = 1000, .Y = 4144, .U = 512}, 60});
+    named.bytes()[person + 4 + 25] = 41;
+    const std::size_t place = named.Record({0x28, {}, 50}, {}, 71 + 26 + 32 + 4);
+    test::PutText(named.bytes(), place + 4 + 71 + 26, "Castle Wayrest");
+    named.EndTree();
+    named.Record({0x27, {}, 700});
+    named.Quest({0x0E, {}, 800, 0, 700, 0x27}, test::QuestData("K0C00Y06", 42, false, {21}, {60}, {50}));
+    named.Close();
+    game.Tree(5, named.bytes());
+    test::WriteFile(game.SlotDir(5) / "SAVEVARS.DAT", test::SaveVars(test::kQuestFactions));
+    // A save the player named with the game's own mark keeps it as typed.
+    game.Name(4, "Before %it");
 }
 
 // A row's four cells as shown.
@@ -121,8 +139,8 @@ private slots:
             {"item: Silver key", "item in a container", "~1.0", "East 2048, South 0, Up 0"},
             {"item: Sword", "item carried by you", "", "You carry it"},
             {"person: Mirelle", "person", "3.0", "West 0, North 6144, Up 256"},
-            {"person: record 9999", "no record with that id", "", ""},
-            {"place: record 40", "marker", "2.5", "West 4096, South 3072, Down 256"},
+            {"person not in this save", "its person is not in this save", "", ""},
+            {"place without a name", "marker", "2.5", "West 4096, South 3072, Down 256"},
         };
         QCOMPARE(model->rowCount(first), uses.size());
         for (int row = 0; row < uses.size(); ++row) QCOMPARE(Cells(model, model->index(row, 0, first)), uses[row]);
@@ -130,7 +148,7 @@ private slots:
                  (QStringList{"item: Silver key", "item", "1.0", "West 2048, South 0, Up 0"}));
         QVERIFY(Tree(view)->isExpanded(first));
         const QString tip = model->index(3, 0, first).data(Qt::ToolTipRole).toString();
-        QVERIFY2(tip.contains(QStringLiteral("it is not in this save")), qPrintable(tip));
+        QVERIFY2(tip.contains(QStringLiteral("its person is not in this save")), qPrintable(tip));
         QCOMPARE(Message(view), QString());
     }
 
@@ -157,7 +175,7 @@ private slots:
         QCOMPARE(Tree(view)->model()->rowCount(), 0);
         QCOMPARE(Message(view), QStringLiteral("This save holds no quests."));
         test::ClickEntry(window.saveList(), 1);
-        QCOMPARE(Message(view), QStringLiteral("This save's records unreadable from offset 0: no quest can be read."));
+        QCOMPARE(Message(view), QStringLiteral("This save's data is damaged: no quest can be read."));
         test::ClickEntry(window.saveList(), 4);
         QVERIFY(Message(view).startsWith(QStringLiteral("This save cannot be read")));
         test::ClickEntry(window.saveList(), 2);
@@ -208,7 +226,7 @@ private slots:
         // The second key of that name, not the first in the file.
         QCOMPARE(window.text("foundName"), QStringLiteral("Silver key"));
         QCOMPARE(window.text("foundFacts"),
-                 QStringLiteral("item, quest 6; quest Q1, faction 5 (not in SAVEVARS.DAT), rewarded"));
+                 QStringLiteral("quest item; for quest Q1, faction 5 (not in SAVEVARS.DAT), rewarded"));
         QCOMPARE(window.text("goEastWest"), QStringLiteral("Go  West       2048"));
 
         tree->setCurrentIndex(model->index(0, 0, model->index(0, 0)));
@@ -218,7 +236,7 @@ private slots:
         QCOMPARE(led.at(1).at(0).value<std::int64_t>(), static_cast<std::int64_t>(dungeon.keyName));
         QCOMPARE(window.text("foundName"), QStringLiteral("Silver key"));
         QCOMPARE(window.searchEdit()->text(), QStringLiteral("Silver key"));
-        QVERIFY(window.text("foundFacts").startsWith(QStringLiteral("item in a container")));
+        QVERIFY(window.text("foundFacts").startsWith(QStringLiteral("quest item in a container")));
         QVERIFY(window.compass()->hasNeedle());
 
         // The player's own sword: the main window says where it is kept, and
@@ -240,14 +258,54 @@ private slots:
         window.searchEdit()->setText(QStringLiteral("Silver key"));
         QTest::mouseClick(window.search(), Qt::LeftButton);
         QCOMPARE(window.text("foundFacts"),
-                 QStringLiteral("item in a container, quest 5; quest The Mages Guild (K0C00Y06, not rewarded)\n"
+                 QStringLiteral("quest item in a container; for \u201CThe Mages Guild\u201D (K0C00Y06, not rewarded)\n"
                                 "Directions to its holder: in a container; its own position is 0,0,0"));
         QTest::mouseClick(window.again(), Qt::LeftButton);
         QCOMPARE(window.text("foundFacts"),
-                 QStringLiteral("item, quest 6; quest Q1, faction 5 (not in SAVEVARS.DAT), rewarded"));
+                 QStringLiteral("quest item; for quest Q1, faction 5 (not in SAVEVARS.DAT), rewarded"));
         window.searchEdit()->setText(QStringLiteral("Mirelle"));
         QTest::mouseClick(window.search(), Qt::LeftButton);
         QCOMPARE(window.text("foundFacts"), QStringLiteral("person"));
+    }
+
+    // A name the game fills with the item's kind is shown plainly in both
+    // windows, and the row picked still leads to that very thing; a quest
+    // person without a name is named by their faction, a place by its town.
+    void aNameIsShownAsThePlayerReadsItAndStillFound() {
+        const Window window = Open(5);
+        QuestsWindow* view = OpenQuests(window);
+        QAbstractItemModel* model = Tree(view)->model();
+        const QModelIndex quest = model->index(0, 0);
+        QCOMPARE(model->index(0, 0, quest).data().toString(), QStringLiteral("item: [item] of Fire"));
+        QCOMPARE(model->index(1, 0, quest).data().toString(), QStringLiteral("person: The Fighters Guild"));
+        QCOMPARE(model->index(2, 0, quest).data().toString(), QStringLiteral("place in Castle Wayrest"));
+        QCOMPARE(test::Entry(window.saveList(), 4), QStringLiteral("Before %it"));
+
+        window_->activateWindow();
+        QTest::mouseClick(window.findItems(), Qt::LeftButton);
+        ItemTable* list = window.itemList();
+        QCOMPARE(test::Entry(list, 1), QStringLiteral("[item] of Fire"));
+        QCOMPARE(test::Entry(list, 1, 1), QStringLiteral("quest item"));
+        // Picked, then Again before any Search: the thing itself, as saved.
+        test::ClickEntry(list, 1);
+        QCOMPARE(window.searchEdit()->text(), QStringLiteral("[item] of Fire"));
+        QTest::mouseClick(window.again(), Qt::LeftButton);
+        QCOMPARE(window.text("foundName"), QStringLiteral("[item] of Fire"));
+        test::ClickEntry(list, 0);
+        test::ClickEntry(list, 1);
+        QTest::mouseClick(window.search(), Qt::LeftButton);
+        QCOMPARE(window.text("foundName"), QStringLiteral("[item] of Fire"));
+        QCOMPARE(window.searchEdit()->text(), QStringLiteral("[item] of Fire"));
+        QVERIFY2(!window.text("foundFacts").contains(QLatin1Char('%')), qPrintable(window.text("foundFacts")));
+        QCOMPARE(window.text("goEastWest"), QStringLiteral("Go  East       2048"));
+        // Again from there finds no second one, rather than failing at once on the shown words.
+        QTest::mouseClick(window.again(), Qt::LeftButton);
+        QCOMPARE(window.text("foundName"), QStringLiteral("Not found again"));
+        // The quests window leads to it the same way.
+        Tree(view)->setCurrentIndex(model->index(0, 0, quest));
+        QTest::mouseClick(Lead(view), Qt::LeftButton);
+        QCOMPARE(window.text("foundName"), QStringLiteral("[item] of Fire"));
+        QCOMPARE(window.searchEdit()->text(), QStringLiteral("[item] of Fire"));
     }
 
     // What the player carries is listed, but is no thing to find: no dot,
