@@ -127,12 +127,18 @@ private slots:
         const auto check = [&](std::string_view word) {
             if (!word.empty() && !isCoreWord(word)) missing << QString::fromUtf8(word.data(), qsizetype(word.size()));
         };
+        // A held item's words, and where it is as its holder's line says it:
+        // "item in a container", "in a container".
+        const auto checkHeld = [&](std::string_view word) {
+            check(word);
+            if (word.starts_with("item ")) check(word.substr(5));
+        };
         for (int type = 0; type < 256; ++type) {
             check(RecordTypeWord(static_cast<std::uint8_t>(type)));
-            check(HeldItemWord(static_cast<std::uint8_t>(type)));
+            checkHeld(HeldItemWord(static_cast<std::uint8_t>(type)));
         }
         for (std::uint16_t container = 0; container < 16; ++container) {
-            check(CarriedWord(container));
+            checkHeld(CarriedWord(container));
             check(CarriedPlaceOf(container).words);
             check(CarriedPlaceOf(container).heading);
         }
