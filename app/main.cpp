@@ -27,10 +27,10 @@ int main(int argc, char** argv) {
         QCoreApplication::translate("main", "Finds the object of a Daggerfall quest in a saved game."));
     arguments.addHelpOption();
     arguments.addVersionOption();
-    arguments.addPositionalArgument(QStringLiteral("GAME_DIR"),
-                                    QCoreApplication::translate(
-                                        "main", "The game's DAGGER folder, or the folder it is installed in."),
-                                    QStringLiteral("[GAME_DIR]"));
+    arguments.addPositionalArgument(
+        QStringLiteral("GAME_DIR"),
+        QCoreApplication::translate("main", "The game's DAGGER folder, or the folder it is installed in."),
+        QStringLiteral("[GAME_DIR]"));
     arguments.process(application);
 
     int status = 1;

@@ -357,7 +357,8 @@ QString DungeonMapWidget::toolTipAt(const QPoint& pos) const {
         }
         if (!kind.isEmpty()) lines << kind;
         lines << tr("%1, %2", "the distance, the way across the blocks")
-                     .arg(blockDistanceWords(mark.blocksAway, mark.unitsBelow), blockWayWords(mark.block, layout_.marks.front().block));
+                     .arg(blockDistanceWords(mark.blocksAway, mark.unitsBelow),
+                          blockWayWords(mark.block, layout_.marks.front().block));
         lines << heightWords(mark.unitsBelow, mark.levelsBelow);
         if (!mark.onABlock) lines << tr("Outside the dungeon's blocks");
         return lines.join(QLatin1Char('\n'));

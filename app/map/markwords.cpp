@@ -19,10 +19,10 @@ struct MapWords {
 // Where the player faces, clockwise from north in eight sectors.
 QString facingWords(double degrees) {
     static const char* const kPoints[] = {
-        QT_TRANSLATE_NOOP("MapWords", "You, facing north"),      QT_TRANSLATE_NOOP("MapWords", "You, facing north-east"),
-        QT_TRANSLATE_NOOP("MapWords", "You, facing east"),       QT_TRANSLATE_NOOP("MapWords", "You, facing south-east"),
-        QT_TRANSLATE_NOOP("MapWords", "You, facing south"),      QT_TRANSLATE_NOOP("MapWords", "You, facing south-west"),
-        QT_TRANSLATE_NOOP("MapWords", "You, facing west"),       QT_TRANSLATE_NOOP("MapWords", "You, facing north-west"),
+        QT_TRANSLATE_NOOP("MapWords", "You, facing north"), QT_TRANSLATE_NOOP("MapWords", "You, facing north-east"),
+        QT_TRANSLATE_NOOP("MapWords", "You, facing east"),  QT_TRANSLATE_NOOP("MapWords", "You, facing south-east"),
+        QT_TRANSLATE_NOOP("MapWords", "You, facing south"), QT_TRANSLATE_NOOP("MapWords", "You, facing south-west"),
+        QT_TRANSLATE_NOOP("MapWords", "You, facing west"),  QT_TRANSLATE_NOOP("MapWords", "You, facing north-west"),
     };
     const int sector = static_cast<int>(std::floor((degrees + 22.5) / 45.0)) % 8;
     return MapWords::tr(kPoints[sector < 0 ? sector + 8 : sector]);
@@ -30,7 +30,8 @@ QString facingWords(double degrees) {
 
 QString playerWords(const LayoutMark& you, const MapLayout& layout) {
     const QString who = layout.facingDegrees ? facingWords(*layout.facingDegrees) : MapWords::tr("You");
-    return (you.onABlock ? MapWords::tr("%1, in block %2,%3") : MapWords::tr("%1, outside the dungeon's blocks, at block %2,%3"))
+    return (you.onABlock ? MapWords::tr("%1, in block %2,%3")
+                         : MapWords::tr("%1, outside the dungeon's blocks, at block %2,%3"))
         .arg(who)
         .arg(you.block.x)
         .arg(you.block.z);
@@ -64,8 +65,8 @@ QString heightWords(std::int64_t unitsBelow, std::int64_t levelsBelow) {
     if (levelsBelow == 0)
         return unitsBelow > 0 ? MapWords::tr("%n units below, on your level", nullptr, units)
                               : MapWords::tr("%n units above, on your level", nullptr, units);
-    const QString height =
-        unitsBelow > 0 ? MapWords::tr("%n units below", nullptr, units) : MapWords::tr("%n units above", nullptr, units);
+    const QString height = unitsBelow > 0 ? MapWords::tr("%n units below", nullptr, units)
+                                          : MapWords::tr("%n units above", nullptr, units);
     return (levelsBelow > 0 ? MapWords::tr("%1, %n levels down", nullptr, levels)
                             : MapWords::tr("%1, %n levels up", nullptr, levels))
         .arg(height);
@@ -81,12 +82,14 @@ QString markWords(const LayoutMark& m, const MapLayout& layout) {
     // The block alone hides how far across it the thing lies, so the
     // distance follows the way.
     QString text = MapWords::tr("%1: %2, %3, %4", "name: the way, the height, the distance")
-                       .arg(fromGameText(m.name), blockWayWords(m.block, player), heightWords(m.unitsBelow, m.levelsBelow),
-                            blockDistanceWords(m.blocksAway, m.unitsBelow));
-    if (m.role == MarkRole::Shown) text = (m.lastFound ? MapWords::tr("Last found, %1") : MapWords::tr("Shown, %1")).arg(text);
+                       .arg(fromGameText(m.name), blockWayWords(m.block, player),
+                            heightWords(m.unitsBelow, m.levelsBelow), blockDistanceWords(m.blocksAway, m.unitsBelow));
+    if (m.role == MarkRole::Shown)
+        text = (m.lastFound ? MapWords::tr("Last found, %1") : MapWords::tr("Shown, %1")).arg(text);
     if (!m.onABlock) text = MapWords::tr("%1, outside the dungeon's blocks").arg(text);
     if (!m.kind.empty()) text = MapWords::tr("%1; %2", "the mark's words; its kind").arg(text, markKind(m));
-    if (m.quest) text = (m.kind.empty() ? MapWords::tr("%1; a quest thing") : MapWords::tr("%1, a quest thing")).arg(text);
+    if (m.quest)
+        text = (m.kind.empty() ? MapWords::tr("%1; a quest thing") : MapWords::tr("%1, a quest thing")).arg(text);
     return text;
 }
 

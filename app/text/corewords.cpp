@@ -7,8 +7,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "directions/mapdots.h"
 #include "app/text/gametext.h"
+#include "directions/mapdots.h"
 #include "savegame/kindwords.h"
 #include "savegame/savetree.h"
 
@@ -233,7 +233,8 @@ QString placeText(const Place& place, bool inSentence) {
     const bool wilderness = place.where.environment != Environment::Dungeon && place.where.locationIndex == kWilderness;
     const QString region = fromGameText(place.regionName);
     if (named && !region.isEmpty())
-        return Places::tr("%1: %2, %3", "where: the place's name, its region").arg(where, fromGameText(*place.name), region);
+        return Places::tr("%1: %2, %3", "where: the place's name, its region")
+            .arg(where, fromGameText(*place.name), region);
     if (named) return Places::tr("%1: %2", "where: the place's name").arg(where, fromGameText(*place.name));
     if (region.isEmpty()) return where;
     return wilderness ? Places::tr("%1: %2", "where: the place's name").arg(where, region)

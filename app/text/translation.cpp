@@ -23,8 +23,7 @@ Translation::Translation(const QLocale& locale) {
     // Qt's own words in the language Tarnholt speaks, never in a third one.
     if (language_ != QLatin1String("en")) {
         const QString qtFile = QStringLiteral("qtbase_") + language_;
-        if (qt_.load(qtFile, kEmbedded) ||
-            qt_.load(qtFile, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        if (qt_.load(qtFile, kEmbedded) || qt_.load(qtFile, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             QCoreApplication::installTranslator(&qt_);
     }
 }

@@ -57,8 +57,7 @@ void ColumnLabel::paintEvent(QPaintEvent* event) {
     const int top = room.top();
     const int height = metrics.height();
     painter.drawText(QRect(room.left(), top, wordColumn(), height), Qt::AlignLeft | Qt::AlignTop, lead_);
-    painter.drawText(QRect(wordColumn(), top, numberEnd() - wordColumn(), height), Qt::AlignLeft | Qt::AlignTop,
-                     word_);
+    painter.drawText(QRect(wordColumn(), top, numberEnd() - wordColumn(), height), Qt::AlignLeft | Qt::AlignTop, word_);
     // A number wider than its column still reads whole, pushed right.
     const int end = std::max(numberEnd(), wordColumn() + metrics.horizontalAdvance(word_ + QLatin1Char(' ')) +
                                               metrics.horizontalAdvance(number_));

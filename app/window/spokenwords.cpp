@@ -63,7 +63,8 @@ QString buttonStatePhrase(const QString& caption, const QString& reason) {
     plain.remove(QChar(u'\u2713'));
     plain.remove(QChar(u'\u2717'));
     plain = plain.simplified();
-    return reason.isEmpty() ? plain : SpokenWords::tr("%1: %2", "a button, and why it can or cannot act").arg(plain, reason);
+    return reason.isEmpty() ? plain
+                            : SpokenWords::tr("%1: %2", "a button, and why it can or cannot act").arg(plain, reason);
 }
 
 }  // namespace tarnholt

@@ -25,7 +25,9 @@ QString tail(const ReReadWords& words) {
     switch (words.thing.kind) {
     case ThingNote::Kind::None: break;
     case ThingNote::Kind::FoundAgain: text += StatusWords::tr("; '%1' found again").arg(words.thing.name); break;
-    case ThingNote::Kind::Gone: text += StatusWords::tr("; '%1' is no longer where it was").arg(words.thing.name); break;
+    case ThingNote::Kind::Gone:
+        text += StatusWords::tr("; '%1' is no longer where it was").arg(words.thing.name);
+        break;
     case ThingNote::Kind::Back: text += StatusWords::tr("; '%1' is back, and shown").arg(words.thing.name); break;
     }
     return text;
@@ -50,7 +52,9 @@ QString refreshWords(const ReReadWords& words) {
     case Refresh::PositionReRead: text = StatusWords::tr("; position re-read"); break;
     case Refresh::SearchedAgain: text = StatusWords::tr("; position re-read and searched again"); break;
     case Refresh::ListedAgain: text = StatusWords::tr("; position re-read and items listed again"); break;
-    case Refresh::ListedAndSearchedAgain: text = StatusWords::tr("; position re-read, items listed and searched again"); break;
+    case Refresh::ListedAndSearchedAgain:
+        text = StatusWords::tr("; position re-read, items listed and searched again");
+        break;
     case Refresh::NowEmpty: text = StatusWords::tr("; the chosen slot holds no saved game"); break;
     }
     return text + tail(words);
@@ -81,7 +85,8 @@ QString reReadLine(const QString& clock, const std::vector<std::pair<int, QStrin
 
 QString changedWhat(const QList<int>& changedSlots, bool holdsSave, const QString& entryName) {
     if (changedSlots.size() != 1) return StatusWords::tr("Saved games");
-    return holdsSave ? StatusWords::tr("Save '%1'").arg(entryName) : StatusWords::tr("Slot %1").arg(changedSlots.first());
+    return holdsSave ? StatusWords::tr("Save '%1'").arg(entryName)
+                     : StatusWords::tr("Slot %1").arg(changedSlots.first());
 }
 
 QString changedLine(const QString& what, const QString& clock, const ReReadWords& words) {
@@ -90,7 +95,8 @@ QString changedLine(const QString& what, const QString& clock, const ReReadWords
 
 QString followedLine(int slot, const QString& entryName, const QString& clock, const ReReadWords& words) {
     // The player is playing the save the game wrote last: it is shown now.
-    return StatusWords::tr("Slot %1 '%2' saved at %3: now shown").arg(slot).arg(entryName, clock) + followedWords(words);
+    return StatusWords::tr("Slot %1 '%2' saved at %3: now shown").arg(slot).arg(entryName, clock) +
+           followedWords(words);
 }
 
 QString beingWrittenLine(const QString& entryName, const QString& why) {

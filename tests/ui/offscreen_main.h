@@ -14,13 +14,13 @@
 
 #include "app/text/translation.h"
 
-#define TARNHOLT_QTEST_MAIN_ON(TestObject, platform)      \
-    int main(int argc, char** argv) {                     \
-        qputenv("QT_QPA_PLATFORM", QByteArray(platform)); \
-        QApplication application(argc, argv);             \
+#define TARNHOLT_QTEST_MAIN_ON(TestObject, platform)                    \
+    int main(int argc, char** argv) {                                   \
+        qputenv("QT_QPA_PLATFORM", QByteArray(platform));               \
+        QApplication application(argc, argv);                           \
         const tarnholt::Translation english{QLocale(QLocale::English)}; \
-        TestObject test;                                  \
-        return QTest::qExec(&test, argc, argv);           \
+        TestObject test;                                                \
+        return QTest::qExec(&test, argc, argv);                         \
     }
 
 #define TARNHOLT_QTEST_MAIN(TestObject) TARNHOLT_QTEST_MAIN_ON(TestObject, "offscreen")

@@ -12,9 +12,9 @@
 #include <QTest>
 #include <memory>
 
+#include "app/text/translation.h"
 #include "app/widgets/designsize.h"
 #include "app/window/mainwindow.h"
-#include "app/text/translation.h"
 #include "fixture.h"
 #include "languages.h"
 #include "offscreen_main.h"

@@ -158,8 +158,8 @@ private slots:
         QTest::newRow("French") << QStringLiteral("fr_FR") << QStringLiteral("fr") << QStringLiteral("l'Est");
         QTest::newRow("Canadian French") << QStringLiteral("fr_CA") << QStringLiteral("fr") << QStringLiteral("l'Est");
         QTest::newRow("English") << QStringLiteral("en_US") << QStringLiteral("en") << QStringLiteral("East");
-        QTest::newRow("Spanish falls back to English") << QStringLiteral("es_ES") << QStringLiteral("en")
-                                                       << QStringLiteral("East");
+        QTest::newRow("Spanish falls back to English")
+            << QStringLiteral("es_ES") << QStringLiteral("en") << QStringLiteral("East");
     }
 
     void theLanguageFollowsTheLocale() {
@@ -192,7 +192,8 @@ private slots:
         QTest::addColumn<QString>("way");
         QTest::addColumn<QString>("distance");
         QTest::addColumn<QString>("line");
-        QTest::newRow("German") << QStringLiteral("de_DE") << QStringLiteral("2 Blöcke südlich und 1 Block östlich von dir")
+        QTest::newRow("German") << QStringLiteral("de_DE")
+                                << QStringLiteral("2 Blöcke südlich und 1 Block östlich von dir")
                                 << QStringLiteral("etwa 1,5 Blöcke entfernt") << QStringLiteral("Nach Osten 900");
         QTest::newRow("French") << QStringLiteral("fr_FR") << QStringLiteral("2 blocs au sud et 1 bloc à l'est de vous")
                                 << QStringLiteral("à environ 1,5 bloc") << QStringLiteral("Vers l'Est 900");
