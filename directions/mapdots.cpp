@@ -47,8 +47,8 @@ std::optional<std::size_t> DotNear(std::span<const CompassDot> dots, DiscPoint a
         // What is drawn on top is what the pointer shows: a quest's thing
         // over a quest's person over a plain dot, of two alike the nearer,
         // and of equals the later.
-        const bool better = !best || DrawnAbove(dots[i], dots[*best]) ||
-                            (!DrawnAbove(dots[*best], dots[i]) && d <= bestDistance);
+        const bool better =
+            !best || DrawnAbove(dots[i], dots[*best]) || (!DrawnAbove(dots[*best], dots[i]) && d <= bestDistance);
         if (!better) continue;
         best = i;
         bestDistance = d;

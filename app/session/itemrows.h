@@ -22,14 +22,14 @@ namespace tarnholt {
 // core's ListedItem says of it, less the facts no view of the row uses. The
 // texts are views into the ItemRows that gave the row.
 struct ItemRow {
-    std::string_view name;    // raw code-page bytes
-    std::int64_t offset = 0;  // of the name's first byte
-    MapPos pos;               // the position used
-    std::string_view kind;    // KindColumn
-    bool hasFacts = false;    // a record holds the name
-    bool item = false;        // an item record holds it
-    bool carried = false;     // one of the player's own things
-    bool questPerson = false; // a quest person's record holds it
+    std::string_view name;     // raw code-page bytes
+    std::int64_t offset = 0;   // of the name's first byte
+    MapPos pos;                // the position used
+    std::string_view kind;     // KindColumn
+    bool hasFacts = false;     // a record holds the name
+    bool item = false;         // an item record holds it
+    bool carried = false;      // one of the player's own things
+    bool questPerson = false;  // a quest person's record holds it
     bool fromRecords = false;
     bool positionFromHolder = false;
     std::uint8_t questId = 0;

@@ -48,9 +48,10 @@ CompassWidget::CompassWidget(QWidget* parent) : QWidget(parent) {
 }
 
 QString CompassWidget::legend() {
-    return tr("North is up (N). The red needle points to the found thing; a silver dot is a listed thing, a "
-              "large yellow dot a quest's thing, a yellow ring a quest's person. The farthest dot lies just "
-              "inside the rim. Point at a dot to see what it is.");
+    return tr(
+        "North is up (N). The red needle points to the found thing; a silver dot is a listed thing, a "
+        "large yellow dot a quest's thing, a yellow ring a quest's person. The farthest dot lies just "
+        "inside the rim. Point at a dot to see what it is.");
 }
 
 int CompassWidget::side() const { return std::min(width(), height()); }
@@ -72,8 +73,8 @@ QString CompassWidget::dotText(const CompassDot& dot) {
     // "~" marks a distance measured to the thing's holder.
     const bool fromHolder = distance.startsWith(QLatin1Char('~'));
     if (fromHolder) distance.remove(0, 1);
-    const QString away = fromHolder ? tr("about %1 blocks away, where its holder is").arg(distance)
-                                    : tr("%1 blocks away").arg(distance);
+    const QString away =
+        fromHolder ? tr("about %1 blocks away, where its holder is").arg(distance) : tr("%1 blocks away").arg(distance);
     if (dot.person) return tr("%1\na quest's person\n%2").arg(name, away);
     if (dot.quest) return tr("%1\n%2, for a quest\n%3").arg(name, kind, away);
     return tr("%1\n%2\n%3").arg(name, kind, away);
@@ -87,8 +88,8 @@ bool CompassWidget::event(QEvent* event) {
         const CompassDot& shown = dots_[*dot];
         const int reach = static_cast<int>(std::ceil(kHoverReach * std::max(1, side() / kDesignSide)));
         const QPoint centre = help->pos();
-        QToolTip::showText(help->globalPos(), dotText(shown), this, QRect(centre - QPoint(reach, reach),
-                                                                            QSize(2 * reach, 2 * reach)));
+        QToolTip::showText(help->globalPos(), dotText(shown), this,
+                           QRect(centre - QPoint(reach, reach), QSize(2 * reach, 2 * reach)));
     } else {
         QToolTip::showText(help->globalPos(), legend(), this);
     }

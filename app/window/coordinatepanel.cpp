@@ -45,14 +45,18 @@ CoordinatePanel::CoordinatePanel(double scale, QWidget* parent) : QWidget(parent
         grid.place(l, designed.translated(-kDesigned.topLeft()));
         return l;
     };
+    const auto heading = [&](const char* name, const QString& caption, QRect designed) {
+        auto* l = plainLabel(this, name, caption, text, kPanelText, false);
+        grid.placeWhole(l, designed.translated(-kDesigned.topLeft()));
+        return l;
+    };
     // Each readout says its row and axis, so the headings are for the eye.
-    for (QLabel* heading :
-         {label("eastWestHeading", tr("East-West"), kPanelText, false, {88, 16, 120, 20}),
-          label("upDownHeading", tr("Up-Down"), kPanelText, false, {208, 16, 96, 20}),
-          label("northSouthHeading", tr("North-South"), kPanelText, false, {304, 16, 112, 20}),
-          label("playerHeading", tr("Player", "the heading of the player's row"), kPanelText, false, {24, 40, 48, 20}),
-          label("itemHeading", tr("Item", "the heading of the item's row"), kPanelText, false, {24, 64, 48, 20})})
-        leaveToItsReadouts(heading);
+    for (QLabel* l : {heading("eastWestHeading", tr("East-West"), {88, 16, 120, 20}),
+                      heading("upDownHeading", tr("Up-Down"), {208, 16, 96, 20}),
+                      heading("northSouthHeading", tr("North-South"), {304, 16, 112, 20}),
+                      heading("playerHeading", tr("Player", "the heading of the player's row"), {24, 40, 48, 20}),
+                      heading("itemHeading", tr("Item", "the heading of the item's row"), {24, 64, 48, 20})})
+        leaveToItsReadouts(l);
     player_ = {label("playerEastWest", tr("?"), colours::lime, true, {72, 40, 97, 20}),
                label("playerUpDown", tr("?"), colours::lime, true, {184, 40, 97, 20}),
                label("playerNorthSouth", tr("?"), colours::lime, true, {296, 40, 97, 20}), std::nullopt};

@@ -2,6 +2,7 @@
 #include "app/window/designgrid.h"
 
 #include <QGridLayout>
+#include <QLabel>
 #include <QWidget>
 #include <algorithm>
 
@@ -24,6 +25,8 @@ int lineOf(const QList<int>& edges, int edge) {
 }  // namespace
 
 void DesignGrid::place(QWidget* widget, QRect designed) { placed_.append({widget, designed}); }
+
+void DesignGrid::placeWhole(QWidget* widget, QRect designed) { placed_.append({widget, designed, true}); }
 
 QList<int> DesignGrid::columnEdges() const {
     QList<int> xs{0, size_.width()};
@@ -57,7 +60,19 @@ QGridLayout* DesignGrid::install(QWidget* window) const {
         grid->setRowStretch(i, rowStretch_.value(ys[i], 0));
     }
     for (const Placed& p : placed_) {
-        // The grid alone sizes every widget: a long text never widens a column.
+        if (!p.whole) continue;
+        const int first = lineOf(xs, p.designed.left());
+        const int end = lineOf(xs, p.designed.left() + p.designed.width());
+        int width = 0;
+        for (int i = first; i < end; ++i) width += grid->columnMinimumWidth(i);
+        // The text's own width: a label's size hint asks a pixel more than
+        // "Player" needs of its designed 48.
+        const auto* label = qobject_cast<const QLabel*>(p.widget);
+        const int needed = label ? label->fontMetrics().horizontalAdvance(label->text()) : p.widget->sizeHint().width();
+        if (needed > width) grid->setColumnMinimumWidth(end - 1, grid->columnMinimumWidth(end - 1) + needed - width);
+    }
+    for (const Placed& p : placed_) {
+        // The grid alone sizes every widget: a changing text never widens a column.
         p.widget->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
         const int column = lineOf(xs, p.designed.left());
         const int row = lineOf(ys, p.designed.top());

@@ -26,6 +26,9 @@ public:
         : size_(designSize), scale_(scale), origin_(origin) {}
 
     void place(QWidget* widget, QRect designed);
+    // A fixed caption: where the platform's text is larger than the rooms
+    // scaled for a small screen, its columns widen to hold it whole.
+    void placeWhole(QWidget* widget, QRect designed);
     // The column that begins at design x `left`, or the row at design y `top`.
     void stretchColumn(int left, int stretch) { columnStretch_[left] = stretch; }
     void stretchRow(int top, int stretch) { rowStretch_[top] = stretch; }
@@ -41,6 +44,7 @@ private:
     struct Placed {
         QWidget* widget;
         QRect designed;
+        bool whole = false;
     };
     QSize size_;
     double scale_;

@@ -105,9 +105,9 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::wire() {
     // The order of use: a save, its items, the search and its answer, then the rest.
-    QWidget* tabOrder[] = {saveList_,     findItemsButton_,  itemList_,    onlyItemsBox_, searchEdit_,
-                           searchButton_, againButton_,      result_,      coordinates_, questsButton_, mapButton_,
-                           reReadButton_, gameFolderButton_, helpButton_};
+    QWidget* tabOrder[] = {saveList_,     findItemsButton_, itemList_,         onlyItemsBox_, searchEdit_,
+                           searchButton_, againButton_,     result_,           coordinates_,  questsButton_,
+                           mapButton_,    reReadButton_,    gameFolderButton_, helpButton_};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     onRowChosen(saveList_, guarded(&MainWindow::chooseSave));

@@ -201,7 +201,7 @@ private:
     DirectionsPanel* directions_;
     FittingLabel* foundName_;
     FittingLabel* foundFacts_;
-    ReviewText* result_;  // the found name, its facts and the way, reviewed line by line
+    ReviewText* result_;         // the found name, its facts and the way, reviewed line by line
     FittingLabel* carriedNote_;  // what the player keeps, listed at a glance
     QPushButton* helpButton_;
     QPushButton* questsButton_;

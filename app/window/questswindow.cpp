@@ -210,14 +210,15 @@ void QuestsWindow::fitWays() {
     // on a narrower screen the ways wrap.
     int columns = 0;
     for (int column = 0; column < QuestModel::WayColumn; ++column) columns += tree_->header()->sectionSize(column);
-    const int wanted = columns + static_cast<const QAbstractItemView*>(tree_)->sizeHintForColumn(QuestModel::WayColumn) + width() -
-                       tree_->viewport()->width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const int wanted =
+        columns + static_cast<const QAbstractItemView*>(tree_)->sizeHintForColumn(QuestModel::WayColumn) + width() -
+        tree_->viewport()->width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     const QScreen* shown = screen();
     const int room = shown ? shown->availableGeometry().width() - (frameGeometry().width() - width()) : wanted;
     if (wanted > width()) resize(std::min(wanted, std::max(width(), room)), height());
     if (shown && isVisible() && frameGeometry().right() > shown->availableGeometry().right())
-        move(std::max(shown->availableGeometry().left(), pos().x() - (frameGeometry().right() -
-                                                                     shown->availableGeometry().right())),
+        move(std::max(shown->availableGeometry().left(),
+                      pos().x() - (frameGeometry().right() - shown->availableGeometry().right())),
              pos().y());
     tree_->doItemsLayout();
 }

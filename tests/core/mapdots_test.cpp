@@ -99,18 +99,23 @@ TEST(DotNear, NamesTheDotDrawnOnTop) {
         return CompassDot{{x, y}, quest, person, name, {}, {}};
     };
     const std::vector<CompassDot> dots{
-        dot(0.50, 0.0, false, false, "plain"),    dot(0.52, 0.0, false, false, "plain, later"),
-        dot(-0.5, 0.0, false, false, "under"),    dot(-0.49, 0.0, true, true, "person"),
-        dot(0.0, 0.5, true, true, "person too"),  dot(0.0, 0.51, true, false, "thing"),
+        dot(0.50, 0.0, false, false, "plain"),     dot(0.52, 0.0, false, false, "plain, later"),
+        dot(-0.5, 0.0, false, false, "under"),     dot(-0.49, 0.0, true, true, "person"),
+        dot(0.0, 0.5, true, true, "person too"),   dot(0.0, 0.51, true, false, "thing"),
         dot(0.0, -0.5, false, false, "same spot"), dot(0.0, -0.5, false, false, "same spot, later"),
     };
     const struct {
         DiscPoint at;
         const char* name;  // nullptr: no dot
     } cases[] = {
-        {{0.50, 0.0}, "plain"},          {{0.515, 0.0}, "plain, later"}, {{-0.5, 0.0}, "person"},
-        {{0.0, 0.5}, "thing"},           {{0.0, -0.5}, "same spot, later"}, {{0.0, 0.0}, nullptr},
-        {{0.5, 0.06}, nullptr},          {{0.5, 0.04}, "plain"},
+        {{0.50, 0.0}, "plain"},
+        {{0.515, 0.0}, "plain, later"},
+        {{-0.5, 0.0}, "person"},
+        {{0.0, 0.5}, "thing"},
+        {{0.0, -0.5}, "same spot, later"},
+        {{0.0, 0.0}, nullptr},
+        {{0.5, 0.06}, nullptr},
+        {{0.5, 0.04}, "plain"},
     };
     for (const auto& c : cases) {
         const auto found = DotNear(dots, c.at, 0.05);

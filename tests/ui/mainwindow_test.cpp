@@ -265,8 +265,9 @@ private slots:
         QVERIFY(metrics.horizontalAdvance(QString::fromStdString(letter)) > cell.width());
         const QRect wrapped =
             metrics.boundingRect(QRect(0, 0, cell.width() - 6, 1000), Qt::TextWordWrap, QString::fromStdString(letter));
-        QVERIFY2(wrapped.height() <= cell.height(),
-                 qPrintable(QStringLiteral("%1 lines of text in a row %2 high").arg(wrapped.height()).arg(cell.height())));
+        QVERIFY2(
+            wrapped.height() <= cell.height(),
+            qPrintable(QStringLiteral("%1 lines of text in a row %2 high").arg(wrapped.height()).arg(cell.height())));
         // A short save name gets no tooltip.
         SaveList* saves = window.saveList();
         const QRect first = test::EntryRect(saves, 0);

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "app/items/itemfacts.h"
@@ -80,9 +81,10 @@ class OpeningSizeTest : public QObject {
     std::unique_ptr<QSettings> settings_;
     std::unique_ptr<MainWindow> window_;
 
-    test::Window Open() {
+    test::Window Open(std::optional<double> scale = std::nullopt) {
         settings_ = std::make_unique<QSettings>(settingsDir_.filePath(QStringLiteral("t.ini")), QSettings::IniFormat);
-        window_ = std::make_unique<MainWindow>(MainWindow::fittingScale(), std::filesystem::path(TARNHOLT_SAMPLE_GAME));
+        window_ = std::make_unique<MainWindow>(scale.value_or(MainWindow::fittingScale()),
+                                               std::filesystem::path(TARNHOLT_SAMPLE_GAME));
         window_->setSettings(settings_.get());
         window_->show();
         if (!QTest::qWaitForWindowExposed(window_.get())) qFatal("window not shown");
@@ -184,8 +186,8 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("column");
         for (const QSize size : {QSize(1000, 600), QSize(1240, 900), QSize(640, 480)})
-            for (const int column : {int(ItemTable::DistanceColumn), int(ItemTable::NameColumn),
-                                     int(ItemTable::KindColumn)})
+            for (const int column :
+                 {int(ItemTable::DistanceColumn), int(ItemTable::NameColumn), int(ItemTable::KindColumn)})
                 QTest::addRow("%dx%d, column %d", size.width(), size.height(), column) << size << column;
     }
 
@@ -199,7 +201,8 @@ private slots:
         const auto places = [&] {
             QStringList all;
             for (const QWidget* widget : w.w.findChildren<QWidget*>())
-                if (widget->isVisible() && !widget->isWindow() && !widget->parentWidget()->inherits("QAbstractScrollArea") &&
+                if (widget->isVisible() && !widget->isWindow() &&
+                    !widget->parentWidget()->inherits("QAbstractScrollArea") &&
                     widget->objectName() != QLatin1String("qt_scrollarea_viewport"))
                     all << QStringLiteral("%1 %2,%3 %4x%5")
                                .arg(widget->objectName())
@@ -233,14 +236,34 @@ private slots:
         const QRect reRead = w.placeOf(w.reRead());
         const QRect folder = w.placeOf(w.gameFolder());
         QVERIFY2(saves.width() <= 300, qPrintable(QString::number(saves.width())));
-        QVERIFY2(folder.left() - reRead.right() <= 12,
-                 qPrintable(QStringLiteral("ReRead ends at %1, Game folder starts at %2")
-                                .arg(reRead.right())
-                                .arg(folder.left())));
+        QVERIFY2(
+            folder.left() - reRead.right() <= 12,
+            qPrintable(
+                QStringLiteral("ReRead ends at %1, Game folder starts at %2").arg(reRead.right()).arg(folder.left())));
         QVERIFY(reRead.top() > saves.bottom());
         QVERIFY(reRead.left() >= saves.left() - 8 && folder.right() <= saves.right() + 40);
         QVERIFY(std::min(w.compass()->width(), w.compass()->height()) > compassBefore);
         QVERIFY(w.itemList()->width() >= tableBefore);
+    }
+
+    // A screen too small to grow the window for the platform's large text
+    // (as wine's own is): the positions' headings widen to hold their words.
+    void theHeadingsStayWholeWhenTheScreenCapsTheWindow() {
+        const QFont platform = QApplication::font();
+        QFont larger = platform;
+        larger.setPixelSize(30);
+        QApplication::setFont(larger);
+        const auto restore = qScopeGuard([&] {
+            window_.reset();
+            QApplication::setFont(platform);
+        });
+        const test::Window w = Open(1.0);
+        for (const char* name :
+             {"eastWestHeading", "upDownHeading", "northSouthHeading", "playerHeading", "itemHeading"}) {
+            const QLabel* heading = w.get<QLabel>(name);
+            QVERIFY2(heading->fontMetrics().horizontalAdvance(heading->text()) <= heading->contentsRect().width(),
+                     name);
+        }
     }
 
     // No text is cut where the window opens, nor grown, nor at the design's
@@ -250,7 +273,7 @@ private slots:
     // each language.
     void nothingIsCut_data() {
         QTest::addColumn<QString>("language");
-        QTest::addColumn<QSize>("size");  // empty: as it opens
+        QTest::addColumn<QSize>("size");      // empty: as it opens
         QTest::addColumn<int>("textPixels");  // 0: the platform's own
         QTest::addColumn<QString>("style");
         const QString fusion = QStringLiteral("Fusion"), windows = QStringLiteral("Windows");

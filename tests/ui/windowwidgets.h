@@ -114,8 +114,7 @@ inline QStringList CutTexts(QWidget& top) {
             }
             const QStringList lines = label->text().split(QLatin1Char('\n'));
             for (const QString& line : lines)
-                if (metrics.horizontalAdvance(line) > room.width())
-                    cut << name(widget) + QLatin1String(": ") + line;
+                if (metrics.horizontalAdvance(line) > room.width()) cut << name(widget) + QLatin1String(": ") + line;
             if (metrics.ascent() + metrics.descent() > room.height() + 1)
                 cut << name(widget) + QLatin1String(" (too low): ") + label->text();
         } else if (const auto* button = qobject_cast<QPushButton*>(widget)) {
