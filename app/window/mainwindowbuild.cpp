@@ -19,6 +19,7 @@
 #include "app/widgets/palette.h"
 #include "app/widgets/plainlabel.h"
 #include "app/widgets/reviewtext.h"
+#include "app/widgets/searchboxaccessible.h"
 #include "app/widgets/statusline.h"
 #include "app/window/coordinatepanel.h"
 #include "app/window/designgrid.h"
@@ -85,6 +86,7 @@ void MainWindow::buildWidgets(double scale) {
     // The search takes 63 characters; a longer text could never be searched for.
     searchEdit_->setMaxLength(static_cast<int>(kSearchTextMax));
     searchEdit_->setText(tr("Quest Item"));
+    readWholeAndOnce(searchEdit_);
     coordinates_ = new CoordinatePanel(scale, this);
     coordinates_->setObjectName(QStringLiteral("coordinates"));
     foundName_ = new FittingLabel(this);

@@ -3,9 +3,11 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QTextBlock>
 #include <memory>
+#include <utility>
 
 #include "app/widgets/announcer.h"
 #include "app/widgets/reviewtext.h"
@@ -215,6 +217,48 @@ private slots:
                  qPrintable(model->index(0, 0).data(Qt::AccessibleTextRole).toString()));
         QVERIFY2(model->index(1, 2).data(Qt::AccessibleTextRole).toString().endsWith(QStringLiteral(" blocks")),
                  qPrintable(model->index(1, 2).data(Qt::AccessibleTextRole).toString()));
+    }
+    // Tabbing into the search box, a screen reader reads its line whole: one
+    // attribute run over all the text, and the line at the caret (at the end,
+    // after the select-all) all of it. The focus is told before the text is
+    // selected, so that the name is read once, as the focused box's.
+    void theSearchBoxIsReadWholeAndOnce() {
+        const Window window = Open();
+        ClickEntry(window.saveList(), 0);
+        QLineEdit* edit = window.searchEdit();
+        edit->setText(QStringLiteral("Longsword"));
+        window.search()->setFocus(Qt::TabFocusReason);
+        QStringList order;
+        const QMetaObject::Connection selected =
+            connect(edit, &QLineEdit::selectionChanged, edit, [&] { order << QStringLiteral("selected"); });
+        edit->setFocus(Qt::TabFocusReason);
+        order << QStringLiteral("focus told");
+        QTRY_COMPARE(edit->selectedText(), QStringLiteral("Longsword"));
+        disconnect(selected);
+        QCOMPARE(order, QStringList({"focus told", "selected"}));
+
+        QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(edit)->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->cursorPosition(), 9);
+        int start = -1;
+        int end = -1;
+        for (int offset : {0, 4, 8}) {
+            text->attributes(offset, &start, &end);
+            QCOMPARE(std::pair(start, end), std::pair(0, 9));
+        }
+        QCOMPARE(text->textAtOffset(8, QAccessible::LineBoundary, &start, &end), QStringLiteral("Longsword"));
+        QCOMPARE(std::pair(start, end), std::pair(0, 9));
+        text->selection(0, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(0, 9));
+        // Typing is told as ever: the box's own text, caret and selection.
+        QTest::keyClick(edit, Qt::Key_End);
+        QTest::keyClicks(edit, QStringLiteral("x"));
+        QTest::keyClick(edit, Qt::Key_Home, Qt::ShiftModifier);
+        QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("Longswordx"));
+        QCOMPARE(text->selectionCount(), 1);
+        text->selection(0, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(0, 10));
+        QCOMPARE(text->cursorPosition(), 0);
     }
 };
 
