@@ -186,6 +186,34 @@ private slots:
         QCOMPARE(blockDistanceText({2048, 0, 0}, {0, 0, 0}), QStringLiteral("about 1.0 blocks away"));
     }
 
+    // The note under the item list: the player's things grouped by where they
+    // are kept, the places in the order they first come, the names from the
+    // game's code page; in each language.
+    void theCarriedNoteGroupsThingsByWhereTheyAreKept_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("English") << QStringLiteral("en_US")
+                                 << QStringLiteral(
+                                        "You carry: Dagger, Ring. In your wagon: Rope, Caf\u00E9 map. "
+                                        "On your ship: Anchor.");
+        QTest::newRow("German") << QStringLiteral("de_DE")
+                                << QStringLiteral(
+                                       "Du trägst: Dagger, Ring. In deinem Wagen: Rope, Caf\u00E9 map. "
+                                       "Auf deinem Schiff: Anchor.");
+    }
+
+    void theCarriedNoteGroupsThingsByWhereTheyAreKept() {
+        QFETCH(QString, locale);
+        QFETCH(QString, note);
+        const Translation translation{QLocale(locale)};
+        QCOMPARE(carriedNote({}), QString());
+        const std::vector<CarriedThing> kept = {
+            {"Dagger", 100, 0, 0},      {"Rope", 200, 4, 0},   {"Ring", 300, kNoContainer, 0},
+            {"Caf\xE9 map", 400, 4, 0}, {"Anchor", 500, 6, 0},
+        };
+        QCOMPARE(carriedNote(kept), note);
+    }
+
     // German and French say the same ways in their own words and numbers.
     void theWaysReadInEachLanguage_data() {
         QTest::addColumn<QString>("locale");
