@@ -2,6 +2,7 @@
 #include "app/items/itemfacts.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QStringList>
 
 #include "app/text/corewords.h"
@@ -62,8 +63,10 @@ QString factsLine(const NameFacts& facts) { return factsLine(KindText(facts), fa
 // A row's kind is KindText of its facts, as the list takes it.
 QString factsLine(const ItemRow& row) { return factsLine(row.kind, row.holderName, row.questId); }
 
+// The number in the window's language, "1,5" in German, as the other distances are.
 QString distanceCell(const ItemRow& row, const MapPos& player) {
-    return fromUtf8(DistanceColumnText(row.pos, player, row.positionFromHolder));
+    const QString blocks = QLocale().toString(BlocksBetween(row.pos, player), 'f', 1);
+    return row.positionFromHolder ? fromUtf8(kHolderDistanceMark) + blocks : blocks;
 }
 
 QString rowToolTip(const ItemRow& row, const MapPos& player, bool hasRecords) {

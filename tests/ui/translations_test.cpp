@@ -15,6 +15,7 @@
 #include <QXmlStreamReader>
 #include <filesystem>
 
+#include "app/items/itemfacts.h"
 #include "app/map/markwords.h"
 #include "app/text/corewords.h"
 #include "app/text/translation.h"
@@ -220,11 +221,17 @@ private slots:
         QTest::addColumn<QString>("way");
         QTest::addColumn<QString>("distance");
         QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("cell");  // the table's Blocks column, measured to a holder
         QTest::newRow("German") << QStringLiteral("de_DE")
                                 << QStringLiteral("2 Blöcke südlich und 1 Block östlich von dir")
-                                << QStringLiteral("etwa 1,5 Blöcke entfernt") << QStringLiteral("Nach Osten 900");
+                                << QStringLiteral("etwa 1,5 Blöcke entfernt") << QStringLiteral("Nach Osten 900")
+                                << QStringLiteral("~1,5");
         QTest::newRow("French") << QStringLiteral("fr_FR") << QStringLiteral("2 blocs au sud et 1 bloc à l'est de vous")
-                                << QStringLiteral("à environ 1,5 bloc") << QStringLiteral("Vers l'Est 900");
+                                << QStringLiteral("à environ 1,5 bloc") << QStringLiteral("Vers l'Est 900")
+                                << QStringLiteral("~1,5");
+        QTest::newRow("English") << QStringLiteral("en_US") << QStringLiteral("2 blocks south and 1 block east of you")
+                                 << QStringLiteral("about 1.5 blocks away") << QStringLiteral("Go East 900")
+                                 << QStringLiteral("~1.5");
     }
 
     void theWaysReadInEachLanguage() {
@@ -236,6 +243,11 @@ private slots:
         QCOMPARE(blockWayWords({1, -2}, {0, 0}), way);
         QCOMPARE(blockDistanceText({3072, 0, 0}, {0, 0, 0}), distance);
         QCOMPARE(directionLine(Axis::EastWest, 900), line);
+        QFETCH(QString, cell);
+        ItemRow row;
+        row.pos = {3072, 0, 0};
+        row.positionFromHolder = true;
+        QCOMPARE(distanceCell(row, {0, 0, 0}), cell);
     }
 
     // As the program starts on a German desktop: the system's locale, and
