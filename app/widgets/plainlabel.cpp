@@ -5,6 +5,7 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 
+#include "app/widgets/ownaccessible.h"
 #include "app/widgets/statuslight.h"
 
 namespace tarnholt {
@@ -48,13 +49,7 @@ QLabel* plainLabel(QWidget* parent, const char* name, const QString& caption, co
 }
 
 void leaveToItsReadouts(QLabel* heading) {
-    QAccessible::installFactory(headingFactory);
-    heading->setProperty(kLeftToReadouts, true);
-    // With a screen reader running, setting the label's text has made and
-    // kept its usual interface already; let the factory make it anew.
-    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(heading);
-    if (made && !dynamic_cast<HeadingAccessible*>(made))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    useOwnAccessible<HeadingAccessible>(heading, kLeftToReadouts, headingFactory);
 }
 
 }  // namespace tarnholt

@@ -8,6 +8,8 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 
+#include "app/widgets/ownaccessible.h"
+
 namespace tarnholt {
 
 namespace {
@@ -148,13 +150,7 @@ public:
 }  // namespace
 
 void readWholeAndOnce(QLineEdit* box) {
-    QAccessible::installFactory(searchBoxFactory);
-    box->setProperty(kReadWhole, true);
-    // With a screen reader running, Qt's interface may be made and kept
-    // already; let the factory make it anew.
-    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(box);
-    if (made && !dynamic_cast<SearchBoxAccessible*>(made))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    useOwnAccessible<SearchBoxAccessible>(box, kReadWhole, searchBoxFactory);
     box->installEventFilter(new SelectAfterFocus(box));
 }
 
