@@ -13,6 +13,7 @@
 #include "gamedata/place.h"
 #include "savegame/itemlist.h"
 #include "savegame/journal.h"
+#include "savegame/littleendian.h"
 #include "savegame/quests.h"
 #include "savegame/records.h"
 #include "savegame/savenames.h"
@@ -83,7 +84,7 @@ std::string_view PersonsFaction(ByteSource& tree, const tarnholt::Record& r,
     std::array<std::uint8_t, 2> id{};
     const auto got = tree.ReadAt(r.dataOffset() + 25, id);
     if (!got || *got != id.size()) return {};
-    const Faction* f = factions->ById(static_cast<std::uint16_t>(id[0] | (id[1] << 8)));
+    const Faction* f = factions->ById(Le16(id.data()));
     return f ? std::string_view(f->name) : std::string_view();
 }
 

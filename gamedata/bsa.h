@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "savegame/bytesource.h"
+#include "savegame/littleendian.h"
 #include "savegame/result.h"
 
 namespace tarnholt {
@@ -86,13 +87,6 @@ private:
 // Exactly `out.size()` bytes at `offset`, or a ReadError that says `what`
 // ends early.
 Result<bool> ReadExactly(ByteSource& source, std::int64_t offset, std::span<std::uint8_t> out, std::string_view what);
-
-inline std::uint16_t Le16(const std::uint8_t* b) { return static_cast<std::uint16_t>(b[0] | (b[1] << 8)); }
-inline std::uint32_t Le32(const std::uint8_t* b) {
-    return static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8) |
-           (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
-}
-inline std::int32_t LeI32(const std::uint8_t* b) { return static_cast<std::int32_t>(Le32(b)); }
 
 // Text up to the first NUL of a fixed field, or all of it when it has none.
 std::string FixedText(const std::uint8_t* field, std::size_t size);

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "savegame/bytesource.h"
+#include "savegame/littleendian.h"
 #include "savegame/slotpaths.h"
 
 namespace tarnholt {
@@ -19,12 +20,6 @@ constexpr std::uint8_t kCentredLine = 0xFD;
 constexpr std::uint8_t kLeftLine = 0xFC;
 constexpr std::uint8_t kPosition = 0xFB, kColour = 0xFA, kFont = 0xF9;
 constexpr std::size_t kIndexEntrySize = 6;
-
-std::uint32_t Long(const std::uint8_t* b) {
-    return static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8) |
-           (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
-}
-std::uint16_t Word(const std::uint8_t* b) { return static_cast<std::uint16_t>(b[0] | (b[1] << 8)); }
 
 bool NameChar(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 
@@ -77,7 +72,7 @@ std::optional<QuestTexts> QuestTexts::Parse(std::vector<std::uint8_t> bytes, std
         why = "too short for its index";
         return std::nullopt;
     }
-    const std::size_t length = Word(bytes.data());
+    const std::size_t length = Le16(bytes.data());
     if (2 + length > bytes.size()) {
         why = "its index (" + std::to_string(length) + " bytes) runs past the end of the file";
         return std::nullopt;
@@ -87,7 +82,7 @@ std::optional<QuestTexts> QuestTexts::Parse(std::vector<std::uint8_t> bytes, std
     // The last entry is the sentinel, not a text.
     for (std::size_t e = 0; e + 1 < entries; ++e) {
         const std::uint8_t* at = bytes.data() + 2 + kIndexEntrySize * e;
-        texts.index_.emplace_back(Word(at), Long(at + 2));
+        texts.index_.emplace_back(Le16(at), Le32(at + 2));
     }
     texts.bytes_ = std::move(bytes);
     return texts;

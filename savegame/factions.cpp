@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "savegame/littleendian.h"
 #include "savegame/savetree.h"
 #include "savegame/slotpaths.h"
 
@@ -20,7 +21,7 @@ constexpr std::int64_t kMaxFileSize = kSaveVarsFixedSize + 4 + kFactionSize * 65
 
 Faction FactionAt(const std::uint8_t* f) {
     Faction faction;
-    faction.id = static_cast<std::uint16_t>(f[kIdAt] | (f[kIdAt + 1] << 8));
+    faction.id = Le16(f + kIdAt);
     const void* zero = std::memchr(f + kNameAt, 0, kNameSize);
     const std::size_t size =
         zero ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(zero) - (f + kNameAt)) : kNameSize;

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "savegame/journal.h"
+#include "savegame/littleendian.h"
 #include "savegame/namefacts.h"
 #include "savegame/savetree.h"
 
@@ -38,8 +39,6 @@ constexpr SlotSection kSlotSections[] = {
     {4, QuestRole::Place, 16},
 };
 
-std::int16_t Short(const std::uint8_t* b) { return static_cast<std::int16_t>(b[0] | (b[1] << 8)); }
-
 std::string Text(const std::uint8_t* at, std::size_t size) {
     const void* zero = std::memchr(at, 0, size);
     return {reinterpret_cast<const char*>(at),
@@ -55,7 +54,7 @@ std::vector<QuestTextVar> TextVars(std::span<const std::uint8_t> quest, std::int
     for (std::int64_t at = offset; at + kTextVarSize <= size && vars.size() < kMaxTextVarsKept; at += kTextVarSize) {
         const std::uint8_t* v = quest.data() + at;
         if (v[0] == 0) break;
-        vars.push_back({Text(v, kTextVarNameSize), v[20], Short(v + 21)});
+        vars.push_back({Text(v, kTextVarNameSize), v[20], LeI16(v + 21)});
     }
     return vars;
 }
@@ -81,8 +80,8 @@ std::optional<QuestData> ParseQuest(std::span<const std::uint8_t> quest) {
     std::array<std::pair<std::int64_t, std::int64_t>, 10> spans{};
     std::size_t used = 0;
     for (std::size_t s = 0; s < 10; ++s) {
-        const std::int16_t count = Short(q + kCountsAt + 2 * s);
-        const std::int16_t offset = Short(q + kOffsetsAt + 2 * s);
+        const std::int16_t count = LeI16(q + kCountsAt + 2 * s);
+        const std::int16_t offset = LeI16(q + kOffsetsAt + 2 * s);
         if (count < 0) return std::nullopt;
         if (count == 0) continue;
         const std::int64_t end = std::int64_t{offset} + std::int64_t{count} * kQuestEntrySizes[s];
@@ -94,14 +93,14 @@ std::optional<QuestData> ParseQuest(std::span<const std::uint8_t> quest) {
         if (spans[i].first < spans[i - 1].second) return std::nullopt;
 
     QuestData data;
-    data.id = Short(q + kIdAt);
-    data.factionId = Short(q + kFactionAt);
-    data.textFile = Short(q + kTextFileAt);
+    data.id = LeI16(q + kIdAt);
+    data.factionId = LeI16(q + kFactionAt);
+    data.textFile = LeI16(q + kTextFileAt);
     data.name = Text(q + kNameAt, kNameSize);
     data.rewarded = (q[kFlagsAt] & kRewarded) != 0;
     for (const SlotSection& s : kSlotSections) {
-        const std::int16_t count = Short(q + kCountsAt + 2 * s.section);
-        const std::int64_t offset = Short(q + kOffsetsAt + 2 * s.section);
+        const std::int16_t count = LeI16(q + kCountsAt + 2 * s.section);
+        const std::int64_t offset = LeI16(q + kOffsetsAt + 2 * s.section);
         for (std::int16_t i = 0; i < count; ++i) {
             const std::uint8_t* entry = q + offset + std::int64_t{i} * kQuestEntrySizes[s.section];
             data.objectSlots.push_back(
@@ -125,10 +124,10 @@ std::optional<Logbook> ParseLogbook(std::span<const std::uint8_t> data) {
     Logbook book;
     for (std::size_t s = 0; s < kLogbookSlots; ++s) {
         LogbookSlot slot;
-        slot.questId = Short(b + 2 * s);
+        slot.questId = LeI16(b + 2 * s);
         if (slot.questId == 0) continue;
         for (std::size_t m = 0; m < kLogbookMessages; ++m) {
-            slot.messages[m] = Short(b + 64 + 2 * (s * kLogbookMessages + m));
+            slot.messages[m] = LeI16(b + 64 + 2 * (s * kLogbookMessages + m));
             slot.minutes[m] = static_cast<std::uint32_t>(ReadLong(b + 704 + 4 * (s * kLogbookMessages + m)));
         }
         slot.place = Text(b + 1984 + 32 * s, 32);
@@ -182,7 +181,7 @@ Result<ThingRecord> KeptRecord(ByteSource& tree, const Record& r, const std::opt
         auto got = tree.ReadAt(r.dataOffset() + 25, id);
         if (!got) return got.error();
         if (*got == id.size())
-            if (const Faction* f = factions->ById(static_cast<std::uint16_t>(Short(id.data()))))
+            if (const Faction* f = factions->ById(static_cast<std::uint16_t>(LeI16(id.data()))))
                 kept.otherName = f->name;
     }
     return kept;

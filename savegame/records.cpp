@@ -7,6 +7,7 @@
 #include <cstring>
 #include <span>
 
+#include "savegame/littleendian.h"
 #include "savegame/savetree.h"
 
 namespace tarnholt {
@@ -54,7 +55,7 @@ void ReadFields(const std::uint8_t* data, std::int64_t length, Record& r) {
         return;
     }
     r.pos = ReadPositionGroup(data + kPosAt);
-    r.picture = static_cast<std::uint16_t>(data[kPictureAt] | (data[kPictureAt + 1] << 8));
+    r.picture = Le16(data + kPictureAt);
     r.id = ReadUlong(data + kIdAt);
     r.questId = data[kQuestAt];
     r.parentId = ReadUlong(data + kParentIdAt);

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "savegame/bytesource.h"
+#include "savegame/littleendian.h"
 #include "savegame/mappos.h"
 #include "savegame/result.h"
 
@@ -16,13 +17,8 @@ inline constexpr std::int64_t kPlayerPosOffset = 4;
 inline constexpr std::int64_t kGroupBeforeName = 64;
 inline constexpr std::size_t kPositionGroupSize = 12;
 
-// Little-endian signed 32-bit: the first byte is the least significant.
-// Inline, as the scan reads a group for every run it judges.
-inline std::int32_t ReadLong(const std::uint8_t* b) {
-    const std::uint32_t v = static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8) |
-                            (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
-    return static_cast<std::int32_t>(v);
-}
+// A save's signed 32-bit number.
+inline std::int32_t ReadLong(const std::uint8_t* b) { return LeI32(b); }
 
 // A 12-byte position group, stored X, U, Y.
 inline MapPos ReadPositionGroup(const std::uint8_t* b) {
